@@ -1,0 +1,67 @@
+#pragma once
+// Base of every behaviour attached to an object.
+//
+// The engine calls the hooks in its frame order (see Application.h): Awake once
+// when the component first becomes part of an active object, Start before its
+// first Update, then FixedUpdate every fixed step and Update every frame while
+// the object is active and the component enabled. Trigger events reach every
+// awake component of both objects. OnDestroy runs when the object is removed or
+// the scene ends; the component's timed sequences end with it.
+
+#include <string_view>
+
+#include "platform/Sequence.h"
+
+namespace eng {
+
+class Object;
+class Collider;
+
+// Declares the component's class name, used by the QA dump and class-wide fields.
+#define ENG_COMPONENT(Name)                                         \
+public:                                                             \
+    static constexpr std::string_view StaticClassName = #Name;     \
+    std::string_view ClassName() const override { return #Name; } \
+                                                                    \
+private:
+
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual std::string_view ClassName() const = 0;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnDestroy() {}
+
+    Object& Owner() const { return *owner_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled and on an object that is shown.
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return started_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a timed sequence owned by this component: it runs at once up to its
+    // first wait and ends at the latest with this component's object.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(SequenceHandle& handle);
+    void StopAllSequences();
+
+private:
+    friend class Object;
+    friend class World;
+    Object* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool removed_ = false;
+};
+
+}  // namespace eng

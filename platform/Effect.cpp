@@ -1,0 +1,9 @@
+#include "platform/Effect.h"
+
+#include "platform/Time.h"
+
+namespace eng {
+
+void Effect::Update() { age_ += Time::DeltaTime(); }
+
+}  // namespace eng

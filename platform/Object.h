@@ -1,0 +1,134 @@
+#pragma once
+// An object of a scene: name, tag, active flag, transform, parent and children,
+// and the components attached to it.
+//
+// Transforms are local (position, Euler rotation in degrees, scale) and compose
+// through the parents; the world matrix is cached and recomputed when the object
+// or one of its parents moves. An object is shown only when it and all its
+// parents are active. Objects are created and removed through their World.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace eng {
+
+class World;
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    // Identity
+    const std::string& Name() const { return name_; }
+    void SetName(std::string_view name) { name_ = name; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string_view tag) { tag_ = tag; }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    ObjectId Id() const { return id_; }
+    World& GetWorld() const { return *world_; }
+    // Removal was asked; the object is gone at the end of this frame.
+    bool IsRemoving() const { return removing_; }
+
+    // Activity
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Transform, local to the parent.
+    Vec3 LocalPosition() const { return localPosition_; }
+    Vec3 LocalEulerAngles() const { return localEuler_; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalEulerAngles(Vec3 degrees);
+    void SetLocalScale(Vec3 scale);
+
+    // Transform in world space.
+    Vec3 Position() const { return WorldMatrix().Translation(); }
+    void SetPosition(Vec3 worldPosition);
+    Quat Rotation() const;
+    void SetRotation(Quat worldRotation);
+    Vec3 LossyScale() const;
+    const Mat4& WorldMatrix() const;
+    // Turns the object about a world axis through its own position.
+    void RotateAround(Vec3 worldAxis, float degrees);
+
+    // Hierarchy. Re-parenting keeps the world position (and rotation) when asked.
+    Object* Parent() const { return parent_; }
+    void SetParent(Object* parent, bool keepWorldTransform = true);
+    const std::vector<Object*>& Children() const { return children_; }
+    // The first child with the name, searched depth-first through the hierarchy.
+    Object* FindChild(std::string_view name) const;
+    bool IsDescendantOf(const Object* ancestor) const;
+
+    // Components
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* Get() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // The first T on this object or below it (only shown objects unless asked).
+    template <class T>
+    T* GetInChildren(bool includeHidden = false) const {
+        if (!includeHidden && !ActiveInHierarchy()) return nullptr;
+        if (T* t = Get<T>()) return t;
+        for (Object* child : children_)
+            if (T* t = child->GetInChildren<T>(includeHidden)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& out, bool includeHidden = false) const {
+        if (!includeHidden && !ActiveInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Object* child : children_) child->GetAllInChildren<T>(out, includeHidden);
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class World;
+    Object(World& world, std::string_view name, ObjectId id);
+    void Attach(std::unique_ptr<Component> component);
+    void MarkTransformDirty();
+    void OnShownChanged();
+
+    World* world_;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool removing_ = false;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+    Vec3 localPosition_;
+    Vec3 localEuler_;
+    Vec3 localScale_{1, 1, 1};
+    Quat localRotation_;
+    mutable Mat4 worldMatrix_;
+    mutable bool worldDirty_ = true;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->Get<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,223 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include "platform/Application.h"
+
+namespace eng {
+
+World::World() = default;
+
+World::~World() { Clear(); }
+
+World& World::Current() { return Application::Current().GetWorld(); }
+
+Object& World::Create(std::string_view name, Object* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object.reset(new Object(*this, name, ObjectId{index, slot.generation}));
+    Object& object = *slot.object;
+    ++liveCount_;
+    roots_.push_back(&object);
+    if (parent) object.SetParent(parent, false);
+    return object;
+}
+
+Object& World::Instantiate(const Template& source, Vec3 position, CopyRotation rotation, Object* parent) {
+    size_t firstNew = order_.size();
+    bool wasBuilding = building_;
+    building_ = true;
+    Object& root = source.Build(*this);
+    building_ = wasBuilding;
+    if (rotation == CopyRotation::None) root.SetLocalEulerAngles({0, 0, 0});
+    root.SetPosition(position);
+    if (parent) root.SetParent(parent, true);
+    if (!building_)
+        for (size_t i = firstNew; i < order_.size(); ++i) AwakeIfShown(order_[i]);
+    return root;
+}
+
+void World::Remove(Object* object) {
+    if (object) object->GetWorld().MarkRemoving(*object);
+}
+
+void World::Remove(Object* object, float delaySeconds) {
+    if (object) object->GetWorld().RemoveLater(object, delaySeconds);
+}
+
+void World::RemoveLater(Object* object, float delaySeconds) {
+    if (delaySeconds <= 0) {
+        MarkRemoving(*object);
+        return;
+    }
+    delayed_.push_back({object->Id(), nowGameTime_ + delaySeconds});
+}
+
+void World::MarkRemoving(Object& object) {
+    if (object.removing_) return;
+    object.removing_ = true;
+    removals_.push_back(&object);
+    for (Object* child : object.children_) MarkRemoving(*child);
+}
+
+Object* World::Resolve(ObjectId id) const {
+    if (id.Index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.Index];
+    return slot.generation == id.Generation ? slot.object.get() : nullptr;
+}
+
+Object* World::Find(std::string_view name) const {
+    for (const Slot& slot : slots_)
+        if (slot.object && slot.object->name_ == name && slot.object->ActiveInHierarchy()) return slot.object.get();
+    return nullptr;
+}
+
+Object* World::FindIncludingHidden(std::string_view name) const {
+    for (const Slot& slot : slots_)
+        if (slot.object && slot.object->name_ == name) return slot.object.get();
+    return nullptr;
+}
+
+void World::Register(Component* component) {
+    order_.push_back(component);
+    pendingStart_.push_back(component);
+}
+
+void World::AwakeIfShown(Component* component) {
+    if (component->awoken_ || component->removed_ || !component->owner_->ActiveInHierarchy()) return;
+    component->awoken_ = true;
+    component->Awake();
+}
+
+void World::AwakeSubtree(Object& object) {
+    if (building_ || !object.ActiveInHierarchy()) return;
+    for (auto& c : object.components_) AwakeIfShown(c.get());
+    for (Object* child : object.children_) AwakeSubtree(*child);
+}
+
+void World::BeginBuilding() { building_ = true; }
+
+void World::FinishBuilding() {
+    building_ = false;
+    // Awake of everything first, then Start, both in build order, so a Start
+    // may rely on every Awake of its scene.
+    size_t built = order_.size();
+    for (size_t i = 0; i < built; ++i) AwakeIfShown(order_[i]);
+    for (size_t i = 0; i < built; ++i) {
+        Component* c = order_[i];
+        if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
+}
+
+void World::FixedUpdatePass() {
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Component* c = order_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+    }
+}
+
+void World::StartPass() {
+    if (pendingStart_.empty()) return;
+    startScratch_.clear();
+    startScratch_.swap(pendingStart_);
+    for (Component* c : startScratch_) {
+        if (c->removed_) continue;
+        if (!c->IsActiveAndEnabled()) {
+            pendingStart_.push_back(c);  // starts once it is shown and enabled
+            continue;
+        }
+        AwakeIfShown(c);
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::UpdatePass() {
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Component* c = order_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+}
+
+void World::RemovalPass(double gameTime) {
+    nowGameTime_ = gameTime;
+    if (!delayed_.empty()) {
+        for (size_t i = 0; i < delayed_.size();) {
+            if (gameTime + 1e-9 >= delayed_[i].atGameTime) {
+                if (Object* o = Resolve(delayed_[i].id)) MarkRemoving(*o);
+                delayed_[i] = delayed_.back();
+                delayed_.pop_back();
+            } else {
+                ++i;
+            }
+        }
+    }
+    if (removals_.empty()) return;
+    // OnDestroy may ask for more removals; they are taken in the same pass.
+    while (!removals_.empty()) {
+        doomedScratch_.clear();
+        doomedScratch_.swap(removals_);
+        for (Object* o : doomedScratch_)
+            for (auto& c : o->components_) {
+                if (c->removed_) continue;
+                c->removed_ = true;
+                ++removedComponents_;
+                Application::Current().Sequences().StopOwnedBy(c.get());
+                if (c->awoken_) c->OnDestroy();
+            }
+        for (Object* o : doomedScratch_) {
+            // Children detach first so no one points at a freed parent.
+            if (o->parent_ && !o->parent_->removing_) {
+                auto& siblings = o->parent_->children_;
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+            } else if (!o->parent_) {
+                roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+            }
+        }
+        std::erase_if(order_, [](Component* c) { return c->removed_; });
+        std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
+        for (Object* o : doomedScratch_) EraseObject(*o);
+    }
+}
+
+void World::EraseObject(Object& object) {
+    uint32_t index = object.id_.Index;
+    Slot& slot = slots_[index];
+    ++slot.generation;
+    slot.object.reset();
+    freeSlots_.push_back(index);
+    --liveCount_;
+}
+
+void World::Clear() {
+    for (Component* c : order_) {
+        if (c->removed_) continue;
+        c->removed_ = true;
+        if (c->awoken_) c->OnDestroy();
+    }
+    order_.clear();
+    pendingStart_.clear();
+    removals_.clear();
+    delayed_.clear();
+    roots_.clear();
+    mainCamera_.Reset();
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        if (!slots_[i].object) continue;
+        ++slots_[i].generation;
+        slots_[i].object.reset();
+        freeSlots_.push_back(i);
+    }
+    liveCount_ = 0;
+}
+
+}  // namespace eng

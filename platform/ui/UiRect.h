@@ -1,0 +1,43 @@
+#pragma once
+// Placement of a user-interface element inside its parent's rectangle, on a
+// canvas of 1080x1920 reference units with the origin at the top left and y
+// pointing down.
+//
+// The element's anchors pick a sub-rectangle of the parent (0..1 on each axis);
+// SizeDelta is added to the anchored size, and the pivot point of the element
+// is placed at the anchored reference point plus AnchoredPosition.
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace eng {
+
+struct Rect {
+    float X = 0, Y = 0, Width = 0, Height = 0;
+    bool Contains(Vec2 p) const { return p.x >= X && p.x <= X + Width && p.y >= Y && p.y <= Y + Height; }
+    Vec2 Center() const { return {X + Width * 0.5f, Y + Height * 0.5f}; }
+};
+
+class UiRect : public Component {
+    ENG_COMPONENT(UiRect)
+public:
+    static constexpr float CanvasWidth = 1080;
+    static constexpr float CanvasHeight = 1920;
+
+    Vec2 AnchorMin{0.5f, 0.5f};
+    Vec2 AnchorMax{0.5f, 0.5f};
+    Vec2 Pivot{0.5f, 0.5f};
+    Vec2 AnchoredPosition;
+    Vec2 SizeDelta{100, 100};
+    // Hit by touches (panels block what lies below them); texts usually are not.
+    bool RaycastTarget = true;
+
+    // Canvas-space rectangle (ignores the object's scale, which only animates the drawing).
+    Rect CanvasRect() const;
+
+    // Convenience setters for authoring.
+    UiRect& Stretch(float inset = 0);                        // fill the parent
+    UiRect& Place(Vec2 anchor, Vec2 position, Vec2 size);    // anchored at one point
+};
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiRect.h"
+
+namespace eng {
+
+namespace {
+void CollectDrawn(Object& object, std::vector<UiRect*>& out) {
+    if (!object.ActiveSelf()) return;
+    if (auto* canvas = object.Get<Canvas>(); canvas && !canvas->DrawEnabled) return;
+    if (auto* rect = object.Get<UiRect>()) out.push_back(rect);
+    for (Object* child : object.Children()) CollectDrawn(*child, out);
+}
+
+Button* ButtonOf(UiRect* hit) {
+    for (Object* o = hit ? &hit->Owner() : nullptr; o; o = o->Parent())
+        if (auto* b = o->Get<Button>()) return b;
+    return nullptr;
+}
+}  // namespace
+
+UiSystem::UiSystem() {
+    scratch_.reserve(512);
+    held_.reserve(10);
+}
+
+void UiSystem::Clear() { held_.clear(); }
+
+void UiSystem::DrawOrder(World& world, std::vector<UiRect*>& out) {
+    out.clear();
+    // Canvases (roots holding a Canvas) by sort order, then by creation.
+    static std::vector<Object*> canvases;  // reused: the renderer asks every frame
+    canvases.clear();
+    for (Object* root : world.Roots())
+        if (root->Get<Canvas>()) canvases.push_back(root);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Object* a, Object* b) { return a->Get<Canvas>()->SortOrder < b->Get<Canvas>()->SortOrder; });
+    for (Object* canvas : canvases) CollectDrawn(*canvas, out);
+}
+
+UiRect* UiSystem::HitTest(World& world, Vec2 point) {
+    DrawOrder(world, scratch_);
+    for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it)
+        if ((*it)->RaycastTarget && (*it)->CanvasRect().Contains(point)) return *it;
+    return nullptr;
+}
+
+Button* UiSystem::ButtonAt(World& world, Vec2 point) {
+    Button* b = ButtonOf(HitTest(world, point));
+    return b && b->Interactable && b->Enabled() ? b : nullptr;
+}
+
+void UiSystem::ProcessTouches(World& world, const std::vector<Touch>& touches) {
+    for (const Touch& touch : touches) {
+        if (touch.Phase == TouchPhase::Began) {
+            UiRect* hit = HitTest(world, touch.Position);
+            if (hit)
+                if (auto* field = hit->Owner().Get<InputField>()) field->Focused = true;
+            Button* button = ButtonOf(hit);
+            if (!button || !button->Enabled() || !button->Interactable) continue;
+            held_.push_back({touch.FingerId, button, button->Owner().Id()});
+            button->PointerDown(touch.FingerId);
+        } else if (touch.Phase == TouchPhase::Ended) {
+            for (size_t i = 0; i < held_.size(); ++i) {
+                if (held_[i].FingerId != touch.FingerId) continue;
+                Held held = held_[i];
+                held_.erase(held_.begin() + static_cast<long>(i));
+                // The button may have gone with its object (a scene load, a removal).
+                Object* owner = world.Resolve(held.Owner);
+                if (!owner || owner->IsRemoving()) break;
+                auto* rect = owner->Get<UiRect>();
+                bool over = IsDrawn(*owner) && rect && rect->CanvasRect().Contains(touch.Position);
+                held.Target->PointerUp(touch.FingerId, over);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace eng
