@@ -15,17 +15,24 @@ AudioOutput& Output() { return Application::Current().Audio(); }
 }  // namespace
 
 // ---- recording output ------------------------------------------------------
+// Kept bounded: a long headless run that never drains its events must not grow without end.
+constexpr size_t MaxRecordedEvents = 4096;
+
+void RecordingAudioOutput::Record(AudioEvent event) {
+    if (events_.size() >= MaxRecordedEvents) events_.erase(events_.begin());
+    events_.push_back(std::move(event));
+}
 
 void RecordingAudioOutput::Play(const AudioSource& source, const AudioClip& clip, float) {
-    events_.push_back({source.Owner().Name(), "play", clip.Name, source.Volume()});
+    Record({source.Owner().Name(), "play", clip.Name, source.Volume()});
 }
 
 void RecordingAudioOutput::Stop(const AudioSource& source) {
-    events_.push_back({source.Owner().Name(), "stop", source.Clip ? source.Clip->Name : "", source.Volume()});
+    Record({source.Owner().Name(), "stop", source.Clip ? source.Clip->Name : "", source.Volume()});
 }
 
 void RecordingAudioOutput::PlayOnce(const AudioSource& source, const AudioClip& clip, float volume) {
-    events_.push_back({source.Owner().Name(), "once", clip.Name, volume});
+    Record({source.Owner().Name(), "once", clip.Name, volume});
 }
 
 std::vector<AudioEvent> RecordingAudioOutput::Drain() {

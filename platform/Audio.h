@@ -54,6 +54,7 @@ public:
     const std::vector<AudioEvent>& Events() const { return events_; }
 
 private:
+    void Record(AudioEvent event);
     std::vector<AudioEvent> events_;
 };
 
