@@ -1,0 +1,427 @@
+#include "save/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace swapline {
+namespace {
+
+constexpr const char* FileName = "prefs.sqlite";
+constexpr int SchemaVersion = 1;
+// Only another copy of the game can hold the lock, and its writes are tiny.
+constexpr int BusyTimeoutMs = 500;
+
+// STRICT and the CHECK keep every row one of the two kinds, whatever wrote the file.
+constexpr const char* CreateTableSql =
+    "CREATE TABLE prefs ("
+    "name TEXT NOT NULL PRIMARY KEY, "
+    "kind TEXT NOT NULL, "
+    "value ANY NOT NULL, "
+    "CHECK ((kind = 'int' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) "
+    "OR (kind = 'text' AND typeof(value) = 'text'))"
+    ") STRICT, WITHOUT ROWID";
+
+constexpr const char* UpsertSql =
+    "INSERT INTO prefs (name, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (name) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* SelectOneSql = "SELECT kind, value FROM prefs WHERE name = ?1";
+constexpr const char* SelectAllSql = "SELECT name, kind, value FROM prefs";
+
+PrefsStore* boundStore = nullptr;
+
+// How an attempt to open the file ended.
+enum class OpenResult { Opened, Damaged, Failed };
+
+struct OpenOutcome {
+    OpenResult Result = OpenResult::Opened;
+    std::string Reason;
+};
+
+bool IsDamageCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+OpenOutcome ErrorOutcome(sqlite3* db, int code, std::string_view doing) {
+    std::string reason(doing);
+    reason += ": ";
+    reason += sqlite3_errmsg(db);
+    return {IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Failed, reason};
+}
+
+// Text bound by pointer and length; an empty view may have no pointer, which SQLite would read as NULL.
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(statement, column));
+}
+
+// A local time like 20250131-235959, for the names of moved-aside files.
+std::string FileStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) return "unknown";
+    return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// Moves file and its -wal and -shm to "<file>.damaged-<stamp>" (and that name's -wal, -shm, so that
+// SQLite pairs them again when someone opens the copy to recover it). Returns the new name.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    const std::string stamp = ".damaged-" + FileStamp();
+    std::filesystem::path target = WithSuffix(file, stamp);
+    for (int n = 2; std::filesystem::exists(target); ++n) {
+        target = WithSuffix(file, stamp + "-" + std::to_string(n));
+    }
+    for (const char* journal : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = WithSuffix(file, journal);
+        std::error_code error;
+        if (!std::filesystem::exists(from, error)) continue;
+        std::filesystem::rename(from, WithSuffix(target, journal), error);
+        if (error && *journal == '\0') {
+            // Without the main file out of the way the fresh store cannot start; remove it instead.
+            std::filesystem::remove(from, error);
+            return {};
+        }
+        if (error) std::filesystem::remove(from, error);
+    }
+    return target;
+}
+
+}  // namespace
+
+struct PrefsStore::Statements {
+    sqlite3_stmt* Upsert = nullptr;
+    sqlite3_stmt* SelectOne = nullptr;
+
+    ~Statements() {
+        sqlite3_finalize(Upsert);
+        sqlite3_finalize(SelectOne);
+    }
+};
+
+namespace {
+
+// Runs a statement that yields one text row (a pragma); the text goes to result.
+int QueryText(sqlite3* db, const char* sql, std::string& result) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW) {
+            result = ColumnText(statement, 0);
+            code = SQLITE_OK;
+        } else if (code == SQLITE_DONE) {
+            result.clear();
+            code = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return code;
+}
+
+// The file must hold exactly our table at our version, or nothing at all (a new file).
+OpenOutcome CheckSchema(sqlite3* db, bool& isEmpty) {
+    std::string version;
+    int code = QueryText(db, "PRAGMA user_version", version);
+    if (code != SQLITE_OK) return ErrorOutcome(db, code, "reading the schema version");
+
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &statement, nullptr);
+    int objects = 0;
+    bool ours = false;
+    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+        ++objects;
+        ours = ColumnText(statement, 0) == "table" && ColumnText(statement, 1) == "prefs" &&
+               ColumnText(statement, 2) == CreateTableSql;
+        code = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) return ErrorOutcome(db, code, "reading the schema");
+
+    isEmpty = objects == 0 && version == "0";
+    if (isEmpty) return {};
+    if (objects != 1 || !ours || version != std::to_string(SchemaVersion)) {
+        return {OpenResult::Damaged, "it is not a prefs store of this game (schema version " + version + ")"};
+    }
+    return {};
+}
+
+OpenOutcome CreateSchema(sqlite3* db) {
+    const std::string sql = std::string("BEGIN IMMEDIATE; ") + CreateTableSql +
+                            "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT;";
+    const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        OpenOutcome outcome = ErrorOutcome(db, code, "creating the table");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return outcome;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        eng::Log::Write("Prefs store: cannot create the folder " + dir.string() + ": " + error.message());
+        return nullptr;
+    }
+    const std::filesystem::path file = dir / FileName;
+    return OpenAt(file.string(), file);
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+    std::unique_ptr<PrefsStore> store = OpenAt(":memory:", {});
+    // Memory is the last resort; a store that cannot even write there still answers reads.
+    if (!store) store.reset(new PrefsStore());
+    return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
+                                               const std::filesystem::path& file) {
+    const bool inMemory = file.empty();
+
+    // One attempt at opening; a damaged file gets a second one after it is moved aside.
+    auto attempt = [&](std::unique_ptr<PrefsStore>& store) -> OpenOutcome {
+        store.reset(new PrefsStore());
+        store->file = file;
+        int code =
+            sqlite3_open_v2(location.c_str(), &store->db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+        if (code != SQLITE_OK) {
+            return {OpenResult::Failed, store->db ? sqlite3_errmsg(store->db) : sqlite3_errstr(code)};
+        }
+        sqlite3* db = store->db;
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+        std::string check;
+        code = QueryText(db, "PRAGMA quick_check", check);
+        if (code != SQLITE_OK) return ErrorOutcome(db, code, "checking the file");
+        if (check != "ok") return {OpenResult::Damaged, "its check failed: " + check};
+
+        // Checked before anything writes, so that a file of someone else's stays as it was.
+        bool isEmpty = false;
+        OpenOutcome outcome = CheckSchema(db, isEmpty);
+        if (outcome.Result != OpenResult::Opened) return outcome;
+        if (isEmpty) {
+            outcome = CreateSchema(db);
+            if (outcome.Result != OpenResult::Opened) return outcome;
+        }
+
+        if (!inMemory) {
+            std::string mode;
+            code = QueryText(db, "PRAGMA journal_mode = WAL", mode);
+            if (code != SQLITE_OK) return ErrorOutcome(db, code, "turning on the WAL journal");
+            if (mode != "wal")
+                eng::Log::Write("Prefs store: " + file.string() + " keeps journal mode " + mode);
+        }
+        code = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return ErrorOutcome(db, code, "setting synchronous writes");
+
+        sqlite3_stmt* all = nullptr;
+        code = sqlite3_prepare_v2(db, SelectAllSql, -1, &all, nullptr);
+        while (code == SQLITE_OK && (code = sqlite3_step(all)) == SQLITE_ROW) {
+            Value value;
+            const std::string kind = ColumnText(all, 1);
+            if (kind == "int") {
+                value.Kind = PrefKind::Int;
+                value.IntValue = static_cast<int32_t>(sqlite3_column_int64(all, 2));
+            } else {
+                value.Kind = PrefKind::Text;
+                value.TextValue = ColumnText(all, 2);
+            }
+            store->values.insert_or_assign(ColumnText(all, 0), std::move(value));
+            code = SQLITE_OK;
+        }
+        sqlite3_finalize(all);
+        if (code != SQLITE_DONE) return ErrorOutcome(db, code, "reading the keys");
+
+        store->statements = std::make_unique<Statements>();
+        code = sqlite3_prepare_v3(db, UpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &store->statements->Upsert,
+                                  nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_prepare_v3(db, SelectOneSql, -1, SQLITE_PREPARE_PERSISTENT,
+                                      &store->statements->SelectOne, nullptr);
+        }
+        if (code != SQLITE_OK) return ErrorOutcome(db, code, "preparing the statements");
+        return {};
+    };
+
+    std::unique_ptr<PrefsStore> store;
+    OpenOutcome outcome = attempt(store);
+    if (outcome.Result == OpenResult::Damaged && !inMemory) {
+        // Close without the checkpoint and the journal clean-up of a normal close, so the damaged
+        // file and its journal move aside exactly as they were found.
+        sqlite3_db_config(store->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        int keepJournal = 1;
+        sqlite3_file_control(store->db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal);
+        store.reset();
+        const std::filesystem::path movedTo = MoveAside(file);
+        eng::Log::Write("Prefs store: " + file.string() + " is damaged (" + outcome.Reason + "); " +
+                        (movedTo.empty() ? std::string("removed it") : "moved it to " + movedTo.string()) +
+                        " and started a fresh store");
+        outcome = attempt(store);
+    }
+    if (outcome.Result != OpenResult::Opened) {
+        eng::Log::Write("Prefs store: cannot open " +
+                        (inMemory ? std::string("a store in memory") : file.string()) + ": " +
+                        outcome.Reason);
+        return nullptr;
+    }
+    return store;
+}
+
+PrefsStore::~PrefsStore() {
+    statements.reset();
+    sqlite3_close_v2(db);
+}
+
+bool PrefsStore::HasKey(std::string_view name) const { return values.find(name) != values.end(); }
+
+int32_t PrefsStore::GetInt(std::string_view name) const {
+    const auto found = values.find(name);
+    if (found == values.end() || found->second.Kind != PrefKind::Int) return 0;
+    return found->second.IntValue;
+}
+
+std::string PrefsStore::GetString(std::string_view name) const {
+    const auto found = values.find(name);
+    if (found == values.end() || found->second.Kind != PrefKind::Text) return {};
+    return found->second.TextValue;
+}
+
+bool PrefsStore::SetInt(std::string_view name, int32_t value) {
+    if (!Write(name, PrefKind::Int, value, {})) return false;
+    const auto found = values.find(name);
+    Value& slot = found != values.end() ? found->second : values[std::string(name)];
+    slot.Kind = PrefKind::Int;
+    slot.IntValue = value;
+    slot.TextValue.clear();
+    return true;
+}
+
+bool PrefsStore::SetString(std::string_view name, std::string_view value) {
+    if (!Write(name, PrefKind::Text, 0, value)) return false;
+    const auto found = values.find(name);
+    Value& slot = found != values.end() ? found->second : values[std::string(name)];
+    slot.Kind = PrefKind::Text;
+    slot.IntValue = 0;
+    slot.TextValue.assign(value);
+    return true;
+}
+
+std::vector<PrefsStore::Entry> PrefsStore::All() const {
+    std::vector<Entry> entries;
+    entries.reserve(values.size());
+    for (const auto& [name, value] : values) {
+        entries.push_back({name, value.Kind, value.IntValue, value.TextValue});
+    }
+    return entries;
+}
+
+bool PrefsStore::Write(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue) {
+    if (!statements) {
+        ReportWriteFailure(name, "the store has no database");
+        return false;
+    }
+    sqlite3_stmt* upsert = statements->Upsert;
+    BindText(upsert, 1, name);
+    if (kind == PrefKind::Int) {
+        BindText(upsert, 2, "int");
+        sqlite3_bind_int64(upsert, 3, intValue);
+    } else {
+        BindText(upsert, 2, "text");
+        BindText(upsert, 3, textValue);
+    }
+    // Autocommit: the step is the whole transaction, and with synchronous=FULL it returns after the
+    // commit reached the disk.
+    const int code = sqlite3_step(upsert);
+    std::string problem = code == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    if (code != SQLITE_DONE) {
+        ReportWriteFailure(name, problem);
+        ReloadKey(name);
+        return false;
+    }
+    writeFailureReported = false;
+    return true;
+}
+
+void PrefsStore::ReloadKey(std::string_view name) {
+    // A failed write normally changes nothing; reading the key back makes sure the copy agrees with
+    // the disk even if the failure came after the commit.
+    sqlite3_stmt* select = statements->SelectOne;
+    BindText(select, 1, name);
+    const int code = sqlite3_step(select);
+    if (code == SQLITE_ROW) {
+        Value value;
+        if (ColumnText(select, 0) == "int") {
+            value.IntValue = static_cast<int32_t>(sqlite3_column_int64(select, 1));
+        } else {
+            value.Kind = PrefKind::Text;
+            value.TextValue = ColumnText(select, 1);
+        }
+        values.insert_or_assign(std::string(name), std::move(value));
+    } else if (code == SQLITE_DONE) {
+        const auto found = values.find(name);
+        if (found != values.end()) values.erase(found);
+    }
+    sqlite3_reset(select);
+    sqlite3_clear_bindings(select);
+}
+
+void PrefsStore::ReportWriteFailure(std::string_view name, std::string_view problem) {
+    // Once until a write succeeds: a full disk must not flood the log with one line per event.
+    if (writeFailureReported) return;
+    writeFailureReported = true;
+    eng::Log::Write("Prefs store: could not save \"" + std::string(name) + "\" in " +
+                    (file.empty() ? std::string("memory") : file.string()) + ": " + std::string(problem) +
+                    "; the key keeps its saved value");
+}
+
+PrefsStore::Binding::Binding(PrefsStore* store) : previous(boundStore) { boundStore = store; }
+
+PrefsStore::Binding::~Binding() { boundStore = previous; }
+
+PrefsStore& Prefs() {
+    if (boundStore != nullptr) return *boundStore;
+    static std::unique_ptr<PrefsStore> fallback;
+    if (!fallback) {
+        eng::Log::Write("Prefs store: none is bound; saved progress is kept in memory only");
+        fallback = PrefsStore::OpenInMemory();
+    }
+    return *fallback;
+}
+
+std::filesystem::path DefaultDataDir() {
+    // Relative XDG paths are to be ignored, as the base-directory convention says.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') return std::filesystem::path(dataHome) / "swapline";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::filesystem::path(home) / ".local/share/swapline";
+    return std::filesystem::path(".swapline");
+}
+
+}  // namespace swapline

@@ -1,0 +1,110 @@
+#pragma once
+// The persistent key-value store of the saved progress: 32-bit integers and texts, on SQLite.
+//
+// Guarantees:
+// - A Set* that returns true is on disk: every write is its own transaction, committed with
+//   synchronous=FULL in a WAL journal, so a crash or a kill right after loses nothing.
+// - A Set* that fails (disk full, read-only file, locked by another process) returns false, changes
+//   nothing that reads see, and logs one line until a write succeeds again.
+// - Each key has one kind. Reading it as the other kind reads as missing (0 or the empty text);
+//   writing it as the other kind replaces it. Names are case-sensitive and are always bound as
+//   parameters, never spliced into SQL.
+// - A damaged file (not a database, failing its check, or of another schema) is moved aside to
+//   "prefs.sqlite.damaged-<time>" with its -wal and -shm files, one log line says so, and the store
+//   starts fresh.
+//
+// Reads come from an in-memory copy of the table that only successful writes change, so a read
+// costs a map lookup and allocates nothing (the run reads some keys every frame).
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace swapline {
+
+enum class PrefKind { Int, Text };
+
+class PrefsStore {
+public:
+    struct Entry {
+        std::string Name;
+        PrefKind Kind = PrefKind::Int;
+        int32_t IntValue = 0;   // when Kind is Int
+        std::string TextValue;  // when Kind is Text
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    // Opens (or creates) dir/prefs.sqlite, creating dir if needed. Null, with a log line, only when
+    // no store can be had there at all (the folder cannot be created or the file cannot be opened).
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dir);
+    // A store that lives in memory only, for tests and as the last resort of Prefs().
+    static std::unique_ptr<PrefsStore> OpenInMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    bool HasKey(std::string_view name) const;
+    int32_t GetInt(std::string_view name) const;
+    std::string GetString(std::string_view name) const;
+    bool SetInt(std::string_view name, int32_t value);
+    bool SetString(std::string_view name, std::string_view value);
+    // Every key with its kind and value, sorted by name (byte order).
+    std::vector<Entry> All() const;
+
+    // The database file; empty for a store in memory.
+    const std::filesystem::path& File() const { return file; }
+
+    // The store that Prefs() returns while this object lives; the one bound before comes back when it
+    // ends. The app binds its store for its whole life, the test harness one per test:
+    //     auto store = PrefsStore::Open(dir);
+    //     auto binding = PrefsStore::Bind(store.get());
+    class Binding {
+    public:
+        explicit Binding(PrefsStore* store);
+        ~Binding();
+        Binding(const Binding&) = delete;
+        Binding& operator=(const Binding&) = delete;
+
+    private:
+        PrefsStore* previous;
+    };
+    [[nodiscard]] static Binding Bind(PrefsStore* store) { return Binding(store); }
+
+private:
+    struct Value {
+        PrefKind Kind = PrefKind::Int;
+        int32_t IntValue = 0;
+        std::string TextValue;
+    };
+    struct Statements;
+
+    PrefsStore() = default;
+    static std::unique_ptr<PrefsStore> OpenAt(const std::string& location, const std::filesystem::path& file);
+    bool Write(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
+    void ReloadKey(std::string_view name);
+    void ReportWriteFailure(std::string_view name, std::string_view problem);
+
+    std::filesystem::path file;
+    sqlite3* db = nullptr;
+    std::unique_ptr<Statements> statements;
+    std::map<std::string, Value, std::less<>> values;
+    bool writeFailureReported = false;
+};
+
+// The store bound by PrefsStore::Bind. Components reach the saved progress through it. Unbound, it is
+// a store in memory (with one log line), so a forgotten binding loses progress instead of crashing.
+PrefsStore& Prefs();
+
+// $XDG_DATA_HOME/swapline, else $HOME/.local/share/swapline.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace swapline

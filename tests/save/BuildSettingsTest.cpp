@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "save/BuildSettings.h"
+#include "tests/save/ScopedEnv.h"
+#include "tests/save/TempDir.h"
+
+namespace swapline {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+void WriteFile(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+void ExpectDefaults(const BuildSettings& settings) {
+    EXPECT_EQ(settings.Ads, AdsSettings{});
+    EXPECT_EQ(settings.Store, StoreSettings{});
+    EXPECT_EQ(settings.GiftCode, GiftCodeSettings{});
+}
+
+TEST(BuildSettingsDefaults, HoldNoSecretAndSaneRates) {
+    const BuildSettings settings;
+    EXPECT_EQ(settings.Ads.AppKey, "");
+    EXPECT_EQ(settings.GiftCode.Key, "");
+    EXPECT_EQ(settings.Ads.FillRate, 1.0);
+    EXPECT_EQ(settings.Ads.ShowFailureRate, 0.0);
+    EXPECT_EQ(settings.Store.Scheme, "market");
+}
+
+TEST(BuildSettingsParse, EmptyTextGivesTheDefaults) {
+    const SettingsResult result = ParseBuildSettings("", "settings.toml");
+    ASSERT_TRUE(result) << result.Error;
+    ExpectDefaults(*result.Settings);
+}
+
+TEST(BuildSettingsParse, ExampleFileLoadsAndDocumentsTheDefaults) {
+    const std::filesystem::path example =
+        std::filesystem::path(SWAPLINE_SOURCE_DIR) / "settings" / "swapline.example.toml";
+    const SettingsResult result = LoadBuildSettingsFile(example);
+    ASSERT_TRUE(result) << result.Error;
+    ExpectDefaults(*result.Settings);
+    EXPECT_EQ(result.Settings->Source, example);
+}
+
+TEST(BuildSettingsParse, GoodFileSetsEveryKeyAndKeepsTheRest) {
+    const SettingsResult result = ParseBuildSettings(R"(
+# comments are fine
+[ads]
+app_key = "abcdefghij"
+zone_continue = "0123456789abcdef01234567"
+zone_fight = "fight"
+zone_menu = "menu"
+fill_rate = 0          # an integer where a number is wanted
+show_failure_rate = 0.25
+request_delay_seconds = 600
+
+[store]
+app_id = "org.example.swapline"
+
+[giftcode]
+key = "00ffAB"
+)",
+                                                     "good.toml");
+    ASSERT_TRUE(result) << result.Error;
+    const BuildSettings& settings = *result.Settings;
+    EXPECT_EQ(settings.Ads.AppKey, "abcdefghij");
+    EXPECT_EQ(settings.Ads.ZoneContinue, "0123456789abcdef01234567");
+    EXPECT_EQ(settings.Ads.ZoneFight, "fight");
+    EXPECT_EQ(settings.Ads.ZoneMenu, "menu");
+    EXPECT_EQ(settings.Ads.FillRate, 0.0);
+    EXPECT_EQ(settings.Ads.ShowFailureRate, 0.25);
+    EXPECT_EQ(settings.Ads.RequestDelaySeconds, 600.0);
+    EXPECT_EQ(settings.Store.Scheme, "market");  // left out: default
+    EXPECT_EQ(settings.Store.AppId, "org.example.swapline");
+    EXPECT_EQ(settings.Store.WebPage, "");
+    EXPECT_EQ(settings.GiftCode.Key, "00ffAB");
+}
+
+struct MalformedCase {
+    const char* Name;
+    const char* Text;
+    std::vector<std::string> MessageParts;  // each must appear in the error
+};
+
+class MalformedSettingsTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedSettingsTest, FailsNamingFileLineAndKey) {
+    const SettingsResult result = ParseBuildSettings(GetParam().Text, "my.toml");
+    ASSERT_FALSE(result);
+    EXPECT_FALSE(result.Settings.has_value());
+    for (const std::string& part : GetParam().MessageParts) EXPECT_THAT(result.Error, HasSubstr(part));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedSettingsTest,
+    ::testing::Values(
+        MalformedCase{"DoubleEquals", "[ads]\nfill_rate = = 1\n", {"my.toml:2:", "not valid TOML"}},
+        MalformedCase{"UnclosedText", "[store]\n\nscheme = \"market\n", {"my.toml:3:", "not valid TOML"}},
+        MalformedCase{"UnclosedSection", "[ads\n", {"my.toml:1:", "not valid TOML"}},
+        MalformedCase{
+            "DuplicateKey", "[ads]\nfill_rate = 1\nfill_rate = 0\n", {"my.toml:3:", "not valid TOML"}},
+        MalformedCase{"NumberAsText",
+                      "[ads]\nfill_rate = \"high\"\n",
+                      {"my.toml:2: ads.fill_rate: expected a number, found a text"}},
+        MalformedCase{"BoolAsNumber",
+                      "[ads]\n\nrequest_delay_seconds = true\n",
+                      {"my.toml:3: ads.request_delay_seconds: expected a number"}},
+        MalformedCase{"TextAsNumber", "[store]\napp_id = 5\n", {"my.toml:2: store.app_id: expected a text"}},
+        MalformedCase{"TextAsArray", "[ads]\nzone_menu = [\"a\"]\n", {"ads.zone_menu", "found an array"}},
+        MalformedCase{
+            "UnknownKey", "[ads]\nzone_bonus = \"x\"\n", {"my.toml:2: ads.zone_bonus: unknown key"}},
+        MalformedCase{"UnknownSection", "[display]\nwidth = 3\n", {"my.toml:1: display: unknown section"}},
+        MalformedCase{"KeyOutsideSections", "fill_rate = 0.5\n", {"my.toml:1: fill_rate: unknown key"}},
+        MalformedCase{"SectionAsValue", "ads = 3\n", {"my.toml:1: ads: expected a section [ads]"}},
+        MalformedCase{"NestedSection", "[ads.extra]\nx = 1\n", {"ads.extra: unknown key"}},
+        MalformedCase{"RateAboveOne",
+                      "[ads]\nfill_rate = 1.5\n",
+                      {"my.toml:2: ads.fill_rate: must be between 0 and 1, found 1.5"}},
+        MalformedCase{"RateBelowZero",
+                      "[ads]\nshow_failure_rate = -0.1\n",
+                      {"ads.show_failure_rate: must be between 0 and 1"}},
+        MalformedCase{"RateNan", "[ads]\nfill_rate = nan\n", {"ads.fill_rate: must be between 0 and 1"}},
+        MalformedCase{"DelayTooLong",
+                      "[ads]\nrequest_delay_seconds = 601\n",
+                      {"ads.request_delay_seconds: must be between 0 and 600, found 601"}},
+        MalformedCase{"DelayInfinite", "[ads]\nrequest_delay_seconds = inf\n", {"ads.request_delay_seconds"}},
+        MalformedCase{
+            "GiftKeyNotText", "[giftcode]\nkey = 12\n", {"giftcode.key: expected a text of hex digits"}},
+        MalformedCase{
+            "GiftKeyOddLength", "[giftcode]\nkey = \"abc\"\n", {"my.toml:2: giftcode.key: expected"}},
+        MalformedCase{"EveryProblemListed",
+                      "[ads]\nfill_rate = 2\n[store]\nscheme = 1\n[extra]\n",
+                      {"my.toml:2: ads.fill_rate", "\nmy.toml:4: store.scheme", "\nmy.toml:5: extra"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(BuildSettingsParse, ABadSecretIsNamedButNeverShown) {
+    eng::Log::Clear();
+    const SettingsResult result = ParseBuildSettings("[giftcode]\nkey = \"zz-secret-0123\"\n", "my.toml");
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.Error, AllOf(HasSubstr("giftcode.key"), Not(HasSubstr("zz-secret-0123"))));
+    EXPECT_THAT(eng::Log::Drain(), ::testing::IsEmpty());
+}
+
+TEST(BuildSettingsParse, GoodSecretsAreNotLogged) {
+    eng::Log::Clear();
+    ASSERT_TRUE(ParseBuildSettings("[ads]\napp_key = \"s3cret\"\n[giftcode]\nkey = \"abcd\"\n", "my.toml"));
+    EXPECT_THAT(eng::Log::Drain(), ::testing::IsEmpty());
+}
+
+// The order in which the file is found: flag, environment, user config, defaults.
+class SettingsLocationTest : public ::testing::Test {
+protected:
+    std::filesystem::path Home() const { return dir.Path() / "home"; }
+    std::filesystem::path UserFile() const { return Home() / ".config" / "swapline" / "settings.toml"; }
+
+    testing::TempDir dir;
+    testing::ScopedEnv home{"HOME", Home().c_str()};
+    testing::ScopedEnv configHome{"XDG_CONFIG_HOME", nullptr};
+    testing::ScopedEnv fromEnvironment{"SWAPLINE_SETTINGS", nullptr};
+};
+
+TEST_F(SettingsLocationTest, NoFileAnywhereGivesTheDefaults) {
+    EXPECT_EQ(LocateSettingsFile(std::nullopt), std::nullopt);
+    const SettingsResult result = LoadBuildSettings(std::nullopt);
+    ASSERT_TRUE(result) << result.Error;
+    ExpectDefaults(*result.Settings);
+    EXPECT_TRUE(result.Settings->Source.empty());
+}
+
+TEST_F(SettingsLocationTest, FlagBeatsEnvironmentBeatsUserConfig) {
+    const auto flagFile = dir.Path() / "flag.toml";
+    const auto envFile = dir.Path() / "env.toml";
+    WriteFile(flagFile, "[store]\napp_id = \"flag\"\n");
+    WriteFile(envFile, "[store]\napp_id = \"env\"\n");
+    WriteFile(UserFile(), "[store]\napp_id = \"user\"\n");
+
+    EXPECT_EQ(LoadBuildSettings(std::nullopt).Settings->Store.AppId, "user");
+    {
+        testing::ScopedEnv env("SWAPLINE_SETTINGS", envFile.c_str());
+        EXPECT_EQ(LoadBuildSettings(std::nullopt).Settings->Store.AppId, "env");
+        const SettingsResult result = LoadBuildSettings(flagFile);
+        ASSERT_TRUE(result) << result.Error;
+        EXPECT_EQ(result.Settings->Store.AppId, "flag");
+        EXPECT_EQ(result.Settings->Source, flagFile);
+    }
+    const auto xdgFile = dir.Path() / "xdg" / "swapline" / "settings.toml";
+    WriteFile(xdgFile, "[store]\napp_id = \"xdg\"\n");
+    testing::ScopedEnv xdg("XDG_CONFIG_HOME", (dir.Path() / "xdg").c_str());
+    EXPECT_EQ(LoadBuildSettings(std::nullopt).Settings->Store.AppId, "xdg");
+}
+
+TEST_F(SettingsLocationTest, AFileAskedForMustExist) {
+    const auto missing = dir.Path() / "missing.toml";
+    SettingsResult result = LoadBuildSettings(missing);
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.Error, AllOf(HasSubstr(missing.string()), HasSubstr("does not exist")));
+
+    testing::ScopedEnv env("SWAPLINE_SETTINGS", missing.c_str());
+    result = LoadBuildSettings(std::nullopt);
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.Error, HasSubstr(missing.string()));
+
+    result = LoadBuildSettings(dir.Path());  // a folder
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.Error, HasSubstr("not a regular file"));
+}
+
+TEST_F(SettingsLocationTest, ErrorsOfAFileNameItsPath) {
+    const auto file = dir.Path() / "bad.toml";
+    WriteFile(file, "[ads]\nfill_rate = 3\n");
+    const SettingsResult result = LoadBuildSettings(file);
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.Error, HasSubstr(file.string() + ":2: ads.fill_rate"));
+}
+
+}  // namespace
+}  // namespace swapline
