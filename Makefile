@@ -32,8 +32,9 @@ configure: deps
 	@if [ "$(OUT)" = "build" ] || [ ! -e compile_commands.json ]; then \
 		ln -sfn $(OUT)/compile_commands.json compile_commands.json; fi
 
+# Started as a sub-make, CMake's own make would announce every directory it enters.
 build: configure
-	@cmake --build $(OUT) -j$(JOBS)
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(OUT) -j$(JOBS)
 
 test: build
 	@ctest --test-dir $(OUT) --output-on-failure -j$(JOBS)
