@@ -1,0 +1,69 @@
+#pragma once
+// The runner pair of the single run, as scene "Level 1" needs it.
+//
+// Builds, at the root of the world (or under refs.Parent):
+//   "Pair"
+//     "MiddlePoint"          the middle of the pair; PlayerMovement places the slots from its z
+//     "LeftPlayer"           slot: kinematic eng::Body, PlayerCollisions, AudioSource
+//       "Left Red Runner"    model: Shape (Runner), trigger Collider, Animator, RedPlayerCollisions
+//       "Left Blue Runner"   ... BluePlayerCollisions
+//       "Left Purple Runner", "Left Black Runner", "Left Orange Runner", "Left Green Runner"
+//                            ... ColoredPlayerCollisions with the smoke's ZOffset
+//     "RightPlayer"          the same, "Right Red Runner", ...
+// The left slot starts red and the right slot blue; the special models start hidden.
+// Each slot gets the effect templates, ScoreColors, clips, the other slot's PlayerCollisions and
+// the scene's text objects.
+//
+// What the scene gives (RunnerPairRefs):
+// - the text objects ScoreText, BigScoreText, PlusTextLeft, PlusTextRight (each with an eng::Text).
+//   An object without an eng::Animator gets one; the states the collisions play ("Increase
+//   Animation", "Big Text Animation", "Plus Animation") are added where missing.
+// - the controller object. PlayerCollisions looks up SceneManager, Activations and OrangeFight on
+//   it when it wakes, so those may be added to it before or after this call, as long as it is before
+//   the scene finishes building.
+//
+// What it returns (RunnerPair): the objects for PlayerMovement (MiddlePoint, LeftPlayer,
+// RightPlayer), the two PlayerCollisions (for Activations, OrangeFight, PlayerAnimations) and each
+// slot's six models in the order PlayerAnimations reads them: red, blue, purple, black, orange, green
+// (index 4 is the orange runner that OrangeFight walks).
+
+#include <array>
+
+#include "platform/Math.h"
+
+namespace eng {
+class Object;
+class World;
+}  // namespace eng
+
+namespace swapline {
+
+class PlayerCollisions;
+
+struct RunnerPairRefs {
+    eng::Object* ScoreText = nullptr;
+    eng::Object* BigScoreText = nullptr;
+    eng::Object* PlusTextLeft = nullptr;
+    eng::Object* PlusTextRight = nullptr;
+    eng::Object* Controller = nullptr;
+    eng::Object* Parent = nullptr;  // optional parent of "Pair"
+    eng::Vec3 Position;             // world position of "Pair" (and of its MiddlePoint)
+};
+
+// Index of each model in RunnerPair::LeftPlayers / RightPlayers.
+enum RunnerModel : int { RedModel = 0, BlueModel, PurpleModel, BlackModel, OrangeModel, GreenModel, ModelCount };
+
+struct RunnerPair {
+    eng::Object* Pair = nullptr;
+    eng::Object* MiddlePoint = nullptr;
+    eng::Object* LeftPlayer = nullptr;
+    eng::Object* RightPlayer = nullptr;
+    PlayerCollisions* LeftPlayerCollisions = nullptr;
+    PlayerCollisions* RightPlayerCollisions = nullptr;
+    std::array<eng::Object*, ModelCount> LeftPlayers{};
+    std::array<eng::Object*, ModelCount> RightPlayers{};
+};
+
+RunnerPair BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs);
+
+}  // namespace swapline
