@@ -1,0 +1,87 @@
+#include "app/core/GameSession.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "scenes/Scenes.h"
+
+namespace swapline {
+
+namespace {
+
+// A fresh folder under the system's temporary directory; empty when none can be made.
+std::filesystem::path MakeTemporaryDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/swapline-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+void RemoveTemporaryDir(const std::filesystem::path& dir) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+}  // namespace
+
+GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {}
+
+std::unique_ptr<GameSession> GameSession::Create(SessionConfig config, std::string& error) {
+    std::unique_ptr<GameSession> session(new GameSession(std::move(config)));
+    GameSession& s = *session;
+
+    if (s.config_.DataDir) {
+        s.dataDir_ = *s.config_.DataDir;
+    } else {
+        s.dataDir_ = MakeTemporaryDir();
+        if (s.dataDir_.empty()) {
+            error = "cannot make a temporary folder for the saved progress";
+            return nullptr;
+        }
+        s.temporary_ = true;
+    }
+    s.store_ = PrefsStore::Open(s.dataDir_);
+    if (!s.store_) {
+        error = "cannot open the saved progress in " + s.dataDir_.string();
+        if (s.temporary_) RemoveTemporaryDir(s.dataDir_);
+        s.temporary_ = false;
+        return nullptr;
+    }
+    s.binding_.emplace(s.store_.get());
+
+    if (s.config_.Now) s.clock_.Set(*s.config_.Now);
+    eng::Application::Services services;
+    services.Sound = s.config_.Sound;
+    if (!services.Sound) {
+        s.recording_ = std::make_unique<eng::RecordingAudioOutput>();
+        services.Sound = s.recording_.get();
+    }
+    services.WallClock = &s.clock_;
+    services.Links = s.config_.Links;
+    services.Ads = s.config_.Ads;
+    services.Seed = s.config_.Seed;
+    s.app_ = std::make_unique<eng::Application>(services);
+    RegisterScenes(*s.app_);
+
+    if (!s.config_.FirstScene.empty() && !s.LoadSceneNow(s.config_.FirstScene, &error)) return nullptr;
+    return session;
+}
+
+GameSession::~GameSession() {
+    // The scene ends first: its components may still write to the store while they end.
+    app_.reset();
+    binding_.reset();
+    store_.reset();
+    if (temporary_) RemoveTemporaryDir(dataDir_);
+}
+
+bool GameSession::LoadSceneNow(std::string_view name, std::string* error) {
+    if (!app_->HasScene(name)) {
+        if (error) *error = "no scene named \"" + std::string(name) + "\"";
+        return false;
+    }
+    app_->LoadSceneNow(name);
+    return true;
+}
+
+}  // namespace swapline

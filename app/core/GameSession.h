@@ -1,0 +1,83 @@
+#pragma once
+// How every front end starts the game: the window, the headless runner, tests and benchmarks.
+//
+// A session opens the prefs store (a given folder, or a fresh temporary one that goes with the
+// session) and binds it as Prefs(), sets up the clock (a set moment or the local time), creates the
+// engine's Application with the services, registers every scene and loads the first one. Sessions
+// can be made one after another in one process: each new Application resets the class-wide fields.
+//
+//     std::string error;
+//     auto session = GameSession::Create({.Seed = 7}, error);
+//     if (!session) { report(error); return; }
+//     session->App().Frame(1.0 / 60);
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "save/BuildSettings.h"
+#include "save/PrefsStore.h"
+
+namespace swapline {
+
+struct SessionConfig {
+    // Folder of the prefs store; none: a fresh temporary store, removed when the session ends.
+    std::optional<std::filesystem::path> DataDir;
+    uint64_t Seed = 1;
+    // Start of a set clock that moves only with the frames (and when told); none: the local time.
+    std::optional<eng::DateTime> Now;
+    BuildSettings Settings;
+    // Services; each left empty gets the engine's headless stand-in. Without an audio output the
+    // session records what would be heard (Recording()).
+    eng::AudioOutput* Sound = nullptr;
+    eng::UrlOpener* Links = nullptr;
+    eng::RewardedVideoService* Ads = nullptr;
+    // The scene loaded at start; empty: none until LoadSceneNow (so a test or a script can write
+    // prefs that the first scene reads when it starts).
+    std::string FirstScene = "Menu";
+};
+
+class GameSession {
+public:
+    // Null, with the reason in error, when the store cannot be opened or the first scene is unknown.
+    static std::unique_ptr<GameSession> Create(SessionConfig config, std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    eng::Application& App() { return *app_; }
+    PrefsStore& Store() { return *store_; }
+    eng::Clock& Clock() { return clock_; }
+    const BuildSettings& Settings() const { return config_.Settings; }
+    uint64_t Seed() const { return config_.Seed; }
+    // The recorder of what would be heard; null when the session was given an audio output.
+    eng::RecordingAudioOutput* Recording() { return recording_.get(); }
+    // Where the store lives, and whether it is the session's own temporary folder.
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    bool HasTemporaryStore() const { return temporary_; }
+
+    // Loads a registered scene at once, as at the start of the game; false (with the reason) for a
+    // name that is not registered, and nothing changes.
+    bool LoadSceneNow(std::string_view name, std::string* error = nullptr);
+    bool HasScene() const { return !app_->SceneName().empty(); }
+
+private:
+    explicit GameSession(SessionConfig config);
+
+    SessionConfig config_;
+    std::filesystem::path dataDir_;
+    bool temporary_ = false;
+    std::unique_ptr<PrefsStore> store_;
+    std::optional<PrefsStore::Binding> binding_;
+    eng::Clock clock_;
+    std::unique_ptr<eng::RecordingAudioOutput> recording_;
+    std::unique_ptr<eng::Application> app_;
+};
+
+}  // namespace swapline

@@ -1,0 +1,97 @@
+#include "app/core/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/Clock.h"
+
+namespace swapline {
+
+namespace {
+
+// CLI11 validator: a date stamp that ParseStamp accepts.
+struct StampValidator : CLI::Validator {
+    StampValidator() {
+        name_ = "STAMP";
+        func_ = [](const std::string& text) {
+            return eng::ParseStamp(text) ? std::string() : "not a date stamp \"MM/dd/yyyy HH:mm:ss\": " + text;
+        };
+    }
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    LaunchOptions options;
+    CLI::App app{"Swapline: a runner game. Without --headless it opens the game's window."};
+    app.option_defaults()->always_capture_default();
+
+    std::string dataDir, now, script, screenshot, settings;
+    double bot = 1;
+
+    app.add_option("--seed", options.Seed, "Seed of the game's random generator");
+    CLI::Option* dataDirOption = app.add_option(
+        "--data-dir", dataDir,
+        "Folder of the saved progress (default: the user's data folder; with --headless a fresh "
+        "temporary store deleted at exit)")
+            ->check(CLI::ExistingDirectory | CLI::NonexistentPath);
+    CLI::Option* nowOption =
+        app.add_option("--now", now, "Start the clock at this local time, \"MM/dd/yyyy HH:mm:ss\" (default: now)")
+            ->check(StampValidator());
+    app.add_option("--fps", options.Fps, "Frames per second of real time")->check(CLI::Range(1, 1000));
+    CLI::Option* settingsOption = app.add_option("--settings", settings, "The settings file (TOML)");
+
+    const std::string headlessGroup = "Headless QA runner";
+    app.add_flag("--headless", options.Headless, "Play without a window, from a script of inputs and checks")
+        ->group(headlessGroup);
+    CLI::Option* scriptOption =
+        app.add_option("--script", script, "The QA script to run (\"-\" reads standard input)")->group(headlessGroup);
+    CLI::Option* botOption = app.add_option("--bot", bot, "Let the computer player play, with this skill 0..1")
+                                 ->expected(0, 1)
+                                 ->default_str("1")
+                                 ->check(CLI::Range(0.0, 1.0))
+                                 ->group(headlessGroup);
+    app.add_option("--runs", options.Runs, "Runs the computer player plays")
+        ->check(CLI::Range(0, 1000000))
+        ->needs(botOption)
+        ->group(headlessGroup);
+    app.add_option("--max-seconds", options.MaxSeconds, "Game seconds a computer player's run may last")
+        ->check(CLI::Range(0.0, 1e7))
+        ->needs(botOption)
+        ->group(headlessGroup);
+
+    const std::string windowGroup = "Window";
+    app.add_option("--width", options.Width, "Window width in pixels")->check(CLI::Range(64, 16384))->group(windowGroup);
+    app.add_option("--height", options.Height, "Window height in pixels")
+        ->check(CLI::Range(64, 16384))
+        ->group(windowGroup);
+    app.add_flag("--fullscreen", options.Fullscreen, "Fill the screen")->group(windowGroup);
+    CLI::Option* screenshotOption =
+        app.add_option("--screenshot", screenshot, "Render the frame reached (after --script) to this PNG and exit")
+            ->group(windowGroup);
+
+    CommandLine result;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.Output = app.help();
+        return result;
+    } catch (const CLI::CallForAllHelp&) {
+        result.Output = app.help("", CLI::AppFormatMode::All);
+        return result;
+    } catch (const CLI::ParseError& error) {
+        result.ExitCode = 2;
+        result.Error = std::string("swapline: ") + error.what() + "\nRun with --help for the options.\n";
+        return result;
+    }
+
+    if (dataDirOption->count() > 0) options.DataDir = dataDir;
+    if (nowOption->count() > 0) options.Now = now;
+    if (scriptOption->count() > 0) options.Script = script;
+    if (botOption->count() > 0) options.Bot = bot;
+    if (screenshotOption->count() > 0) options.Screenshot = screenshot;
+    if (settingsOption->count() > 0) options.SettingsFile = settings;
+    result.Options = std::move(options);
+    return result;
+}
+
+}  // namespace swapline

@@ -1,0 +1,107 @@
+#pragma once
+// Drives a game session the way a player would: frames of real time, fingers on the screen, presses
+// of the buttons that are drawn, typing into input fields; and, as a tester's shortcuts, writes to
+// the store, class-wide fields and the clock. The headless runner's script commands map one to one
+// onto these operations, and game tests use them directly (tests/support/GameFixture).
+//
+// Rules:
+// - Every operation returns a Result; a refusal carries the reason and changes nothing.
+// - Positions are canvas units (1080x1920, origin top left).
+// - Tap and Press take two frames: the finger comes down and is seen for one frame, then lifts and
+//   the lift is seen in the next frame (so a click has fired when they return). TouchDown, TouchUp,
+//   Hold and Release only report the finger; the next frame sees it.
+// - Press and Hold aim at the centre of a drawn, interactable button found by its object's name or
+//   by a binding "Class.Operation" (with its argument when one is given), and refuse when another
+//   element lies on top of that point: a player could not press it either.
+// - The first operation that needs a scene loads the driver's first scene if none is loaded yet.
+// - Once the game has asked to quit, no more frames run.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/GameSession.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace eng {
+class Button;
+class InputField;
+}  // namespace eng
+
+namespace swapline::qa {
+
+struct Result {
+    std::string Error;  // empty when the operation was done
+
+    bool Ok() const { return Error.empty(); }
+    explicit operator bool() const { return Ok(); }
+    static Result Done() { return {}; }
+    static Result Fail(std::string why) { return {std::move(why)}; }
+};
+
+class GameDriver {
+public:
+    static constexpr int FirstDriverFinger = 100;  // ids the driver picks; scripts use 0..99
+    static constexpr int MaxScriptFinger = 99;
+
+    explicit GameDriver(GameSession& session, int fps = 60, std::string firstScene = "Menu");
+
+    GameSession& Session() { return session_; }
+    eng::Application& App() { return session_.App(); }
+    int Fps() const { return fps_; }
+
+    // Scenes
+    Result EnsureScene();                    // loads the first scene when none is loaded
+    Result LoadScene(std::string_view name);  // at once, ending the scene before
+
+    // Time
+    Result Frames(int64_t count);
+    Result Run(double seconds);  // whole frames covering that much real time
+
+    // Fingers and buttons
+    Result Tap();  // at a point that holds no button
+    Result Tap(float x, float y);
+    Result TouchDown(int fingerId, float x, float y);
+    Result TouchUp(int fingerId);
+    Result Press(std::string_view target, std::string_view arg = {});
+    Result Hold(std::string_view target, std::string_view arg = {});
+    Result Release(std::string_view target);
+    Result Type(std::string_view target, std::string_view text);
+
+    // Tester's shortcuts
+    Result SetPref(std::string_view key, int32_t value);
+    Result SetPref(std::string_view key, std::string_view value);
+    Result SetField(std::string_view classDotField, std::string_view value);
+    Result MoveClock(double hours);
+    Result SetClock(const eng::DateTime& moment);
+
+    // Lookups shared with tests.
+    // The drawn button that Press would aim at, or null with the reason.
+    eng::Button* FindButton(std::string_view target, std::string_view arg, std::string& why);
+    eng::InputField* FindInputField(std::string_view target, std::string& why);
+    // A point of the screen where a finger would touch no button, searched outward from the middle.
+    std::optional<eng::Vec2> FreePoint();
+
+private:
+    struct HeldFinger {
+        int FingerId;
+        std::string Target;       // as the hold named it
+        eng::ObjectId ButtonOwner;  // the button's object, while it lives
+    };
+
+    Result OneFrame();
+    Result TapAt(eng::Vec2 point);
+    int FreeDriverFinger() const;
+    bool FingerIsDown(int fingerId) const;
+
+    GameSession& session_;
+    int fps_;
+    std::string firstScene_;
+    std::vector<int> scriptFingers_;  // down through TouchDown
+    std::vector<HeldFinger> held_;    // resting on buttons through Hold
+};
+
+}  // namespace swapline::qa

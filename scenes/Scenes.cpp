@@ -1,0 +1,12 @@
+#include "scenes/Scenes.h"
+
+#include "platform/Application.h"
+
+namespace swapline {
+
+void RegisterScenes(eng::Application& app) {
+    app.RegisterScene("Menu", BuildMenuScene);
+    // The runs' scenes register here, one line each (their builders are declared in Scenes.h).
+}
+
+}  // namespace swapline

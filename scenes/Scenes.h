@@ -1,0 +1,17 @@
+#pragma once
+// The game's scenes by name. Every front end (the window, the headless runner, tests, benchmarks)
+// registers them through RegisterScenes, so a scene added here is reachable everywhere at once.
+
+namespace eng {
+class Application;
+class World;
+}  // namespace eng
+
+namespace swapline {
+
+void RegisterScenes(eng::Application& app);
+
+// One builder per scene, each in its own file under scenes/.
+void BuildMenuScene(eng::World& world);  // scenes/MenuScene.cpp
+
+}  // namespace swapline
