@@ -192,7 +192,20 @@ std::optional<std::filesystem::path> ExistingFile(const std::filesystem::path& p
     return std::nullopt;
 }
 
+const BuildSettings* boundSettings = nullptr;
+
 }  // namespace
+
+BuildSettings::Binding::Binding(const BuildSettings* settings) : previous(boundSettings) {
+    boundSettings = settings;
+}
+
+BuildSettings::Binding::~Binding() { boundSettings = previous; }
+
+const BuildSettings& ActiveSettings() {
+    static const BuildSettings defaults;
+    return boundSettings != nullptr ? *boundSettings : defaults;
+}
 
 std::optional<std::filesystem::path> LocateSettingsFile(
     const std::optional<std::filesystem::path>& flagPath) {

@@ -50,7 +50,26 @@ struct BuildSettings {
     GiftCodeSettings GiftCode;
     // The file the values came from; empty for the built-in defaults.
     std::filesystem::path Source;
+
+    // The settings that ActiveSettings() returns while this object lives; the ones bound before come
+    // back when it ends. A session binds its settings for its whole life, as it binds its store:
+    //     auto settingsBinding = BuildSettings::Bind(&config.Settings);
+    class Binding {
+    public:
+        explicit Binding(const BuildSettings* settings);
+        ~Binding();
+        Binding(const Binding&) = delete;
+        Binding& operator=(const Binding&) = delete;
+
+    private:
+        const BuildSettings* previous;
+    };
+    [[nodiscard]] static Binding Bind(const BuildSettings* settings) { return Binding(settings); }
 };
+
+// The settings of the running game, for the components that read one of them (the store link, the
+// gift-code key, the ad service). Unbound, they are the built-in defaults.
+const BuildSettings& ActiveSettings();
 
 struct SettingsResult {
     std::optional<BuildSettings> Settings;  // set on success
