@@ -1,0 +1,286 @@
+#include "run/Activations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Light.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "run/CameraController.h"
+#include "run/OrangeFight.h"
+#include "run/PlayerAnimations.h"
+#include "run/PlayerCollisions.h"
+#include "run/PlayerMovement.h"
+#include "run/SceneManager.h"
+#include "run/Spawner.h"
+#include "save/Keys.h"
+#include "save/PrefsStore.h"
+
+namespace swapline {
+
+namespace {
+
+constexpr float DimmedBarAlpha = 0.14f;
+constexpr float FightLight = 0.3f;
+constexpr eng::Color FightBackground{95 / 255.0f, 107 / 255.0f, 114 / 255.0f, 1};
+constexpr eng::Color RunBackground{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
+constexpr eng::Vec3 MagnetOffset{0, -14.2f, 10};
+
+void Show(eng::Object* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void RemoveIfAlive(eng::Handle<eng::Object>& effect) {
+    if (eng::Object* o = effect.Get()) eng::World::Remove(o);
+    effect.Reset();
+}
+
+// Shows the first `count` objects of the list and hides the rest.
+template <class List>
+void ShowFirst(const List& icons, int count) {
+    int i = 0;
+    for (eng::Object* icon : icons) Show(icon, i++ < count);
+}
+
+// The colour as 8 bits per channel and back: what the label texts can hold.
+eng::Color To8Bit(eng::Color c) {
+    auto channel = [](float v) {
+        // nearbyint rounds halves to even in the default rounding mode.
+        return std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f;
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+void SetBarColor(const std::vector<eng::Image*>& segment, eng::Color rgb, float alpha) {
+    for (eng::Image* image : segment)
+        if (image) image->Tint = {rgb.r, rgb.g, rgb.b, alpha};
+}
+
+}  // namespace
+
+// ---- engine hooks ---------------------------------------------------------------------------------
+
+void Activations::Awake() {
+    playerAnimations = GetComponent<PlayerAnimations>();
+    spawner = GetComponent<Spawner>();
+    orangeFight = GetComponent<OrangeFight>();
+}
+
+void Activations::Start() {
+    // 1.
+    ScoreRatio = 1;
+    ScoreRatio_Max = Prefs().GetInt(keys::SpeedUpMaxNum);
+    ScoreLimitations = SceneManager::ScoreLimitations.Get();
+    // 2.
+    IsSpeedingUp = false;
+    IsInFastRun = false;
+    SpeedSliderAmount = 0.0f;
+    if (SpeedSlider) SpeedSlider->SetFillAmount(0);
+    // 3.
+    InstantiateExtraHearts();
+    InstantiateShields();
+    SetShields();
+}
+
+// ---- icons ----------------------------------------------------------------------------------------
+
+namespace {
+void MakeIcons(const eng::Template& icon, int count, eng::Object* parent, std::vector<eng::Object*>& out) {
+    out.clear();
+    if (!icon || !parent) return;
+    for (int i = 0; i < count; ++i) {
+        eng::Object& copy = eng::World::Current().Instantiate(icon, parent->Position(), eng::CopyRotation::Template);
+        const eng::Vec3 scale = copy.LocalScale();
+        copy.SetParent(parent, true);
+        copy.SetLocalScale(scale);
+        out.push_back(&copy);
+    }
+}
+}  // namespace
+
+void Activations::InstantiateExtraHearts() {
+    MakeIcons(ExtraHeart, Prefs().GetInt(keys::ExteaHeartsNum), HeartGp, ExtraHearts);
+}
+
+void Activations::InstantiateShields() { MakeIcons(Shield, Prefs().GetInt(keys::ShildNum), ShieldGp, Shields); }
+
+void Activations::SetHearts() {
+    const int lifes = SceneManager::Lifes;
+    // A negative count leaves the icons as they are.
+    if (lifes >= 0) ShowFirst(Hearts, lifes);
+    ShowFirst(ExtraHearts, Prefs().GetInt(keys::ExteaHeartsNum));
+}
+
+void Activations::SetShields() { ShowFirst(Shields, Prefs().GetInt(keys::ShildNum)); }
+
+// ---- speed-up gauge -------------------------------------------------------------------------------
+
+void Activations::IncreaseSpeedSlider() {
+    if (SoundAudio) SoundAudio->PlayOneShot(SpeedUpClickClip);
+    IsSpeedingUp = true;
+    if (Spawner::IsStartTime) {
+        // The countdown carries the press out at "GO".
+        Show(HandImage, false);
+        Spawner::HaveToIncrease = true;
+        return;
+    }
+    Show(SpeedUpSliderGP, true);
+}
+
+void Activations::ResetSpeedSlider() {
+    IsSpeedingUp = false;
+    // After the run is lost the gauge keeps what it had reached.
+    if (!SceneManager::IsGameover) {
+        SpeedSliderAmount = 0.0f;
+        if (SpeedSlider) SpeedSlider->SetFillAmount(0);
+        FillStep = 0.005f;
+        ScoreRatio = 1;
+        Show(SpeedUpSliderGP, false);
+    }
+    SetPlusTexts();
+    SetPlusColors();
+    if (Spawner::IsStartTime) Spawner::HaveToIncrease = false;
+}
+
+void Activations::SetPlusTexts() {
+    const std::string label = "+" + std::to_string(static_cast<int>(ScoreRatio));
+    if (PlusTextLeft) PlusTextLeft->Content = label;
+    if (PlusTextRight) PlusTextRight->Content = label;
+}
+
+void Activations::SetPlusColors() {
+    const int n = static_cast<int>(SpeedUpColors.size());
+    if (n == 0) return;
+    const int r = ScoreRatio;
+    // The bound is n - 1: at that ratio the last colour is already in use.
+    const int index = r < n - 1 ? std::max(r - 1, 0) : n - 1;
+    const eng::Color colour = To8Bit(SpeedUpColors[static_cast<size_t>(index)]);
+    for (eng::Text* text : {PlusTextLeft, PlusTextRight, IncreasePlusRatioText})
+        if (text) text->TextColor = colour;
+}
+
+// ---- continue -------------------------------------------------------------------------------------
+
+void Activations::ReadyToStart() {
+    // A slot whose runner was hit comes back in the other colour.
+    for (PlayerCollisions* slot : {RightPlayerCollisions, LeftPlayerCollisions}) {
+        if (!slot) continue;
+        if (slot->HitedPlayerIsBlue) {
+            Show(slot->BluePlayer, false);
+            Show(slot->RedPlayer, true);
+        }
+        if (slot->HitedPlayerIsRed) {
+            Show(slot->BluePlayer, true);
+            Show(slot->RedPlayer, false);
+        }
+    }
+    if (playerAnimations) playerAnimations->IdleAnimation();
+    if (spawner) spawner->StartAgain();
+}
+
+void Activations::SetPlayersPoses() {
+    if (LeftPlayerCollisions) LeftPlayerCollisions->SetPlayersPos();
+    if (RightPlayerCollisions) RightPlayerCollisions->SetPlayersPos();
+}
+
+void Activations::SetApearEreaParticle(bool IsLeft) {
+    PlayerCollisions* slot = IsLeft ? LeftPlayerCollisions : RightPlayerCollisions;
+    if (!slot || !ApearEreaParticle) return;
+    eng::Object& anchor = slot->Owner();
+    eng::World::Current().Instantiate(ApearEreaParticle, anchor.Position(), eng::CopyRotation::Template, &anchor);
+}
+
+// ---- score colour bar -----------------------------------------------------------------------------
+
+void Activations::SetColorBar(int score, eng::Color col) {
+    size_t index = 0;
+    for (size_t i = 0; i < ScoreLimitations.size(); ++i)
+        if (ScoreLimitations[i] == score) index = i;
+    if (eng::Object* anchor = ScoreParticlePos[index]; anchor && ScoreUpParticlePrefab) {
+        eng::Object& effect = eng::World::Current().Instantiate(ScoreUpParticlePrefab, anchor->Position(),
+                                                                 eng::CopyRotation::Template, anchor);
+        ScoreUpParticle = &effect;
+        eng::World::Remove(&effect, 2);
+    }
+    const std::array<const std::vector<eng::Image*>*, 4> segments{&PurpleBar, &GreenBar, &BlackBar, &OrangeBar};
+    SetBarColor(*segments[index], col, 1);
+}
+
+void Activations::ResetColorBar() {
+    for (const std::vector<eng::Image*>* segment : {&PurpleBar, &GreenBar, &BlackBar, &OrangeBar}) {
+        if (segment->empty() || !segment->front()) continue;
+        SetBarColor(*segment, segment->front()->Tint, DimmedBarAlpha);
+    }
+}
+
+void Activations::DisableScoreColorBar() { Show(ScoreColorBarGP, false); }
+
+// ---- fast run and magnet --------------------------------------------------------------------------
+
+void Activations::FastRunSet() {
+    if (WarpSpeedEffectParticle) {
+        eng::Camera* camera = eng::Camera::Main();
+        const eng::Vec3 eye = camera ? camera->Owner().Position() : eng::Vec3{};
+        eng::Object& warp = eng::World::Current().Instantiate(
+            WarpSpeedEffectParticle, {eye.x, -5, eye.z + 110}, eng::CopyRotation::Template, MoveableObject);
+        WarpSpeedEffect = &warp;
+    }
+    IsInFastRun = true;
+    CameraController::speed = CameraController::VeryFastSpeed.Get();
+}
+
+void Activations::FastRunReset() {
+    RemoveIfAlive(WarpSpeedEffect);
+    IsInFastRun = false;
+    CameraController::speed = IsSpeedingUp ? CameraController::FastSpeed.Get() : CameraController::SlowSpeed.Get();
+}
+
+void Activations::ActiveMagnetParticle() {
+    if (MagnetParticle || !MagnetParticlePrefab || !MoveableObject) return;
+    eng::Object& magnet = eng::World::Current().Instantiate(
+        MagnetParticlePrefab, MoveableObject->Position() + MagnetOffset, eng::CopyRotation::Template, MoveableObject);
+    MagnetParticle = &magnet;
+}
+
+void Activations::DisactiveMagnetParticle() { RemoveIfAlive(MagnetParticle); }
+
+// ---- orange fight ---------------------------------------------------------------------------------
+
+void Activations::SetEnvironmentForFight() {
+    Show(SpeedButton, false);
+    IsSpeedingUp = false;
+    ResetSpeedSlider();
+    Show(HeartGp, false);
+    Show(ShieldGp, false);
+    if (MusicAudio) MusicAudio->Stop();
+    if (LinearLight) LinearLight->Intensity = FightLight;
+    if (eng::Camera* camera = eng::Camera::Main()) camera->Background = FightBackground;
+}
+
+void Activations::SetBackEnvironmenAfterFight() { StartSequence(WaitToEndFight()); }
+
+eng::Sequence Activations::WaitToEndFight() {
+    SceneManager::Score = PlayerCollisions::OrangeScore.Get();
+    if (LinearLight) LinearLight->Intensity = 1;
+    if (eng::Camera* camera = eng::Camera::Main()) camera->Background = RunBackground;
+    Show(SpeedButton, true);
+    Show(ScoreColorBarGP, true);
+    PlayerMovement::CanMove = true;
+    SceneManager::IsOrangeWave = false;
+    PlayerMovement::TouchIndex = 0;
+    SetHearts();
+    co_await eng::Wait(1);
+    if (spawner) spawner->SetFirstCollectables();
+    // From here on, for the life of the application, the milestones are the second set.
+    SceneManager::ScoreLimitations = SceneManager::ScoreLimitation2.Get();
+    ScoreLimitations = SceneManager::ScoreLimitation2.Get();
+    if (LeftPlayerCollisions) LeftPlayerCollisions->SetScoreLimitations();
+    if (RightPlayerCollisions) RightPlayerCollisions->SetScoreLimitations();
+    ResetColorBar();
+}
+
+}  // namespace swapline

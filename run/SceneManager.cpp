@@ -1,0 +1,441 @@
+#include "run/SceneManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Object.h"
+#include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "run/Activations.h"
+#include "run/CameraController.h"
+#include "run/OrangeFight.h"
+#include "run/PlayerAnimations.h"
+#include "run/PlayerMovement.h"
+#include "run/RewardedVideoManager.h"
+#include "run/Spawner.h"
+#include "save/Keys.h"
+#include "save/PrefsStore.h"
+
+namespace swapline {
+
+namespace {
+
+// Best scores up to this open the run on the first help page.
+constexpr int HelpUpToBestScore = 9;
+constexpr int CoinStep = 10;
+
+void Show(eng::Object* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void SetDrawn(eng::Canvas* canvas, bool drawn) {
+    if (canvas) canvas->DrawEnabled = drawn;
+}
+
+void ShowNumber(eng::Text* text, int value) {
+    if (!text) return;
+    text->Content = std::to_string(value);
+    Show(&text->Owner(), true);
+}
+
+// The number a result text shows (they only ever hold plain decimal integers); 0 for anything else.
+int ShownNumber(const eng::Text* text) {
+    if (!text) return 0;
+    int value = 0;
+    const std::string& s = text->Content;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+void SetVolume(eng::AudioSource* source, float volume) {
+    if (source) source->SetVolume(volume);
+}
+
+int ExtraHearts() { return Prefs().GetInt(keys::ExteaHeartsNum); }
+
+}  // namespace
+
+// ---- engine hooks ---------------------------------------------------------------------------------
+
+void SceneManager::Awake() {
+    activations = GetComponent<Activations>();
+    rewardedVideoManager = GetComponent<RewardedVideoManager>();
+    playerAnimations = GetComponent<PlayerAnimations>();
+    orangeFight = GetComponent<OrangeFight>();
+}
+
+void SceneManager::Start() {
+    // 1. The first runs open on the help pages, with time stopped and single taps swapping nothing.
+    if (!Prefs().HasKey(keys::BestScore) || Prefs().GetInt(keys::BestScore) <= HelpUpToBestScore) {
+        eng::Time::SetTimeScale(0);
+        Show(BGPanel, true);
+        if (!HelpPanels.empty()) Show(HelpPanels.front(), true);
+        PlayerMovement::TouchIndex = 1;
+    }
+    // 2. Fresh state of the run. The milestones are not set back: see ScoreLimitations.
+    Lifes = 3;
+    MaxScore = 0;
+    AdsVideoZoneIdNum = 1;
+    MainScoreLimitations = ScoreLimitations.Get();
+    IsGameover = false;
+    IsPlayingPayAnim = false;
+    IsOrangeWave = false;
+    ComeBackToGame = false;
+    MagnetIsOn = false;
+    // 3. The saved switches are the volumes themselves (1 on, 0 off).
+    const float music = static_cast<float>(Prefs().GetInt(keys::Music));
+    SetVolume(MusicAudio, music);
+    SetVolume(FastRunWindAudio, music);
+    SetVolume(SoundAudio, static_cast<float>(Prefs().GetInt(keys::Sound)));
+    // 4.
+    if (activations) activations->SetHearts();
+}
+
+void SceneManager::Update() {
+    if (Lifes + ExtraHearts() <= 0 && !IsGameover) {
+        IsGameover = true;
+        Gameover();
+    }
+}
+
+void SceneManager::PlayClick() {
+    if (SoundAudio) SoundAudio->PlayOneShot(ClickClip);
+}
+
+// ---- the end of the hearts ------------------------------------------------------------------------
+
+void SceneManager::Gameover() {
+    // 1.-2.
+    if (Score > MaxScore) MaxScore = Score.Get();
+    Spawner::IsStartTime = true;
+    // 3. Hearts that ran out the ordinary way; a death in the orange fight has its own effects.
+    if (Lifes + ExtraHearts() == 0) {
+        StartSequence(ZoomCamera());
+        if (playerAnimations) playerAnimations->HitAnimation();
+    }
+    // 4. A video is fetched ahead of the offer.
+    if (rewardedVideoManager) rewardedVideoManager->Request(AdsVideoZoneIdNum);
+    // 5.-6.
+    if (MusicAudio) MusicAudio->Stop();
+    CameraController::speed = 0.0f;
+    StartSequence(WaitToEnableCanvas());
+    // 7. The offer: by the run's best score before the fight, once per run after it began.
+    bool offer = false;
+    if (AdsVideoZoneIdNum == 1) {
+        offer = MaxScore >= MainScoreLimitations[0];
+    } else if (AdsVideoZoneIdNum == 2) {
+        offer = OrangeFight::OrangeVideoAddsNum > 0;
+        if (offer) OrangeFight::OrangeVideoAddsNum -= 1;
+    }
+    // 8.-9.
+    if (offer)
+        StartSequence(DelayedShow(OfferPanel(), 3, true));
+    else
+        ShowResults();
+}
+
+eng::Object* SceneManager::OfferPanel() const {
+    return Prefs().GetInt(keys::TotalCoins) >= PayCoinStep ? PayCoinPanel : HaveNotCoin;
+}
+
+void SceneManager::ShowResults() {
+    Show(GameoverPanel, true);
+    SetBestScore();
+    SetCoins();
+    StartSequence(SetStarsAndScores());
+}
+
+void SceneManager::SetBestScore() {
+    LastBestScore = Prefs().HasKey(keys::BestScore) ? Prefs().GetInt(keys::BestScore) : 0;
+    if (Prefs().GetInt(keys::BestScore) < MaxScore) Prefs().SetInt(keys::BestScore, MaxScore);
+}
+
+void SceneManager::SetCoins() {
+    LastCoinNum = Prefs().HasKey(keys::TotalCoins) ? Prefs().GetInt(keys::TotalCoins) : 0;
+    const Limits& l = MainScoreLimitations;
+    const int result = MaxScore;
+    if (result >= l[3])
+        Ratio = 0.5f;
+    else if (result >= l[2])
+        Ratio = 0.4f;
+    else if (result >= l[1])
+        Ratio = 0.3f;
+    else
+        Ratio = 0.0f;
+    const int earned = static_cast<int>(Ratio * static_cast<float>(result));
+    NewCoinNum = LastCoinNum + earned;
+    Prefs().SetInt(keys::TotalCoins, NewCoinNum);
+}
+
+eng::Sequence SceneManager::SetStarsAndScores() {
+    // 1.-2.
+    co_await eng::Wait(2);
+    const Limits& l = MainScoreLimitations;
+    const int result = MaxScore;
+    StarsNum = result < l[0] ? 0 : result < l[1] ? 1 : result < l[2] ? 2 : 3;
+    // 3. One star a second.
+    for (int i = 0; i < StarsNum && static_cast<size_t>(i) < Stars.size(); ++i) {
+        Show(Stars[static_cast<size_t>(i)], true);
+        if (SoundAudio) SoundAudio->PlayOneShot(StarClip);
+        co_await eng::Wait(1);
+    }
+    // 4.-7.
+    co_await eng::Wait(1);
+    ShowNumber(BestScore, LastBestScore);
+    if (SoundAudio) SoundAudio->PlayOneShot(ScoreClip);
+    co_await eng::Wait(1);
+    ShowNumber(TheScore, MaxScore);
+    if (SoundAudio) SoundAudio->PlayOneShot(ScoreClip);
+    co_await eng::Wait(1);
+    ShowNumber(TheCoin, LastCoinNum);
+    if (SoundAudio) SoundAudio->PlayOneShot(ScoreClip);
+    co_await eng::Wait(1);
+    // 8.
+    if (StarsNum > 0) StartSequence(IncreaseCoins());
+}
+
+eng::Sequence SceneManager::IncreaseCoins() {
+    // The score counts down into the coins: tens first, then one by one, always ending on the
+    // saved total. What is shown is read back from the texts.
+    auto lowerScore = [this](float by) {
+        if (!TheScore || Ratio <= 0) return;
+        const int step = static_cast<int>(by / Ratio);
+        TheScore->Content = std::to_string(std::max(ShownNumber(TheScore) - step, 0));
+    };
+    // 1.-2.
+    const int largNum = (NewCoinNum - LastCoinNum) / CoinStep;
+    for (int i = 0; i < largNum; ++i) {
+        co_await eng::Wait(0.1f);
+        if (TheCoin) TheCoin->Content = std::to_string(ShownNumber(TheCoin) + CoinStep);
+        lowerScore(static_cast<float>(CoinStep));
+        if (SoundAudio) SoundAudio->PlayOneShot(CoinClip);
+    }
+    // 3.
+    for (int i = ShownNumber(TheCoin) + 1; i <= NewCoinNum; ++i) {
+        co_await eng::Wait(0.15f);
+        if (TheCoin) TheCoin->Content = std::to_string(i);
+        lowerScore(1);
+        if (SoundAudio) SoundAudio->PlayOneShot(CoinClip);
+    }
+    // 4.
+    if (TheScore) TheScore->Content = std::to_string(0);
+}
+
+// ---- continue -------------------------------------------------------------------------------------
+
+void SceneManager::Continue() {
+    PlayClick();
+    Show(OfferPanel(), true);
+}
+
+void SceneManager::PayToContinue() {
+    if (IsPlayingPayAnim) return;
+    StartSequence(PayCoins());
+}
+
+eng::Sequence SceneManager::PayCoins() {
+    // 1.
+    if (SoundAudio) SoundAudio->PlayOneShot(CoinClip);
+    IsPlayingPayAnim = true;
+    Show(PayedCoin, true);
+    co_await eng::Wait(1);
+    // 2.
+    IsPlayingPayAnim = false;
+    Show(PayedCoin, false);
+    NewCoinNum = Prefs().GetInt(keys::TotalCoins) - PayCoinStep;
+    Prefs().SetInt(keys::TotalCoins, NewCoinNum);
+    if (TheCoin) TheCoin->Content = std::to_string(NewCoinNum);
+    Show(PayCoinPanel, false);
+    ResumeAfterContinue();
+}
+
+void SceneManager::ResumeAfterContinue() {
+    SetDrawn(GameoverCanvas, false);
+    Show(GameoverPanel, false);
+    IsGameover = false;
+    ComeBackToGame = true;
+    PlayerMovement::TouchIndex = 0;
+    if (IsOrangeWave) {
+        // Straight back into the fight.
+        if (playerAnimations) playerAnimations->IdleAnimation();
+        if (orangeFight) orangeFight->IncreaseFireAfterDie();
+        if (MusicAudio) MusicAudio->Play();
+        return;
+    }
+    if (activations) activations->ReadyToStart();
+    Lifes = 1;
+    if (activations) activations->SetHearts();
+    if (SoundAudio) SoundAudio->PlayOneShot(ReturnToGameClip);
+}
+
+void SceneManager::WhatchAds() {
+    if (IsPlayingPayAnim) return;
+    PlayClick();
+    if (RewardedVideoManager::AdIsReady) {
+        if (rewardedVideoManager) rewardedVideoManager->showAds(AdsVideoZoneIdNum);
+    } else {
+        StartSequence(ReTryToRequestAds());
+    }
+}
+
+eng::Sequence SceneManager::ReTryToRequestAds() {
+    const int zone = AdsVideoZoneIdNum;
+    if (rewardedVideoManager) rewardedVideoManager->Request(zone);
+    co_await eng::Wait(2);
+    // Shown whether or not a video came; the service answers a stale show with an error.
+    if (rewardedVideoManager) rewardedVideoManager->showAds(zone);
+}
+
+void SceneManager::ActiveWaitPanel() { Show(WaitPanel, true); }
+
+void SceneManager::OnReward() {
+    Show(PayCoinPanel, false);
+    Show(HaveNotCoin, false);
+    Show(WaitPanel, false);
+    ResumeAfterContinue();
+}
+
+void SceneManager::SetNoAdsPanel() {
+    Show(WaitPanel, false);
+    Show(NoAdsPanel, true);
+}
+
+void SceneManager::Close() {
+    PlayClick();
+    Show(NoAdsPanel, false);
+}
+
+void SceneManager::Cancel() {
+    if (IsPlayingPayAnim) return;
+    PlayClick();
+    ShowResults();
+    Show(PayCoinPanel, false);
+    Show(HaveNotCoin, false);
+    Show(NoAdsPanel, false);
+}
+
+// ---- pause, help and leaving ----------------------------------------------------------------------
+
+void SceneManager::Pause() {
+    PlayClick();
+    PlayerMovement::TouchIndex = 1;
+    Show(BGPanel, true);
+    Show(PausePanel, true);
+    if (MusicAudio) {
+        MusicAudioTime = MusicAudio->PlayPosition();
+        MusicAudio->Stop();
+    }
+    eng::Time::SetTimeScale(0);
+}
+
+void SceneManager::Resume() {
+    PlayClick();
+    PlayerMovement::TouchIndex = 0;
+    Show(BGPanel, false);
+    Show(PausePanel, false);
+    if (MusicAudio) {
+        MusicAudio->Play();
+        MusicAudio->SetPlayPosition(MusicAudioTime);
+    }
+    eng::Time::SetTimeScale(1);
+}
+
+void SceneManager::ReturnToMenu() {
+    PlayClick();
+    PlayerMovement::TouchIndex = 0;
+    eng::Time::SetTimeScale(1);
+    eng::Application::Current().LoadScene("Menu");
+}
+
+void SceneManager::Restart() {
+    PlayClick();
+    PlayerMovement::TouchIndex = 0;
+    eng::Time::SetTimeScale(1);
+    eng::Application::Current().LoadScene("Level 1");
+}
+
+void SceneManager::Next(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= HelpPanels.size()) return;
+    PlayClick();
+    if (static_cast<size_t>(index) == HelpPanels.size() - 1) {
+        // The last page gives the run back.
+        Show(BGPanel, false);
+        eng::Time::SetTimeScale(1);
+        PlayerMovement::TouchIndex = 0;
+    } else {
+        Show(HelpPanels[static_cast<size_t>(index) + 1], true);
+    }
+    Show(HelpPanels[static_cast<size_t>(index)], false);
+}
+
+void SceneManager::Back(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= HelpPanels.size()) return;
+    PlayClick();
+    Show(HelpPanels[static_cast<size_t>(index)], false);
+    if (index > 0)
+        Show(HelpPanels[static_cast<size_t>(index) - 1], true);
+    else
+        Show(BGPanel, false);
+}
+
+// ---- after the orange fight -----------------------------------------------------------------------
+
+void SceneManager::ShowTheEnd() {
+    CameraController::speed = 0.0f;
+    eng::Time::SetTimeScale(0);
+    SetDrawn(GameoverCanvas, true);
+    Show(TheEndPanel, true);
+}
+
+void SceneManager::ForcedEnd() {
+    PlayClick();
+    eng::Time::SetTimeScale(1);
+    if (MusicAudio) MusicAudio->Stop();
+    Show(TheEndPanel, false);
+    ShowResults();
+}
+
+// ---- audio of the fast run ------------------------------------------------------------------------
+
+void SceneManager::SetFastRunAudio(int time) {
+    if (SoundAudio) SoundAudio->PlayOneShot(StartRunFast);
+    StartSequence(ChangeMusicAudio(time));
+}
+
+eng::Sequence SceneManager::ChangeMusicAudio(int time) {
+    // The wind takes over from the music and the effects for the fast run.
+    for (eng::AudioSource* source : {MusicAudio, SoundAudio})
+        if (source) source->SetVolume(source->Volume() / 3);
+    co_await eng::Wait(1);
+    if (FastRunWindAudio) FastRunWindAudio->Play();
+    co_await eng::Wait(static_cast<float>(time - 1));
+    for (eng::AudioSource* source : {MusicAudio, SoundAudio})
+        if (source) source->SetVolume(source->Volume() * 3);
+    if (FastRunWindAudio) FastRunWindAudio->Stop();
+}
+
+// ---- small sequences ------------------------------------------------------------------------------
+
+eng::Sequence SceneManager::ZoomCamera() {
+    co_await eng::Wait(0.5f);
+    eng::Camera* camera = eng::Camera::Main();
+    if (!camera) co_return;
+    if (auto* animator = camera->Owner().Get<eng::Animator>()) animator->Play("Camera Zoom Animation");
+}
+
+eng::Sequence SceneManager::WaitToEnableCanvas() {
+    co_await eng::Wait(2);
+    SetDrawn(GameoverCanvas, true);
+}
+
+eng::Sequence SceneManager::DelayedShow(eng::Object* target, float seconds, bool shown) {
+    co_await eng::Wait(seconds);
+    Show(target, shown);
+}
+
+}  // namespace swapline
