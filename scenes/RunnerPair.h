@@ -51,7 +51,15 @@ struct RunnerPairRefs {
 };
 
 // Index of each model in RunnerPair::LeftPlayers / RightPlayers.
-enum RunnerModel : int { RedModel = 0, BlueModel, PurpleModel, BlackModel, OrangeModel, GreenModel, ModelCount };
+enum RunnerModel : int {
+    RedModel = 0,
+    BlueModel,
+    PurpleModel,
+    BlackModel,
+    OrangeModel,
+    GreenModel,
+    ModelCount
+};
 
 struct RunnerPair {
     eng::Object* Pair = nullptr;
