@@ -364,12 +364,12 @@ INSTANTIATE_TEST_SUITE_P(Cubes, Hearts,
 
 TEST_F(PairWorld, TheLastHeartKeepsTheScoreAndSpendsThePassedMilestonesOfTheHitSlot) {
     SceneManager::Lifes = 1;
-    SceneManager::Score = 75;
+    SceneManager::Score = 70;  // exactly the green milestone: passed too
 
     Take("Blue Cube", Side::Left);
 
     PlayerCollisions& left = Rules(Side::Left);
-    EXPECT_EQ(SceneManager::Score, 75);
+    EXPECT_EQ(SceneManager::Score, 70);
     EXPECT_FALSE(left.CanActivePurple);
     EXPECT_FALSE(left.CanActiveGreen);
     EXPECT_TRUE(left.CanActiveBlack);
@@ -378,7 +378,7 @@ TEST_F(PairWorld, TheLastHeartKeepsTheScoreAndSpendsThePassedMilestonesOfTheHitS
     // After a continue the passed milestones stay spent on the hit slot...
     SceneManager::Lifes = 1;
     Take("Red Cube", Side::Left);
-    EXPECT_EQ(SceneManager::Score, 76);
+    EXPECT_EQ(SceneManager::Score, 71);
     EXPECT_EQ(ShownModel(Side::Left), RedModel);
     // ... but the other slot was not hit, and fires them for both.
     Take("Blue Cube", Side::Right);
