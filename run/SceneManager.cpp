@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "ads/RewardedVideoManager.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -16,7 +17,6 @@
 #include "run/OrangeFight.h"
 #include "run/PlayerAnimations.h"
 #include "run/PlayerMovement.h"
-#include "run/RewardedVideoManager.h"
 #include "run/Spawner.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"

@@ -48,6 +48,7 @@ std::unique_ptr<GameSession> GameSession::Create(SessionConfig config, std::stri
         return nullptr;
     }
     s.binding_.emplace(s.store_.get());
+    s.settingsBinding_.emplace(&s.config_.Settings);
 
     if (s.config_.Now) s.clock_.Set(*s.config_.Now);
     eng::Application::Services services;
@@ -70,6 +71,7 @@ std::unique_ptr<GameSession> GameSession::Create(SessionConfig config, std::stri
 GameSession::~GameSession() {
     // The scene ends first: its components may still write to the store while they end.
     app_.reset();
+    settingsBinding_.reset();
     binding_.reset();
     store_.reset();
     if (temporary_) RemoveTemporaryDir(dataDir_);

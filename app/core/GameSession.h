@@ -2,7 +2,7 @@
 // How every front end starts the game: the window, the headless runner, tests and benchmarks.
 //
 // A session opens the prefs store (a given folder, or a fresh temporary one that goes with the
-// session) and binds it as Prefs(), sets up the clock (a set moment or the local time), creates the
+// session) and binds it as Prefs(), binds its build settings as ActiveSettings(), sets up the clock (a set moment or the local time), creates the
 // engine's Application with the services, registers every scene and loads the first one. Sessions
 // can be made one after another in one process: each new Application resets the class-wide fields.
 //
@@ -75,6 +75,7 @@ private:
     bool temporary_ = false;
     std::unique_ptr<PrefsStore> store_;
     std::optional<PrefsStore::Binding> binding_;
+    std::optional<BuildSettings::Binding> settingsBinding_;
     eng::Clock clock_;
     std::unique_ptr<eng::RecordingAudioOutput> recording_;
     std::unique_ptr<eng::Application> app_;

@@ -1,6 +1,8 @@
 #include "app/core/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 
 #include "platform/Clock.h"
 
@@ -18,6 +20,19 @@ struct StampValidator : CLI::Validator {
     }
 };
 
+// CLI11 validator: a whole number that fits a seed (CLI11's own conversion would wrap "-1" around
+// and clamp what is too large).
+CLI::Validator SeedNumber() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            uint64_t value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
+            return whole ? std::string() : "not a whole number from 0 to 18446744073709551615: " + text;
+        },
+        "");
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -28,45 +43,59 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string dataDir, now, script, screenshot, settings;
     double bot = 1;
 
-    app.add_option("--seed", options.Seed, "Seed of the game's random generator");
+    app.add_option("--seed", options.Seed, "Seed of the game's random generator")
+        ->check(SeedNumber())
+        ->type_name("N");
     CLI::Option* dataDirOption = app.add_option(
         "--data-dir", dataDir,
         "Folder of the saved progress (default: the user's data folder; with --headless a fresh "
         "temporary store deleted at exit)")
-            ->check(CLI::ExistingDirectory | CLI::NonexistentPath);
+            ->check((CLI::ExistingDirectory | CLI::NonexistentPath).description(""))
+            ->type_name("DIR");
     CLI::Option* nowOption =
-        app.add_option("--now", now, "Start the clock at this local time, \"MM/dd/yyyy HH:mm:ss\" (default: now)")
-            ->check(StampValidator());
-    app.add_option("--fps", options.Fps, "Frames per second of real time")->check(CLI::Range(1, 1000));
-    CLI::Option* settingsOption = app.add_option("--settings", settings, "The settings file (TOML)");
+        app.add_option("--now", now, "Start the clock at this local time (default: the local time now)")
+            ->check(StampValidator())
+            ->type_name("\"MM/dd/yyyy HH:mm:ss\"");
+    app.add_option("--fps", options.Fps, "Frames per second of real time")->check(CLI::Range(1, 1000).description(""))->type_name("N");
+    CLI::Option* settingsOption = app.add_option("--settings", settings, "The settings file (TOML)")->type_name("FILE");
 
     const std::string headlessGroup = "Headless QA runner";
     app.add_flag("--headless", options.Headless, "Play without a window, from a script of inputs and checks")
         ->group(headlessGroup);
     CLI::Option* scriptOption =
-        app.add_option("--script", script, "The QA script to run (\"-\" reads standard input)")->group(headlessGroup);
+        app.add_option("--script", script, "The QA script to run (\"-\" reads standard input)")
+            ->type_name("FILE|-")
+            ->group(headlessGroup);
     CLI::Option* botOption = app.add_option("--bot", bot, "Let the computer player play, with this skill 0..1")
                                  ->expected(0, 1)
                                  ->default_str("1")
-                                 ->check(CLI::Range(0.0, 1.0))
+                                 ->check(CLI::Range(0.0, 1.0).description(""))
+                                 ->type_name("[SKILL]")
                                  ->group(headlessGroup);
     app.add_option("--runs", options.Runs, "Runs the computer player plays")
-        ->check(CLI::Range(0, 1000000))
+        ->check(CLI::Range(0, 1000000).description(""))
+        ->type_name("N")
         ->needs(botOption)
         ->group(headlessGroup);
     app.add_option("--max-seconds", options.MaxSeconds, "Game seconds a computer player's run may last")
-        ->check(CLI::Range(0.0, 1e7))
+        ->check(CLI::Range(0.0, 1e7).description(""))
+        ->type_name("SECONDS")
         ->needs(botOption)
         ->group(headlessGroup);
 
     const std::string windowGroup = "Window";
-    app.add_option("--width", options.Width, "Window width in pixels")->check(CLI::Range(64, 16384))->group(windowGroup);
+    app.add_option("--width", options.Width, "Window width in pixels")
+        ->check(CLI::Range(64, 16384).description(""))
+        ->type_name("PIXELS")
+        ->group(windowGroup);
     app.add_option("--height", options.Height, "Window height in pixels")
-        ->check(CLI::Range(64, 16384))
+        ->check(CLI::Range(64, 16384).description(""))
+        ->type_name("PIXELS")
         ->group(windowGroup);
     app.add_flag("--fullscreen", options.Fullscreen, "Fill the screen")->group(windowGroup);
     CLI::Option* screenshotOption =
         app.add_option("--screenshot", screenshot, "Render the frame reached (after --script) to this PNG and exit")
+            ->type_name("FILE")
             ->group(windowGroup);
 
     CommandLine result;

@@ -61,17 +61,18 @@ std::string Dump::TakeLine() { return ToLine(Take()); }
 
 std::string Dump::ToLine(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-void Dump::Visit(const eng::Object& object, bool drawn, bool underPair, Walk& out) {
+void Dump::Visit(const eng::Object& object, bool drawn, bool inPair, Walk& out) {
     if (!object.ActiveSelf()) return;  // nothing below a hidden object is shown
     if (auto* canvas = object.Get<eng::Canvas>(); canvas && !canvas->DrawEnabled) drawn = false;
 
     const std::string& name = object.Name();
+    inPair = inPair || name == "Pair";
     const bool isUi = drawn && object.Get<eng::UiRect>() != nullptr;
     auto* animator = object.Get<eng::Animator>();
     if (!name.empty()) {
         auto* shape = object.Get<eng::Shape>();
         const bool listed = isUi || animator || (shape && shape->Kind == eng::ShapeKind::Runner) ||
-                            (underPair && name.front() != '_');
+                            (inPair && name.front() != '_');
         if (listed && seenShown_.insert(name).second) out.Shown->push_back(name);
         if (drawn)
             if (auto* text = object.Get<eng::Text>(); text && seenTexts_.insert(name).second)
@@ -88,8 +89,7 @@ void Dump::Visit(const eng::Object& object, bool drawn, bool underPair, Walk& ou
                                         {"interactable", button->Interactable && button->Enabled()}});
         }
 
-    const bool childrenUnderPair = underPair || name == "Pair";
-    for (const eng::Object* child : object.Children()) Visit(*child, drawn, childrenUnderPair, out);
+    for (const eng::Object* child : object.Children()) Visit(*child, drawn, inPair, out);
 }
 
 Json Dump::Build() {

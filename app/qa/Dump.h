@@ -12,7 +12,8 @@
 //   shown     names of the shown objects that matter to a player, each once:
 //             - drawn UI elements (objects with a UiRect under a canvas that draws),
 //             - objects carrying an Animator, or a Shape of kind Runner (the runner models),
-//             - objects under an object named "Pair", unless their name starts with "_",
+//             - an object named "Pair" (the runner pair) and every object under it, unless its
+//               name starts with "_" (a scene marks helpers of the pair that way),
 //   buttons   {name, binding, argument, interactable} for each drawn button (its first binding),
 //   anims     object name -> current state, for shown objects whose Animator plays one,
 //   audio     {source, event, clip, volume} for what was played or stopped since the last dump,
@@ -21,6 +22,7 @@
 // Objects without a name are left out of texts, shown and anims; where names repeat, the first in
 // hierarchy order (roots in creation order, then children depth first) stands for them all.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -40,6 +42,11 @@ using Json = nlohmann::ordered_json;
 
 class Dump {
 public:
+    // The top-level fields, in the order they are written.
+    static constexpr std::array<std::string_view, 15> Fields = {
+        "frame", "time",   "realTime", "timeScale", "scene", "clock", "prefs", "state",
+        "texts", "shown",  "buttons",  "anims",     "audio", "log",   "objects"};
+
     explicit Dump(GameSession& session);
 
     // The state now; audio and log hold what came since the last Take, and stay for the next one.
@@ -59,7 +66,7 @@ private:
         Json* Anims;
     };
     Json Build();
-    void Visit(const eng::Object& object, bool drawn, bool underPair, Walk& out);
+    void Visit(const eng::Object& object, bool drawn, bool inPair, Walk& out);
 
     GameSession& session_;
     std::vector<std::string> log_;

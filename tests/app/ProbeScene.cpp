@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "save/PrefsStore.h"
 
 namespace swapline::testing {
 
@@ -34,6 +35,8 @@ Probe::Record& Probe::Seen() {
     static Record record;
     return record;
 }
+
+void Probe::Start() { Seen().StartPref = Prefs().GetInt("ProbeStart"); }
 
 void Probe::Update() {
     Record& record = Seen();

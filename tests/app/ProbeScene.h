@@ -55,9 +55,11 @@ public:
         std::vector<std::string> Codes;  // the field's text at each change
         std::vector<eng::Touch> Began;   // touches seen in their Began phase
         int MaxTouches = 0;              // the most touches seen in one frame
+        int StartPref = -1;              // the pref "ProbeStart" as Start read it
     };
     static Record& Seen();
 
+    void Start() override;
     void Update() override;
 };
 

@@ -1,4 +1,4 @@
-#include "run/RewardedVideoManager.h"
+#include "ads/RewardedVideoManager.h"
 
 #include "platform/Application.h"
 #include "platform/Handle.h"

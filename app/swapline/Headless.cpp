@@ -1,0 +1,84 @@
+#include "app/swapline/Headless.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/core/GameSession.h"
+#include "app/qa/Dump.h"
+#include "app/qa/GameDriver.h"
+#include "app/qa/Script.h"
+#include "app/qa/ScriptRunner.h"
+
+namespace swapline {
+
+namespace {
+constexpr int UsageError = 2;
+}  // namespace
+
+bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
+    if (where == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    std::ifstream file(where, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return !file.bad();
+}
+
+int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+    // Options of other front ends and of later versions of the runner.
+    if (options.Bot) {
+        err << "swapline: --bot is not available in this build\n";
+        return UsageError;
+    }
+    if (options.Screenshot) {
+        err << "swapline: --screenshot renders the window; it does not go with --headless\n";
+        return UsageError;
+    }
+
+    std::string scriptText;
+    if (options.Script && !ReadScript(*options.Script, in, scriptText)) {
+        err << "swapline: cannot read the script " << *options.Script << '\n';
+        return UsageError;
+    }
+
+    SessionConfig config;
+    config.DataDir = options.DataDir;
+    config.Seed = options.Seed;
+    if (options.Now) {
+        config.Now = eng::ParseStamp(*options.Now);
+        if (!config.Now) {
+            err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now << "\"\n";
+            return UsageError;
+        }
+    }
+    config.Settings = settings;
+    // The first scene waits for the script: commands before it (prefs, fields, the clock) set up
+    // what the scene reads when it starts, and a `scene` command there replaces it.
+    config.FirstScene.clear();
+    std::string error;
+    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
+    if (!session) {
+        err << "swapline: " << error << '\n';
+        return UsageError;
+    }
+
+    const qa::Script script = qa::ParseScript(scriptText, qa::CheckAgainst(*session));
+    if (!script.Ok()) {
+        const std::string name = options.Script && *options.Script != "-" ? *options.Script : "the script";
+        for (const std::string& line : script.Errors) err << name << ": " << line << '\n';
+        return UsageError;
+    }
+
+    qa::GameDriver driver(*session, options.Fps, "Menu");
+    qa::Dump dump(*session);
+    qa::ScriptRunner runner(driver, dump, out, err);
+    return runner.Run(script);
+}
+
+}  // namespace swapline

@@ -1,0 +1,98 @@
+// The command line: every option lands in its field, defaults hold, and bad values stop with 2.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/core/LaunchOptions.h"
+
+namespace swapline {
+namespace {
+
+using ::testing::HasSubstr;
+
+CommandLine Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "swapline");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(LaunchOptions, DefaultsWithoutArguments) {
+    CommandLine line = Parse({});
+    ASSERT_TRUE(line.Options.has_value()) << line.Error;
+    const LaunchOptions& o = *line.Options;
+    EXPECT_FALSE(o.Headless);
+    EXPECT_EQ(o.Seed, 1u);
+    EXPECT_FALSE(o.DataDir);
+    EXPECT_FALSE(o.Now);
+    EXPECT_EQ(o.Fps, 60);
+    EXPECT_FALSE(o.Script);
+    EXPECT_FALSE(o.Bot);
+    EXPECT_EQ(o.Runs, 0);
+    EXPECT_EQ(o.MaxSeconds, 600);
+    EXPECT_FALSE(o.Screenshot);
+    EXPECT_FALSE(o.SettingsFile);
+    EXPECT_EQ(o.Width, 540);
+    EXPECT_EQ(o.Height, 960);
+    EXPECT_FALSE(o.Fullscreen);
+}
+
+TEST(LaunchOptions, EveryOptionLandsInItsField) {
+    CommandLine line = Parse({"--headless", "--seed", "18446744073709551615", "--data-dir", "/tmp/sw data", "--now",
+                              "12/31/2027 23:59:59", "--fps", "30", "--script", "-", "--bot", "0.3", "--runs", "5",
+                              "--max-seconds", "90", "--screenshot", "shot.png", "--settings", "my.toml", "--width",
+                              "1080", "--height", "1920", "--fullscreen"});
+    ASSERT_TRUE(line.Options.has_value()) << line.Error;
+    const LaunchOptions& o = *line.Options;
+    EXPECT_TRUE(o.Headless);
+    EXPECT_EQ(o.Seed, UINT64_MAX);
+    EXPECT_EQ(o.DataDir, std::filesystem::path("/tmp/sw data"));
+    EXPECT_EQ(o.Now, "12/31/2027 23:59:59");
+    EXPECT_EQ(o.Fps, 30);
+    EXPECT_EQ(o.Script, "-");
+    EXPECT_EQ(o.Bot, 0.3);
+    EXPECT_EQ(o.Runs, 5);
+    EXPECT_EQ(o.MaxSeconds, 90);
+    EXPECT_EQ(o.Screenshot, std::filesystem::path("shot.png"));
+    EXPECT_EQ(o.SettingsFile, std::filesystem::path("my.toml"));
+    EXPECT_EQ(o.Width, 1080);
+    EXPECT_EQ(o.Height, 1920);
+    EXPECT_TRUE(o.Fullscreen);
+}
+
+TEST(LaunchOptions, ABareBotPlaysWithFullSkill) {
+    CommandLine line = Parse({"--headless", "--bot", "--runs", "2"});
+    ASSERT_TRUE(line.Options.has_value()) << line.Error;
+    EXPECT_EQ(line.Options->Bot, 1.0);
+    EXPECT_EQ(line.Options->Runs, 2);
+}
+
+TEST(LaunchOptions, HelpIsAnExitWithTheOptionsOnStandardOutput) {
+    CommandLine line = Parse({"--help"});
+    EXPECT_FALSE(line.Options.has_value());
+    EXPECT_EQ(line.ExitCode, 0);
+    EXPECT_THAT(line.Output, HasSubstr("--headless"));
+    EXPECT_THAT(line.Output, HasSubstr("--fullscreen"));
+    EXPECT_EQ(line.Error, "");
+}
+
+TEST(LaunchOptions, BadValuesAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--now", "2027-01-15 10:00:00"}, {"--now", "01/15/2027 24:00:00"}, {"--fps", "0"},
+        {"--fps", "1001"},                {"--fps", "sixty"},               {"--seed", "x"},
+        {"--seed", "-1"},                 {"--seed", "18446744073709551616"},
+        {"--bot", "1.5"},                 {"--runs", "2"},                  {"--max-seconds", "10"},
+        {"--width", "10"},                {"--unknown"},                    {"stray"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        CommandLine line = Parse(args);
+        EXPECT_FALSE(line.Options.has_value());
+        EXPECT_EQ(line.ExitCode, 2);
+        EXPECT_THAT(line.Error, HasSubstr("swapline: "));
+        EXPECT_THAT(line.Error, HasSubstr("--help"));
+    }
+}
+
+}  // namespace
+}  // namespace swapline
