@@ -2,9 +2,10 @@
 // How every front end starts the game: the window, the headless runner, tests and benchmarks.
 //
 // A session opens the prefs store (a given folder, or a fresh temporary one that goes with the
-// session) and binds it as Prefs(), binds its build settings as ActiveSettings(), sets up the clock (a set moment or the local time), creates the
-// engine's Application with the services, registers every scene and loads the first one. Sessions
-// can be made one after another in one process: each new Application resets the class-wide fields.
+// session) and binds it as Prefs(), binds its build settings as ActiveSettings(), sets up the clock (a set
+// moment or the local time), creates the engine's Application with the services, registers every scene and
+// loads the first one. Sessions can be made one after another in one process: each new Application resets the
+// class-wide fields.
 //
 //     std::string error;
 //     auto session = GameSession::Create({.Seed = 7}, error);

@@ -15,7 +15,8 @@ struct StampValidator : CLI::Validator {
     StampValidator() {
         name_ = "STAMP";
         func_ = [](const std::string& text) {
-            return eng::ParseStamp(text) ? std::string() : "not a date stamp \"MM/dd/yyyy HH:mm:ss\": " + text;
+            return eng::ParseStamp(text) ? std::string()
+                                         : "not a date stamp \"MM/dd/yyyy HH:mm:ss\": " + text;
         };
     }
 };
@@ -46,18 +47,22 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--seed", options.Seed, "Seed of the game's random generator")
         ->check(SeedNumber())
         ->type_name("N");
-    CLI::Option* dataDirOption = app.add_option(
-        "--data-dir", dataDir,
-        "Folder of the saved progress (default: the user's data folder; with --headless a fresh "
-        "temporary store deleted at exit)")
+    CLI::Option* dataDirOption =
+        app.add_option(
+               "--data-dir", dataDir,
+               "Folder of the saved progress (default: the user's data folder; with --headless a fresh "
+               "temporary store deleted at exit)")
             ->check((CLI::ExistingDirectory | CLI::NonexistentPath).description(""))
             ->type_name("DIR");
     CLI::Option* nowOption =
         app.add_option("--now", now, "Start the clock at this local time (default: the local time now)")
             ->check(StampValidator())
             ->type_name("\"MM/dd/yyyy HH:mm:ss\"");
-    app.add_option("--fps", options.Fps, "Frames per second of real time")->check(CLI::Range(1, 1000).description(""))->type_name("N");
-    CLI::Option* settingsOption = app.add_option("--settings", settings, "The settings file (TOML)")->type_name("FILE");
+    app.add_option("--fps", options.Fps, "Frames per second of real time")
+        ->check(CLI::Range(1, 1000).description(""))
+        ->type_name("N");
+    CLI::Option* settingsOption =
+        app.add_option("--settings", settings, "The settings file (TOML)")->type_name("FILE");
 
     const std::string headlessGroup = "Headless QA runner";
     app.add_flag("--headless", options.Headless, "Play without a window, from a script of inputs and checks")
@@ -66,12 +71,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--script", script, "The QA script to run (\"-\" reads standard input)")
             ->type_name("FILE|-")
             ->group(headlessGroup);
-    CLI::Option* botOption = app.add_option("--bot", bot, "Let the computer player play, with this skill 0..1")
-                                 ->expected(0, 1)
-                                 ->default_str("1")
-                                 ->check(CLI::Range(0.0, 1.0).description(""))
-                                 ->type_name("[SKILL]")
-                                 ->group(headlessGroup);
+    CLI::Option* botOption =
+        app.add_option("--bot", bot, "Let the computer player play, with this skill 0..1")
+            ->expected(0, 1)
+            ->default_str("1")
+            ->check(CLI::Range(0.0, 1.0).description(""))
+            ->type_name("[SKILL]")
+            ->group(headlessGroup);
     app.add_option("--runs", options.Runs, "Runs the computer player plays")
         ->check(CLI::Range(0, 1000000).description(""))
         ->type_name("N")
@@ -94,7 +100,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->group(windowGroup);
     app.add_flag("--fullscreen", options.Fullscreen, "Fill the screen")->group(windowGroup);
     CLI::Option* screenshotOption =
-        app.add_option("--screenshot", screenshot, "Render the frame reached (after --script) to this PNG and exit")
+        app.add_option("--screenshot", screenshot,
+                       "Render the frame reached (after --script) to this PNG and exit")
             ->type_name("FILE")
             ->group(windowGroup);
 

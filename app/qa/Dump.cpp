@@ -59,7 +59,9 @@ Json Dump::Take() {
 
 std::string Dump::TakeLine() { return ToLine(Take()); }
 
-std::string Dump::ToLine(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump::ToLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 void Dump::Visit(const eng::Object& object, bool drawn, bool inPair, Walk& out) {
     if (!object.ActiveSelf()) return;  // nothing below a hidden object is shown
@@ -118,7 +120,8 @@ Json Dump::Build() {
 
     // Classes of the scene by name; each with its fields in the order they were declared.
     std::set<std::string_view> classes;
-    for (const eng::Component* component : app.GetWorld().ComponentsInOrder()) classes.insert(component->ClassName());
+    for (const eng::Component* component : app.GetWorld().ComponentsInOrder())
+        classes.insert(component->ClassName());
     Json state = Json::object();
     for (std::string_view owner : classes) {
         Json fields = Json::object();

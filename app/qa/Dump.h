@@ -23,12 +23,11 @@
 // hierarchy order (roots in creation order, then children depth first) stands for them all.
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/GameSession.h"
 
@@ -44,8 +43,8 @@ class Dump {
 public:
     // The top-level fields, in the order they are written.
     static constexpr std::array<std::string_view, 15> Fields = {
-        "frame", "time",   "realTime", "timeScale", "scene", "clock", "prefs", "state",
-        "texts", "shown",  "buttons",  "anims",     "audio", "log",   "objects"};
+        "frame", "time",  "realTime", "timeScale", "scene", "clock", "prefs",  "state",
+        "texts", "shown", "buttons",  "anims",     "audio", "log",   "objects"};
 
     explicit Dump(GameSession& session);
 

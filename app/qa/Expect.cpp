@@ -25,7 +25,8 @@ std::optional<double> AsNumber(std::string_view text) {
     if (text.front() == '+') text.remove_prefix(1);
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -36,7 +37,8 @@ std::optional<double> AsNumber(const Json& value) {
 }
 
 // Three-way comparison of a scalar with the expected text; nullopt when they do not compare.
-std::optional<int> Compare(const Json& actual, std::string_view expected, bool orderWanted, std::string& why) {
+std::optional<int> Compare(const Json& actual, std::string_view expected, bool orderWanted,
+                           std::string& why) {
     if (actual.is_boolean() || actual.is_null()) {
         const std::string_view word = actual.is_null() ? "null" : (actual.get<bool>() ? "true" : "false");
         if (orderWanted) {
@@ -86,7 +88,8 @@ const Json* FindPath(const Json& root, std::string_view path) {
             size_t index = 0;
             const std::string_view part = parts[i];
             auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), index);
-            if (error != std::errc() || end != part.data() + part.size() || index >= node->size()) return nullptr;
+            if (error != std::errc() || end != part.data() + part.size() || index >= node->size())
+                return nullptr;
             node = &(*node)[index];
         } else if (node->is_object()) {
             // The shortest run of words that names a key: most keys have no dots.
@@ -141,13 +144,26 @@ ExpectResult Evaluate(const Json& state, std::string_view path, ExpectOp op, std
     const std::optional<int> order = Compare(*actual, expected, orderWanted, result.Why);
     if (!order) return result;
     switch (op) {
-        case ExpectOp::Equal: result.Held = *order == 0; break;
-        case ExpectOp::NotEqual: result.Held = *order != 0; break;
-        case ExpectOp::Less: result.Held = *order < 0; break;
-        case ExpectOp::LessEqual: result.Held = *order <= 0; break;
-        case ExpectOp::Greater: result.Held = *order > 0; break;
-        case ExpectOp::GreaterEqual: result.Held = *order >= 0; break;
-        default: break;
+        case ExpectOp::Equal:
+            result.Held = *order == 0;
+            break;
+        case ExpectOp::NotEqual:
+            result.Held = *order != 0;
+            break;
+        case ExpectOp::Less:
+            result.Held = *order < 0;
+            break;
+        case ExpectOp::LessEqual:
+            result.Held = *order <= 0;
+            break;
+        case ExpectOp::Greater:
+            result.Held = *order > 0;
+            break;
+        case ExpectOp::GreaterEqual:
+            result.Held = *order >= 0;
+            break;
+        default:
+            break;
     }
     return result;
 }

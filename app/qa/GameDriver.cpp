@@ -53,11 +53,16 @@ bool HasButton(const eng::UiRect* hit) {
 
 const char* KindName(const eng::FieldValue& value) {
     switch (value.index()) {
-        case 0: return "a bool (true or false)";
-        case 1: return "an integer";
-        case 2: return "a number";
-        case 3: return "a text";
-        default: return "a list of integers (1,2,3)";
+        case 0:
+            return "a bool (true or false)";
+        case 1:
+            return "an integer";
+        case 2:
+            return "a number";
+        case 3:
+            return "a text";
+        default:
+            return "a list of integers (1,2,3)";
     }
 }
 
@@ -97,7 +102,8 @@ Result GameDriver::Frames(int64_t count) {
 }
 
 Result GameDriver::Run(double seconds) {
-    if (!std::isfinite(seconds) || seconds < 0) return Result::Fail("not a duration: " + std::to_string(seconds));
+    if (!std::isfinite(seconds) || seconds < 0)
+        return Result::Fail("not a duration: " + std::to_string(seconds));
     // The tolerance keeps "run 0.5" at 30 frames although 0.5 * 60 may come out a hair above 30.
     return Frames(static_cast<int64_t>(std::ceil(seconds * fps_ - 1e-6)));
 }
@@ -105,8 +111,10 @@ Result GameDriver::Run(double seconds) {
 // ---- fingers and buttons ---------------------------------------------------------
 
 bool GameDriver::FingerIsDown(int fingerId) const {
-    if (std::find(scriptFingers_.begin(), scriptFingers_.end(), fingerId) != scriptFingers_.end()) return true;
-    return std::any_of(held_.begin(), held_.end(), [&](const HeldFinger& h) { return h.FingerId == fingerId; });
+    if (std::find(scriptFingers_.begin(), scriptFingers_.end(), fingerId) != scriptFingers_.end())
+        return true;
+    return std::any_of(held_.begin(), held_.end(),
+                       [&](const HeldFinger& h) { return h.FingerId == fingerId; });
 }
 
 int GameDriver::FreeDriverFinger() const {
@@ -141,7 +149,8 @@ Result GameDriver::TouchDown(int fingerId, float x, float y) {
     if (fingerId < 0 || fingerId > MaxScriptFinger)
         return Result::Fail("finger ids go from 0 to " + std::to_string(MaxScriptFinger));
     if (!OnCanvas({x, y})) return Result::Fail("the point lies off the screen (1080x1920)");
-    if (FingerIsDown(fingerId)) return Result::Fail("finger " + std::to_string(fingerId) + " is already down");
+    if (FingerIsDown(fingerId))
+        return Result::Fail("finger " + std::to_string(fingerId) + " is already down");
     if (Result r = EnsureScene(); !r) return r;
     App().GetInput().FingerDown(fingerId, {x, y});
     scriptFingers_.push_back(fingerId);
@@ -150,7 +159,8 @@ Result GameDriver::TouchDown(int fingerId, float x, float y) {
 
 Result GameDriver::TouchUp(int fingerId) {
     auto it = std::find(scriptFingers_.begin(), scriptFingers_.end(), fingerId);
-    if (it == scriptFingers_.end()) return Result::Fail("finger " + std::to_string(fingerId) + " is not down");
+    if (it == scriptFingers_.end())
+        return Result::Fail("finger " + std::to_string(fingerId) + " is not down");
     scriptFingers_.erase(it);
     App().GetInput().FingerUp(fingerId);
     return Result::Done();
@@ -216,7 +226,8 @@ Result GameDriver::Hold(std::string_view target, std::string_view arg) {
 }
 
 Result GameDriver::Release(std::string_view target) {
-    auto it = std::find_if(held_.begin(), held_.end(), [&](const HeldFinger& h) { return h.Target == target; });
+    auto it =
+        std::find_if(held_.begin(), held_.end(), [&](const HeldFinger& h) { return h.Target == target; });
     if (it == held_.end()) {
         // Held under another of its names (its object's name or another binding).
         it = std::find_if(held_.begin(), held_.end(), [&](const HeldFinger& h) {
@@ -243,7 +254,8 @@ eng::InputField* GameDriver::FindInputField(std::string_view target, std::string
         if (eng::IsDrawn(field->Owner())) return field;
         hidden = true;
     }
-    why = "input field " + Quote(target) + (hidden ? " is not shown" : " is not in scene " + Quote(App().SceneName()));
+    why = "input field " + Quote(target) +
+          (hidden ? " is not shown" : " is not in scene " + Quote(App().SceneName()));
     return nullptr;
 }
 
@@ -279,7 +291,8 @@ std::optional<eng::Vec2> GameDriver::FreePoint() {
 
 Result GameDriver::SetPref(std::string_view key, int32_t value) {
     if (key.empty()) return Result::Fail("a pref needs a key");
-    if (!session_.Store().SetInt(key, value)) return Result::Fail("the store did not take the write of " + Quote(key));
+    if (!session_.Store().SetInt(key, value))
+        return Result::Fail("the store did not take the write of " + Quote(key));
     return Result::Done();
 }
 
@@ -292,11 +305,14 @@ Result GameDriver::SetPref(std::string_view key, std::string_view value) {
 
 Result GameDriver::SetField(std::string_view classDotField, std::string_view value) {
     const size_t dot = classDotField.find('.');
-    if (dot == std::string_view::npos) return Result::Fail("a field is named Class.Field: " + Quote(classDotField));
-    const eng::FieldInfo* field = eng::ClassFields::Find(classDotField.substr(0, dot), classDotField.substr(dot + 1));
+    if (dot == std::string_view::npos)
+        return Result::Fail("a field is named Class.Field: " + Quote(classDotField));
+    const eng::FieldInfo* field =
+        eng::ClassFields::Find(classDotField.substr(0, dot), classDotField.substr(dot + 1));
     if (!field) return Result::Fail("no class-wide field " + Quote(classDotField));
     if (!field->Write(value))
-        return Result::Fail(Quote(value) + " is not " + KindName(field->Read()) + " for " + Quote(classDotField));
+        return Result::Fail(Quote(value) + " is not " + KindName(field->Read()) + " for " +
+                            Quote(classDotField));
     return Result::Done();
 }
 

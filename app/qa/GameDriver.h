@@ -54,7 +54,7 @@ public:
     int Fps() const { return fps_; }
 
     // Scenes
-    Result EnsureScene();                    // loads the first scene when none is loaded
+    Result EnsureScene();                     // loads the first scene when none is loaded
     Result LoadScene(std::string_view name);  // at once, ending the scene before
 
     // Time
@@ -88,7 +88,7 @@ public:
 private:
     struct HeldFinger {
         int FingerId;
-        std::string Target;       // as the hold named it
+        std::string Target;         // as the hold named it
         eng::ObjectId ButtonOwner;  // the button's object, while it lives
     };
 

@@ -109,14 +109,16 @@ private:
         if (!Words(2, 2, "scene NAME")) return error_;
         command_.Kind = CommandKind::Scene;
         command_.Name = words_[1];
-        if (check_.SceneExists && !check_.SceneExists(command_.Name)) return "no scene named " + Quote(command_.Name);
+        if (check_.SceneExists && !check_.SceneExists(command_.Name))
+            return "no scene named " + Quote(command_.Name);
         return "";
     }
 
     std::string Run() {
         if (!Words(2, 2, "run SECONDS")) return error_;
         command_.Kind = CommandKind::Run;
-        if (!ParseDouble(words_[1], command_.Number) || command_.Number < 0 || command_.Number > MaxRunSeconds)
+        if (!ParseDouble(words_[1], command_.Number) || command_.Number < 0 ||
+            command_.Number > MaxRunSeconds)
             return Quote(words_[1]) + " is not a number of seconds from 0 to 1000000";
         return "";
     }
@@ -293,9 +295,9 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, std::str
 
 std::optional<ExpectOp> ParseExpectOp(std::string_view word) {
     static constexpr std::pair<std::string_view, ExpectOp> ops[] = {
-        {"==", ExpectOp::Equal},        {"!=", ExpectOp::NotEqual},    {"<", ExpectOp::Less},
-        {"<=", ExpectOp::LessEqual},    {">", ExpectOp::Greater},      {">=", ExpectOp::GreaterEqual},
-        {"has", ExpectOp::Has},         {"lacks", ExpectOp::Lacks},
+        {"==", ExpectOp::Equal},     {"!=", ExpectOp::NotEqual}, {"<", ExpectOp::Less},
+        {"<=", ExpectOp::LessEqual}, {">", ExpectOp::Greater},   {">=", ExpectOp::GreaterEqual},
+        {"has", ExpectOp::Has},      {"lacks", ExpectOp::Lacks},
     };
     for (const auto& [text, op] : ops)
         if (text == word) return op;
@@ -304,22 +306,31 @@ std::optional<ExpectOp> ParseExpectOp(std::string_view word) {
 
 std::string_view ExpectOpWord(ExpectOp op) {
     switch (op) {
-        case ExpectOp::Equal: return "==";
-        case ExpectOp::NotEqual: return "!=";
-        case ExpectOp::Less: return "<";
-        case ExpectOp::LessEqual: return "<=";
-        case ExpectOp::Greater: return ">";
-        case ExpectOp::GreaterEqual: return ">=";
-        case ExpectOp::Has: return "has";
-        case ExpectOp::Lacks: return "lacks";
+        case ExpectOp::Equal:
+            return "==";
+        case ExpectOp::NotEqual:
+            return "!=";
+        case ExpectOp::Less:
+            return "<";
+        case ExpectOp::LessEqual:
+            return "<=";
+        case ExpectOp::Greater:
+            return ">";
+        case ExpectOp::GreaterEqual:
+            return ">=";
+        case ExpectOp::Has:
+            return "has";
+        case ExpectOp::Lacks:
+            return "lacks";
     }
     return "?";
 }
 
 std::optional<std::string> ClassFieldProblem(std::string_view name, std::string_view value) {
     const size_t dot = name.find('.');
-    const eng::FieldInfo* field =
-        dot == std::string_view::npos ? nullptr : eng::ClassFields::Find(name.substr(0, dot), name.substr(dot + 1));
+    const eng::FieldInfo* field = dot == std::string_view::npos
+                                      ? nullptr
+                                      : eng::ClassFields::Find(name.substr(0, dot), name.substr(dot + 1));
     if (!field) return "no class-wide field " + Quote(name);
 
     // The same parsers the field writes with, on scratch values, so the check changes nothing.
@@ -345,7 +356,9 @@ std::optional<std::string> ClassFieldProblem(std::string_view name, std::string_
             kind = "a number";
             break;
         }
-        case 3: fits = true; break;
+        case 3:
+            fits = true;
+            break;
         default: {
             const size_t size = std::get<std::vector<int>>(current).size();
             kind = "a list of " + std::to_string(size) + " integers (1,2,3)";

@@ -59,10 +59,10 @@ struct Command {
     CommandKind Kind = CommandKind::Dump;
     std::string Text;  // the command as written, without its comment
     // Words by role; which ones a command uses follows its form above.
-    std::string Name;   // scene name, target, key, Class.Field, or expect's path
-    std::string Value;  // argument, text, pref or field value, or expect's value
-    double Number = 0;  // run seconds, clock hours, pref int value
-    int64_t Count = 0;  // frames, finger id
+    std::string Name;           // scene name, target, key, Class.Field, or expect's path
+    std::string Value;          // argument, text, pref or field value, or expect's value
+    double Number = 0;          // run seconds, clock hours, pref int value
+    int64_t Count = 0;          // frames, finger id
     std::optional<float> X, Y;  // tap and touch down
     eng::DateTime Moment;       // clock set
     ExpectOp Op = ExpectOp::Equal;

@@ -22,21 +22,36 @@ void ScriptRunner::Fail(const Command& command, const std::string& why) {
 
 Result ScriptRunner::Execute(const Command& c) {
     switch (c.Kind) {
-        case CommandKind::Scene: return driver_.LoadScene(c.Name);
-        case CommandKind::Run: return driver_.Run(c.Number);
-        case CommandKind::Frames: return driver_.Frames(c.Count);
-        case CommandKind::Tap: return c.X ? driver_.Tap(*c.X, *c.Y) : driver_.Tap();
-        case CommandKind::TouchDown: return driver_.TouchDown(static_cast<int>(c.Count), *c.X, *c.Y);
-        case CommandKind::TouchUp: return driver_.TouchUp(static_cast<int>(c.Count));
-        case CommandKind::Press: return driver_.Press(c.Name, c.Value);
-        case CommandKind::Hold: return driver_.Hold(c.Name, c.Value);
-        case CommandKind::Release: return driver_.Release(c.Name);
-        case CommandKind::Type: return driver_.Type(c.Name, c.Value);
-        case CommandKind::PrefInt: return driver_.SetPref(c.Name, static_cast<int32_t>(c.Number));
-        case CommandKind::PrefText: return driver_.SetPref(c.Name, std::string_view(c.Value));
-        case CommandKind::Set: return driver_.SetField(c.Name, c.Value);
-        case CommandKind::ClockMove: return driver_.MoveClock(c.Number);
-        case CommandKind::ClockSet: return driver_.SetClock(c.Moment);
+        case CommandKind::Scene:
+            return driver_.LoadScene(c.Name);
+        case CommandKind::Run:
+            return driver_.Run(c.Number);
+        case CommandKind::Frames:
+            return driver_.Frames(c.Count);
+        case CommandKind::Tap:
+            return c.X ? driver_.Tap(*c.X, *c.Y) : driver_.Tap();
+        case CommandKind::TouchDown:
+            return driver_.TouchDown(static_cast<int>(c.Count), *c.X, *c.Y);
+        case CommandKind::TouchUp:
+            return driver_.TouchUp(static_cast<int>(c.Count));
+        case CommandKind::Press:
+            return driver_.Press(c.Name, c.Value);
+        case CommandKind::Hold:
+            return driver_.Hold(c.Name, c.Value);
+        case CommandKind::Release:
+            return driver_.Release(c.Name);
+        case CommandKind::Type:
+            return driver_.Type(c.Name, c.Value);
+        case CommandKind::PrefInt:
+            return driver_.SetPref(c.Name, static_cast<int32_t>(c.Number));
+        case CommandKind::PrefText:
+            return driver_.SetPref(c.Name, std::string_view(c.Value));
+        case CommandKind::Set:
+            return driver_.SetField(c.Name, c.Value);
+        case CommandKind::ClockMove:
+            return driver_.MoveClock(c.Number);
+        case CommandKind::ClockSet:
+            return driver_.SetClock(c.Moment);
         case CommandKind::Dump: {
             if (Result r = driver_.EnsureScene(); !r) return r;
             // Flushed at once: a line on the output is the acknowledgement of what came before it.

@@ -29,8 +29,8 @@ bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
     return !file.bad();
 }
 
-int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in,
+                std::ostream& out, std::ostream& err) {
     // Options of other front ends and of later versions of the runner.
     if (options.Bot) {
         err << "swapline: --bot is not available in this build\n";
@@ -53,7 +53,8 @@ int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std
     if (options.Now) {
         config.Now = eng::ParseStamp(*options.Now);
         if (!config.Now) {
-            err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now << "\"\n";
+            err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now
+                << "\"\n";
             return UsageError;
         }
     }

@@ -15,7 +15,7 @@ namespace swapline {
 // Reads a script: from `in` when where is "-", else from that file. False when it cannot be read.
 bool ReadScript(const std::string& where, std::istream& in, std::string& text);
 
-int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in, std::ostream& out,
-                std::ostream& err);
+int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in,
+                std::ostream& out, std::ostream& err);
 
 }  // namespace swapline

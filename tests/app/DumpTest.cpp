@@ -74,7 +74,8 @@ TEST_F(DumpTest, StateHoldsTheFieldsOfTheClassesInTheScene) {
 
 TEST_F(DumpTest, TextsAreTheDrawnOnesByName) {
     const qa::Json texts = Dump()["texts"];
-    EXPECT_EQ(texts, (qa::Json{{"Title", "Swap!"}})) << "not the unnamed one, not the one under a canvas that does not draw";
+    EXPECT_EQ(texts, (qa::Json{{"Title", "Swap!"}}))
+        << "not the unnamed one, not the one under a canvas that does not draw";
 
     Find("Title")->SetActive(false);
     EXPECT_FALSE(Dump()["texts"].contains("Title"));
@@ -82,8 +83,8 @@ TEST_F(DumpTest, TextsAreTheDrawnOnesByName) {
 
 TEST_F(DumpTest, ShownListsUiRunnersAndThePairButNotHelpers) {
     const std::vector<std::string> shown = Strings(Dump()["shown"]);
-    for (const char* name : {"Canvas", "Title", "PlayButton", "Locked", "Cover", "CodeField", "Pair", "Red Runner",
-                             "Marker"})
+    for (const char* name :
+         {"Canvas", "Title", "PlayButton", "Locked", "Cover", "CodeField", "Pair", "Red Runner", "Marker"})
         EXPECT_THAT(shown, Contains(name));
     for (const char* name : {"Hidden", "Off Canvas", "OffText", "OffButton", "_Helper", "Probe", ""})
         EXPECT_THAT(shown, Not(Contains(name)));
@@ -107,8 +108,9 @@ TEST_F(DumpTest, ButtonsGiveTheirFirstBindingAndWhetherTheyTakePresses) {
     for (const auto& button : buttons) names.push_back(button["name"]);
     EXPECT_THAT(names, ElementsAre("PlayButton", "BuyRow0", "BuyRow1", "Locked", "Covered", "SpeedButton",
                                    "QuitButton"));
-    EXPECT_EQ(buttons[1], (qa::Json{{"name", "BuyRow0"}, {"binding", "Probe.Buy"}, {"argument", "0"},
-                                    {"interactable", true}}));
+    EXPECT_EQ(
+        buttons[1],
+        (qa::Json{{"name", "BuyRow0"}, {"binding", "Probe.Buy"}, {"argument", "0"}, {"interactable", true}}));
     EXPECT_EQ(buttons[3]["interactable"], false);
     EXPECT_EQ(buttons[5]["binding"], "Probe.SpeedUp") << "a press binding when there is no click";
 }
@@ -130,8 +132,9 @@ TEST_F(DumpTest, AudioAndLogHoldWhatCameSinceTheLastDump) {
 
     qa::Dump dump(Session());
     const qa::Json peeked = dump.Peek();
-    EXPECT_EQ(peeked["audio"], (qa::Json::array({{{"source", "Probe"}, {"event", "once"}, {"clip", "Blip"},
-                                                 {"volume", 0.4}}})));
+    EXPECT_EQ(
+        peeked["audio"],
+        (qa::Json::array({{{"source", "Probe"}, {"event", "once"}, {"clip", "Blip"}, {"volume", 0.4}}})));
     EXPECT_EQ(peeked["log"], (qa::Json::array({"ad service answered"})));
     EXPECT_EQ(dump.Take(), peeked) << "a peek leaves them for the dump";
     const qa::Json next = dump.Take();

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"texts.TheScore", Greater, "9", true}, Case{"texts.TheScore", Equal, "12", true},
         // Texts compare as texts.
         Case{"scene", Equal, "Level 1", true}, Case{"scene", Equal, "level 1", false},
-        Case{"prefs.HardshipLevel", Less, "Medium2", true}, Case{"prefs.HardshipLevel", NotEqual, "Hard", true},
+        Case{"prefs.HardshipLevel", Less, "Medium2", true},
+        Case{"prefs.HardshipLevel", NotEqual, "Hard", true},
         Case{"texts.Best Score", Equal, "Best: 40", true},
         // A number against a word does not compare.
         Case{"prefs.TotalCoins", Equal, "many", false}, Case{"prefs.TotalCoins", NotEqual, "many", false},

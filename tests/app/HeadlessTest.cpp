@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 #include "save/PrefsStore.h"
@@ -57,9 +56,9 @@ TEST(Headless, TheDumpHasEveryFieldInItsOrder) {
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(Lines(run.Out).at(0));
     std::vector<std::string> keys;
     for (const auto& [key, value] : ordered.items()) keys.push_back(key);
-    EXPECT_THAT(keys, ::testing::ElementsAre("frame", "time", "realTime", "timeScale", "scene", "clock", "prefs",
-                                             "state", "texts", "shown", "buttons", "anims", "audio", "log",
-                                             "objects"));
+    EXPECT_THAT(keys, ::testing::ElementsAre("frame", "time", "realTime", "timeScale", "scene", "clock",
+                                             "prefs", "state", "texts", "shown", "buttons", "anims", "audio",
+                                             "log", "objects"));
     EXPECT_EQ(dump["frame"], 3);
     EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 0.05);
     EXPECT_GT(dump["objects"].get<int>(), 0);
@@ -68,11 +67,12 @@ TEST(Headless, TheDumpHasEveryFieldInItsOrder) {
 TEST(Headless, TheStoreKeepsItsKeysAcrossRunsWithTheSameDataDir) {
     TempDir dir;
     const auto args = With(Headless, {"--data-dir", dir.Path().string()});
-    Finished first =
-        RunSwapline(args, "pref int TotalCoins 120\npref text HardshipLevel \"Very Hard\"\npref int QaMarker 1\n");
+    Finished first = RunSwapline(
+        args, "pref int TotalCoins 120\npref text HardshipLevel \"Very Hard\"\npref int QaMarker 1\n");
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
-    Finished second = RunSwapline(
-        args, "expect prefs.TotalCoins == 120\nexpect prefs.HardshipLevel == \"Very Hard\"\npref int TotalCoins 7\n");
+    Finished second = RunSwapline(args,
+                                  "expect prefs.TotalCoins == 120\nexpect prefs.HardshipLevel == \"Very "
+                                  "Hard\"\npref int TotalCoins 7\n");
     EXPECT_EQ(second.ExitCode, 0) << second.Err;
     Finished third = RunSwapline(args, "expect prefs.TotalCoins == 7\n");
     EXPECT_EQ(third.ExitCode, 0) << third.Err;
@@ -98,9 +98,11 @@ TEST(Headless, AFailedExpectNamesItsLineAndTheRunGoesOn) {
 }
 
 TEST(Headless, ACommandTheGameRefusesFailsTheRunWithItsLine) {
-    Finished run = RunSwapline(Headless, "frames 1\npress NoSuchButton\nrelease Anything\nexpect scene == Menu\n");
+    Finished run =
+        RunSwapline(Headless, "frames 1\npress NoSuchButton\nrelease Anything\nexpect scene == Menu\n");
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_THAT(run.Err, HasSubstr("line 2: press NoSuchButton: no button \"NoSuchButton\" in scene \"Menu\""));
+    EXPECT_THAT(run.Err,
+                HasSubstr("line 2: press NoSuchButton: no button \"NoSuchButton\" in scene \"Menu\""));
     EXPECT_THAT(run.Err, HasSubstr("line 3: release Anything: no finger rests on \"Anything\""));
 }
 
@@ -196,8 +198,9 @@ TEST(Headless, UsageErrorsExitWithTwo) {
 TEST(Headless, HelpListsTheOptionsOfTheWindowAndOfTheRunner) {
     Finished run = RunSwapline({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
-    for (const char* option : {"--headless", "--seed", "--data-dir", "--now", "--fps", "--script", "--bot", "--runs",
-                               "--max-seconds", "--screenshot", "--settings", "--width", "--height", "--fullscreen"})
+    for (const char* option :
+         {"--headless", "--seed", "--data-dir", "--now", "--fps", "--script", "--bot", "--runs",
+          "--max-seconds", "--screenshot", "--settings", "--width", "--height", "--fullscreen"})
         EXPECT_THAT(run.Out, HasSubstr(option));
 }
 
@@ -273,7 +276,8 @@ TEST(Headless, AcknowledgedWritesSurviveSigkill) {
             if (n % 2 == 0)
                 ASSERT_EQ(store->GetInt(key), n) << "lost acknowledged write " << n;
             else
-                ASSERT_EQ(store->GetString(key), "value " + std::to_string(n)) << "lost acknowledged write " << n;
+                ASSERT_EQ(store->GetString(key), "value " + std::to_string(n))
+                    << "lost acknowledged write " << n;
         }
     }
 }

@@ -38,10 +38,32 @@ TEST(LaunchOptions, DefaultsWithoutArguments) {
 }
 
 TEST(LaunchOptions, EveryOptionLandsInItsField) {
-    CommandLine line = Parse({"--headless", "--seed", "18446744073709551615", "--data-dir", "/tmp/sw data", "--now",
-                              "12/31/2027 23:59:59", "--fps", "30", "--script", "-", "--bot", "0.3", "--runs", "5",
-                              "--max-seconds", "90", "--screenshot", "shot.png", "--settings", "my.toml", "--width",
-                              "1080", "--height", "1920", "--fullscreen"});
+    CommandLine line = Parse({"--headless",
+                              "--seed",
+                              "18446744073709551615",
+                              "--data-dir",
+                              "/tmp/sw data",
+                              "--now",
+                              "12/31/2027 23:59:59",
+                              "--fps",
+                              "30",
+                              "--script",
+                              "-",
+                              "--bot",
+                              "0.3",
+                              "--runs",
+                              "5",
+                              "--max-seconds",
+                              "90",
+                              "--screenshot",
+                              "shot.png",
+                              "--settings",
+                              "my.toml",
+                              "--width",
+                              "1080",
+                              "--height",
+                              "1920",
+                              "--fullscreen"});
     ASSERT_TRUE(line.Options.has_value()) << line.Error;
     const LaunchOptions& o = *line.Options;
     EXPECT_TRUE(o.Headless);
@@ -78,11 +100,20 @@ TEST(LaunchOptions, HelpIsAnExitWithTheOptionsOnStandardOutput) {
 
 TEST(LaunchOptions, BadValuesAreUsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--now", "2027-01-15 10:00:00"}, {"--now", "01/15/2027 24:00:00"}, {"--fps", "0"},
-        {"--fps", "1001"},                {"--fps", "sixty"},               {"--seed", "x"},
-        {"--seed", "-1"},                 {"--seed", "18446744073709551616"},
-        {"--bot", "1.5"},                 {"--runs", "2"},                  {"--max-seconds", "10"},
-        {"--width", "10"},                {"--unknown"},                    {"stray"},
+        {"--now", "2027-01-15 10:00:00"},
+        {"--now", "01/15/2027 24:00:00"},
+        {"--fps", "0"},
+        {"--fps", "1001"},
+        {"--fps", "sixty"},
+        {"--seed", "x"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--bot", "1.5"},
+        {"--runs", "2"},
+        {"--max-seconds", "10"},
+        {"--width", "10"},
+        {"--unknown"},
+        {"stray"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

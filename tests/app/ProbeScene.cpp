@@ -16,7 +16,8 @@ namespace swapline::testing {
 
 namespace {
 
-eng::Object& Element(eng::World& world, const char* name, eng::Object& parent, eng::Vec2 centre, eng::Vec2 size) {
+eng::Object& Element(eng::World& world, const char* name, eng::Object& parent, eng::Vec2 centre,
+                     eng::Vec2 size) {
     eng::Object& object = world.Create(name, &parent);
     object.Add<eng::UiRect>().Place({0, 0}, centre, size);
     return object;
@@ -26,7 +27,8 @@ eng::Button& ClickButton(eng::World& world, const char* name, eng::Object& paren
                          const char* binding, std::string arg = "") {
     eng::Object& object = Element(world, name, parent, centre, {200, 100});
     std::string call = arg.empty() ? binding : std::string(binding) + " " + arg;
-    return object.Add<eng::Button>().OnClick(binding, [call] { Probe::Seen().Calls.push_back(call); }, arg);
+    return object.Add<eng::Button>().OnClick(
+        binding, [call] { Probe::Seen().Calls.push_back(call); }, arg);
 }
 
 }  // namespace
@@ -61,7 +63,8 @@ void BuildProbeScene(eng::World& world) {
     title.Add<eng::Text>().Content = "Swap!";
     title.Get<eng::UiRect>()->RaycastTarget = false;
 
-    ClickButton(world, "PlayButton", canvas, {540, 300}, "Probe.Play").Owner().Get<eng::UiRect>()->SizeDelta = {300, 120};
+    ClickButton(world, "PlayButton", canvas, {540, 300}, "Probe.Play").Owner().Get<eng::UiRect>()->SizeDelta =
+        {300, 120};
     ClickButton(world, "BuyRow0", canvas, {300, 500}, "Probe.Buy", "0");
     ClickButton(world, "BuyRow1", canvas, {780, 500}, "Probe.Buy", "1");
     ClickButton(world, "Locked", canvas, {540, 700}, "Probe.Locked").Interactable = false;

@@ -52,7 +52,8 @@ TEST_F(ScriptRunnerTest, AScriptWithoutCommandsStillStartsTheGame) {
 }
 
 TEST_F(ScriptRunnerTest, FailuresAreCountedAndTheScriptGoesOn) {
-    EXPECT_EQ(RunScript("press Locked\npress PlayButton\nexpect texts.Title == Swap!\nexpect frame == 1\n"), 1);
+    EXPECT_EQ(RunScript("press Locked\npress PlayButton\nexpect texts.Title == Swap!\nexpect frame == 1\n"),
+              1);
     EXPECT_EQ(err.str(),
               "line 1: press Locked: button \"Locked\" is not interactable\n"
               "line 4: expect frame == 1: actual 2\n");

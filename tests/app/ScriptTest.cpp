@@ -178,7 +178,8 @@ TEST(ScriptParse, ChecksNamesAgainstTheGameWhenGivenACheck) {
         "set Probe.Missing 1\n",
         check);
     EXPECT_THAT(script.Errors,
-                ElementsAre("line 2: no scene named \"Elsewhere\"", "line 4: \"seven\" is not an integer for \"Probe.Count\"",
+                ElementsAre("line 2: no scene named \"Elsewhere\"",
+                            "line 4: \"seven\" is not an integer for \"Probe.Count\"",
                             "line 6: \"maybe\" is not a bool (true or false) for \"Probe.Enabled\"",
                             "line 8: \"1,2,3\" is not a list of 4 integers (1,2,3) for \"Probe.Limits\"",
                             "line 10: no class-wide field \"Probe.Missing\""));

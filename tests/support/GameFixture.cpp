@@ -68,7 +68,9 @@ void GameFixture::LoadScene(std::string_view name) { ASSERT_TRUE(Check(driver_->
 ::testing::AssertionResult GameFixture::Hold(std::string_view target, std::string_view arg) {
     return Check(driver_->Hold(target, arg));
 }
-::testing::AssertionResult GameFixture::Release(std::string_view target) { return Check(driver_->Release(target)); }
+::testing::AssertionResult GameFixture::Release(std::string_view target) {
+    return Check(driver_->Release(target));
+}
 ::testing::AssertionResult GameFixture::Type(std::string_view target, std::string_view text) {
     return Check(driver_->Type(target, text));
 }
@@ -95,9 +97,10 @@ std::string GameFixture::Text(std::string_view name) const {
 
 eng::FieldValue GameFixture::Field(std::string_view classDotField) const {
     const size_t dot = classDotField.find('.');
-    const eng::FieldInfo* field = dot == std::string_view::npos
-                                      ? nullptr
-                                      : eng::ClassFields::Find(classDotField.substr(0, dot), classDotField.substr(dot + 1));
+    const eng::FieldInfo* field =
+        dot == std::string_view::npos
+            ? nullptr
+            : eng::ClassFields::Find(classDotField.substr(0, dot), classDotField.substr(dot + 1));
     if (!field) {
         ADD_FAILURE() << "no class-wide field " << classDotField;
         return 0;
@@ -108,7 +111,9 @@ eng::FieldValue GameFixture::Field(std::string_view classDotField) const {
 int GameFixture::FieldInt(std::string_view name) const { return FieldAs<int>(Field(name), name); }
 float GameFixture::FieldFloat(std::string_view name) const { return FieldAs<float>(Field(name), name); }
 bool GameFixture::FieldBool(std::string_view name) const { return FieldAs<bool>(Field(name), name); }
-std::string GameFixture::FieldText(std::string_view name) const { return FieldAs<std::string>(Field(name), name); }
+std::string GameFixture::FieldText(std::string_view name) const {
+    return FieldAs<std::string>(Field(name), name);
+}
 std::vector<int> GameFixture::FieldInts(std::string_view name) const {
     return FieldAs<std::vector<int>>(Field(name), name);
 }
