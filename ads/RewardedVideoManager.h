@@ -1,45 +1,35 @@
 #pragma once
-// Rewarded videos of the single run: fetches a video for a zone and shows it, counting the closed
-// videos until the zone's number is reached (1 for zone 1, 2 for any other), then hands the
-// reward to SceneManager.OnReward. Without an ad service nothing is ever ready, and a show leads
-// straight to the no-ads panel.
-//
-// Callbacks of the service arrive on the frame loop; each one finds this component through a
-// liveness-checked handle, so a callback that comes after the scene ended does nothing.
+// Rewarded videos of the single run (scene "Level 1", beside SceneManager): a continue after the
+// hearts ran out needs one closed video in zone 1, before the orange fight, and two in zone 2, from
+// the start of the fight on (SceneManager.AdsVideoZoneIdNum). The steps are shared with the menu's
+// MenuRewardedVideoManager (RewardedVideoSteps); the run's own points are whom it reports to and
+// its zone ids. Without an ad service nothing is ever ready, and a show ends on the no-ads panel.
 
 #include <string>
 
-#include "platform/ClassField.h"
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "ads/RewardedVideoSteps.h"
 
 namespace swapline {
 
 class SceneManager;
 
-class RewardedVideoManager : public eng::Component {
+class RewardedVideoManager : public RewardedVideoSteps<RewardedVideoManager> {
     ENG_COMPONENT(RewardedVideoManager)
 public:
-    static inline eng::ClassField<bool> AdIsReady{"RewardedVideoManager", "AdIsReady", false};
-    static inline eng::ClassField<std::string> _responseId{"RewardedVideoManager", "_responseId", ""};
-
-    // The service's zone ids (build settings).
-    std::string ZONE_ID_1;
-    std::string ZONE_ID_2;
-
+    // The run's flow controller on the same object, looked up when the component wakes.
     SceneManager* sceneManager = nullptr;
-    int Counter = 0;
 
     void Awake() override;
     void Start() override;
 
-    void Request(int ZoneNum);
-    void showAds(int ZoneNum);
-
 private:
-    const std::string& ZoneId(int ZoneNum) const { return ZoneNum == 1 ? ZONE_ID_1 : ZONE_ID_2; }
-    static int VideosRequired(int ZoneNum) { return ZoneNum == 1 ? 1 : 2; }
-    eng::Sequence WaitToShowAnotherAds(int ZoneNum);
+    friend class RewardedVideoSteps<RewardedVideoManager>;
+    SceneManager* Reporter() const { return sceneManager; }
+    // Zone 1 is the run's own; zone 2 is shared with the menu's zone 2.
+    static const std::string& Zone1Id(const AdsSettings& ads) { return ads.ZoneContinue; }
+    static const std::string& Zone2Id(const AdsSettings& ads) { return ads.ZoneFight; }
 };
+
+extern template class RewardedVideoSteps<RewardedVideoManager>;
 
 }  // namespace swapline

@@ -31,24 +31,34 @@ std::string AnsweredAds::Answer(const std::string& zoneId) {
     return IdOf(ads_[count_++].Serial);
 }
 
-std::optional<std::string> AnsweredAds::Take(std::string_view responseId, std::string& why) {
+size_t AnsweredAds::IndexOf(std::string_view responseId) const {
     const std::optional<uint64_t> serial = SerialOf(responseId);
-    if (!serial || *serial >= nextSerial_) {
-        why = responseId.empty() ? "no ad was answered yet (empty response id)"
-                                 : "unknown response id \"" + std::string(responseId) + "\"";
-        return std::nullopt;
-    }
-    auto held =
-        std::find_if(ads_.begin(), ads_.begin() + count_, [&](const Ad& ad) { return ad.Serial == *serial; });
-    if (held == ads_.begin() + count_) {
+    if (!serial) return count_;
+    for (size_t i = 0; i < count_; ++i)
+        if (ads_[i].Serial == *serial) return i;
+    return count_;
+}
+
+std::optional<std::string> AnsweredAds::ZoneOf(std::string_view responseId, std::string& why) const {
+    const size_t index = IndexOf(responseId);
+    if (index < count_) return ads_[index].ZoneId;
+    const std::optional<uint64_t> serial = SerialOf(responseId);
+    if (serial && *serial < nextSerial_) {
         why =
             "stale response id \"" + std::string(responseId) + "\": that ad was shown already or has expired";
-        return std::nullopt;
+    } else {
+        why = responseId.empty() ? "no ad was answered yet (empty response id)"
+                                 : "unknown response id \"" + std::string(responseId) + "\"";
     }
-    std::string zoneId = std::move(held->ZoneId);
-    std::move(held + 1, ads_.begin() + count_, held);
+    return std::nullopt;
+}
+
+void AnsweredAds::Remove(std::string_view responseId) {
+    const size_t index = IndexOf(responseId);
+    if (index == count_) return;
+    std::move(ads_.begin() + static_cast<long>(index) + 1, ads_.begin() + static_cast<long>(count_),
+              ads_.begin() + static_cast<long>(index));
     --count_;
-    return zoneId;
 }
 
 }  // namespace eng

@@ -1,10 +1,11 @@
 #pragma once
 // The ads a service has answered and not yet shown, by response id.
 //
-// Every answer gets a fresh id (prefix, a dash, a serial number). An ad can be shown once: taking it
-// for a show removes it, and so does the answer that pushes the oldest one out when Capacity ads
+// Every answer gets a fresh id (prefix, a dash, a serial number). An ad can be shown once: the show
+// that plays it removes it, and so does the answer that pushes the oldest one out when Capacity ads
 // wait. An id that was answered once but is no longer held is stale; any other id is unknown. Both
-// refuse the show with a reason.
+// refuse the show with a reason. A show that fails for another reason leaves the ad held, so the
+// game can try it again.
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,10 @@ public:
 
     // A fresh response id for an ad of the zone, ready to be shown.
     std::string Answer(const std::string& zoneId);
-    // Takes the ad for a show: its zone id; nullopt with the reason when it cannot be shown.
-    std::optional<std::string> Take(std::string_view responseId, std::string& why);
+    // The zone id of a held ad; nullopt with the reason when the id cannot be shown.
+    std::optional<std::string> ZoneOf(std::string_view responseId, std::string& why) const;
+    // The ad is being shown: it is no longer held.
+    void Remove(std::string_view responseId);
     bool AnyReady() const { return count_ > 0; }
     void Clear() { count_ = 0; }
 
@@ -34,6 +37,8 @@ private:
     };
     // The serial of an id of this prefix; nullopt for any other text.
     std::optional<uint64_t> SerialOf(std::string_view responseId) const;
+    // Index among the held ads, or count_.
+    size_t IndexOf(std::string_view responseId) const;
     std::string IdOf(uint64_t serial) const;
 
     std::string prefix_;

@@ -43,7 +43,7 @@ void RewardedVideoServiceBase::Show(const std::string& responseId, ShowCallbacks
         problem = "the service is not initialised";
     } else if (phase_ != VideoPhase::None) {
         problem = "a video is already on screen";
-    } else if (zoneId = ads_.Take(responseId, problem); zoneId) {
+    } else if (zoneId = ads_.ZoneOf(responseId, problem); zoneId) {
         problem = ShowProblem();
     }
     if (!problem.empty()) {
@@ -51,6 +51,7 @@ void RewardedVideoServiceBase::Show(const std::string& responseId, ShowCallbacks
             calls_.Add(now_, [onError = std::move(callbacks.Error), problem] { onError(problem); });
         return;
     }
+    ads_.Remove(responseId);
     video_ = std::move(callbacks);
     videoZone_ = std::move(*zoneId);
     phase_ = VideoPhase::Opening;

@@ -9,7 +9,8 @@
 //   shows with an error.
 // - A request is answered after AnswerDelaySeconds, with a fresh response id or a request error.
 // - A show plays the ad of an answered, not yet shown response id; an unknown or stale id, a second
-//   video while one is on screen, or a failing show ends in the show error, in the next pump.
+//   video while one is on screen, or a failing show ends in the show error, in the next pump. Only
+//   a show that plays uses the ad up; after a failing one the same id can be tried again.
 // - An accepted show goes opened, then rewarded only when the video played to its end, then closed:
 //   every show ends in closed or error.
 //

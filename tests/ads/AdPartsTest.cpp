@@ -121,6 +121,13 @@ TEST(AdCallbackQueueTest, WhatADeliveredCallQueuesWaitsForTheNextDeliver) {
     EXPECT_THAT(seen, ElementsAre("response", "answer to the handler"));
 }
 
+// What a show does with the ledger: look the ad up and, when it can be shown, use it up.
+std::optional<std::string> Show(AnsweredAds& ads, const std::string& id, std::string& why) {
+    std::optional<std::string> zone = ads.ZoneOf(id, why);
+    if (zone) ads.Remove(id);
+    return zone;
+}
+
 TEST(AnsweredAdsTest, EachAnswerIsFreshAndCanBeShownOnce) {
     AnsweredAds ads("local");
     const std::string first = ads.Answer("zone-a");
@@ -129,11 +136,11 @@ TEST(AnsweredAdsTest, EachAnswerIsFreshAndCanBeShownOnce) {
     EXPECT_TRUE(ads.AnyReady());
 
     std::string why;
-    EXPECT_EQ(ads.Take(second, why), "zone-b");
-    EXPECT_EQ(ads.Take(first, why), "zone-a") << "an older ad stays showable while it is held";
+    EXPECT_EQ(Show(ads, second, why), "zone-b");
+    EXPECT_EQ(Show(ads, first, why), "zone-a") << "an older ad stays showable while it is held";
     EXPECT_FALSE(ads.AnyReady());
 
-    EXPECT_EQ(ads.Take(first, why), std::nullopt);
+    EXPECT_EQ(Show(ads, first, why), std::nullopt);
     EXPECT_THAT(why, HasSubstr("stale response id"));
 }
 
@@ -156,11 +163,13 @@ TEST(AnsweredAdsTest, RefusesIdsItNeverGaveWithTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Id);
         std::string why;
-        EXPECT_EQ(ads.Take(c.Id, why), std::nullopt);
+        EXPECT_EQ(ads.ZoneOf(c.Id, why), std::nullopt);
         EXPECT_THAT(why, HasSubstr(c.Reason));
     }
     std::string why;
-    EXPECT_EQ(ads.Take(given, why), "zone") << "refusals leave the held ad alone";
+    ads.Remove("local-7");  // not held: nothing happens
+    EXPECT_EQ(ads.ZoneOf(given, why), "zone") << "looking up does not use the ad";
+    EXPECT_EQ(Show(ads, given, why), "zone") << "refusals leave the held ad alone";
 }
 
 TEST(AnsweredAdsTest, TheOldestAnswerExpiresWhenTheLedgerIsFull) {
@@ -168,9 +177,9 @@ TEST(AnsweredAdsTest, TheOldestAnswerExpiresWhenTheLedgerIsFull) {
     std::vector<std::string> ids;
     for (size_t i = 0; i <= AnsweredAds::Capacity; ++i) ids.push_back(ads.Answer("zone" + std::to_string(i)));
     std::string why;
-    EXPECT_EQ(ads.Take(ids.front(), why), std::nullopt);
+    EXPECT_EQ(Show(ads, ids.front(), why), std::nullopt);
     EXPECT_THAT(why, HasSubstr("stale"));
-    for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(ads.Take(ids[i], why), "zone" + std::to_string(i));
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(Show(ads, ids[i], why), "zone" + std::to_string(i));
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ protected:
         LoadScene(SceneName);
     }
     // Started, initialised with a good key, and an ad answered.
-    void StartWithAnAd(LocalRewardedVideoService::Options options = TwoZones()) {
+    void StartWithAnAd(LocalRewardedVideoService::Options options = TwoZones(), uint64_t seed = 1) {
         options.RequestDelaySeconds = 0;
-        Start(std::move(options));
+        Start(std::move(options), seed);
         ads.Initialize(Service(), Key);
         ads.Request(Service(), ZoneA);
         ASSERT_TRUE(Frames(1));
@@ -266,21 +266,26 @@ TEST_F(LocalServiceTest, ASceneLoadThatTakesTheVideoAwayClosesIt) {
     EXPECT_FALSE(Service().Status().VideoOnScreen);
 }
 
-TEST_F(LocalServiceTest, AFailingShowPutsNothingOnScreenAndTheAdIsSpent) {
+TEST_F(LocalServiceTest, AFailingShowPutsNothingOnScreenAndKeepsTheAdForAnotherTry) {
     LocalRewardedVideoService::Options options = TwoZones();
-    options.ShowFailureRate = 1;
-    StartWithAnAd(options);
+    options.ShowFailureRate = 0.5;
+    StartWithAnAd(options, 7);
     ASSERT_FALSE(HasFatalFailure());
-    ads.ShowLast(Service());
-    ASSERT_TRUE(Frames(1));
-    EXPECT_THAT(ads.Take(), ElementsAre("show error the video could not be played"));
-    EXPECT_EQ(Find(LocalRewardedVideoService::OverlayName), nullptr);
-
-    ads.ShowLast(Service());
-    ASSERT_TRUE(Frames(1));
-    const auto lines = ads.Take();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_THAT(lines[0], HasSubstr("stale response id"));
+    int failures = 0;
+    std::vector<std::string> lines;
+    while (lines.empty() || lines[0] != "opened " + ZoneA) {
+        ASSERT_LT(failures, 30) << "at a rate of one half a show plays at last";
+        ads.ShowLast(Service());
+        ASSERT_TRUE(Frames(1));
+        lines = ads.Take();
+        ASSERT_EQ(lines.size(), 1u);
+        if (lines[0] == "opened " + ZoneA) break;
+        EXPECT_EQ(lines[0], "show error the video could not be played");
+        EXPECT_EQ(Find(LocalRewardedVideoService::OverlayName), nullptr);
+        ++failures;
+    }
+    EXPECT_TRUE(Shown(LocalRewardedVideoService::OverlayName));
+    EXPECT_GT(failures, 0) << "with seed 7 the first show fails, so the retry is what played";
 }
 
 }  // namespace

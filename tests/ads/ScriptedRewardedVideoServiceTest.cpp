@@ -127,6 +127,20 @@ TEST_F(ScriptedServiceTest, ShowRefusalsEndInTheShowErrorAndNeverOpen) {
     }
 }
 
+TEST_F(ScriptedServiceTest, AFailedShowLeavesTheAdToBeTriedAgain) {
+    Answered();
+    service.ShowWorks = false;
+    ads.ShowLast(service);
+    Pump();
+    EXPECT_THAT(ads.Take(), ElementsAre("show error scripted show error"));
+    EXPECT_TRUE(service.Status().ReadyAd);
+    service.ShowWorks = true;
+    ads.ShowLast(service);
+    Pump();
+    Pump();
+    EXPECT_THAT(ads.Take(), ElementsAre("opened zone", "rewarded zone", "closed zone"));
+}
+
 TEST_F(ScriptedServiceTest, ASecondShowWhileAVideoIsOnScreenIsRefusedAndTheFirstGoesOn) {
     service.AutoClose = false;
     Answered();
