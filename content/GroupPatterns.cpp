@@ -1,0 +1,215 @@
+#include "content/GroupPatterns.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace swapline {
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseLane(std::string_view word, LaneMark& out) {
+    if (word.size() != 1) return false;
+    switch (word[0]) {
+        case 'R': out = LaneMark::RedCube; return true;
+        case 'B': out = LaneMark::BlueCube; return true;
+        case 'r': out = LaneMark::RedLine; return true;
+        case 'b': out = LaneMark::BlueLine; return true;
+        case '.': out = LaneMark::None; return true;
+        default: return false;
+    }
+}
+
+template <class T>
+bool ParseNumber(std::string_view word, T& out) {
+    T value{};
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) return false;
+    out = value;
+    return true;
+}
+
+std::vector<GroupPattern>* SetOf(GroupPatterns& patterns, std::string_view name) {
+    if (name == "red") return &patterns.Red;
+    if (name == "blue") return &patterns.Blue;
+    if (name == "cubes") return &patterns.TutorialCubes;
+    if (name == "lines") return &patterns.TutorialLines;
+    return nullptr;
+}
+
+}  // namespace
+
+GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourceName,
+                                   std::vector<std::string>& errors) {
+    errors.clear();
+    const std::string source(sourceName);
+    auto fail = [&](int line, const std::string& what) {
+        errors.push_back(source + ":" + std::to_string(line) + ": " + what);
+    };
+
+    std::vector<GroupPattern> groups;
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty()) continue;
+
+        if (words[0] == "group") {
+            GroupPattern group;
+            group.Line = lineNumber;
+            if (words.size() < 3 || words.size() > 4) {
+                fail(lineNumber, "a group is written \"group <red|blue|cubes|lines> <index> [double]\"");
+                continue;
+            }
+            group.Set = std::string(words[1]);
+            GroupPatterns probe;
+            if (!SetOf(probe, group.Set)) {
+                fail(lineNumber, "unknown set \"" + group.Set + "\" (use red, blue, cubes or lines)");
+                continue;
+            }
+            if (!ParseNumber(words[2], group.Index) || group.Index < 0) {
+                fail(lineNumber, "the index \"" + std::string(words[2]) + "\" is not a whole number of 0 or more");
+                continue;
+            }
+            if (words.size() == 4) {
+                if (words[3] != "double") {
+                    fail(lineNumber, "unknown word \"" + std::string(words[3]) + "\" after the index (only \"double\")");
+                    continue;
+                }
+                group.Double = true;
+            }
+            groups.push_back(std::move(group));
+            continue;
+        }
+
+        // A row of the group above.
+        if (groups.empty()) {
+            fail(lineNumber, "a row before the first \"group\" line");
+            continue;
+        }
+        GroupPattern& group = groups.back();
+        if (words.size() != 3) {
+            fail(lineNumber, "a row is written \"<z> <left> <right>\", for example \"6 R .\"");
+            continue;
+        }
+        PatternRow row;
+        row.Line = lineNumber;
+        const float limit = group.Double ? DoubleLength : SingleLength;
+        if (!ParseNumber(words[0], row.Z) || !(row.Z >= 0) || row.Z >= limit) {
+            fail(lineNumber, "the distance \"" + std::string(words[0]) + "\" is not a number from 0 to below " +
+                                 std::to_string(static_cast<int>(limit)) + (group.Double ? " (double group)" : ""));
+            continue;
+        }
+        bool lanesOk = true;
+        for (int lane = 0; lane < 2; ++lane) {
+            if (!ParseLane(words[1 + lane], row.Lanes[lane])) {
+                fail(lineNumber, "unknown lane mark \"" + std::string(words[1 + lane]) +
+                                     "\" (use R or B for a cube, r or b for a line, . for nothing)");
+                lanesOk = false;
+            }
+        }
+        if (!lanesOk) continue;
+        if (row.Lanes[0] == LaneMark::None && row.Lanes[1] == LaneMark::None) {
+            fail(lineNumber, "the row lays nothing in either lane");
+            continue;
+        }
+        if (!group.Rows.empty() && row.Z <= group.Rows.back().Z) {
+            fail(lineNumber, "rows must go forward: this one is not further than the row above");
+            continue;
+        }
+        group.Rows.push_back(row);
+    }
+
+    GroupPatterns patterns;
+    std::map<std::pair<std::string, int>, int> seen;
+    for (GroupPattern& group : groups) {
+        if (group.Rows.empty()) fail(group.Line, "group " + group.Set + " " + std::to_string(group.Index) + " has no rows");
+        auto [it, fresh] = seen.emplace(std::make_pair(group.Set, group.Index), group.Line);
+        if (!fresh)
+            fail(group.Line, "group " + group.Set + " " + std::to_string(group.Index) + " is already defined on line " +
+                                 std::to_string(it->second));
+        std::vector<GroupPattern>& set = *SetOf(patterns, group.Set);
+        if (static_cast<size_t>(group.Index) >= set.size()) set.resize(static_cast<size_t>(group.Index) + 1);
+        set[static_cast<size_t>(group.Index)] = std::move(group);
+    }
+    // The spawner draws indexes from a range, so a set has no holes.
+    for (const char* name : {"red", "blue", "cubes", "lines"}) {
+        const std::vector<GroupPattern>& set = *SetOf(patterns, name);
+        for (size_t i = 0; i < set.size(); ++i)
+            if (set[i].Rows.empty() && set[i].Line == 0)
+                fail(lineNumber, std::string("group ") + name + " " + std::to_string(i) + " is missing (set " + name +
+                                     " goes up to " + std::to_string(set.size() - 1) + ")");
+    }
+    if (!errors.empty()) return {};
+    return patterns;
+}
+
+GroupPatterns GroupPatterns::Load(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors = {file.string() + ": cannot be read"};
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), errors);
+}
+
+std::filesystem::path GroupPatterns::Locate() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    if (const char* dir = std::getenv("SWAPLINE_CONTENT_DIR"); dir && dir[0]) candidates.push_back(fs::path(dir));
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        candidates.push_back(exe.parent_path() / "content");
+        candidates.push_back(exe.parent_path().parent_path() / "content");
+    }
+    // The folder this file was built from.
+    candidates.push_back(fs::path(__FILE__).parent_path());
+    for (const fs::path& dir : candidates) {
+        fs::path file = dir / "groups.txt";
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return {};
+}
+
+const GroupPatterns& GroupPatterns::Game() {
+    static const GroupPatterns patterns = [] {
+        const std::filesystem::path file = Locate();
+        if (file.empty()) {
+            eng::Log::Write("content/groups.txt not found (set SWAPLINE_CONTENT_DIR to its folder): no groups");
+            return GroupPatterns{};
+        }
+        std::vector<std::string> errors;
+        GroupPatterns loaded = Load(file, errors);
+        for (const std::string& error : errors) eng::Log::Write(error);
+        return loaded;
+    }();
+    return patterns;
+}
+
+}  // namespace swapline

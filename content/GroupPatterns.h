@@ -1,0 +1,58 @@
+#pragma once
+// The group patterns of the single run, read from the designers' file content/groups.txt: which
+// cubes and lines each group template lays in the two lanes, and at what distance along the track.
+//
+// The file is read once per process. A file that is missing or does not parse gives empty sets and
+// one log line per problem, each naming the file and the line; the spawner then lays no groups
+// rather than wrong ones. The format is described at the top of groups.txt.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace swapline {
+
+enum class LaneMark { None, RedCube, BlueCube, RedLine, BlueLine };
+
+struct PatternRow {
+    float Z = 0;                    // from the group's start, along the track
+    std::array<LaneMark, 2> Lanes;  // [0] left lane, [1] right lane
+    int Line = 0;                   // line of the file, for messages
+};
+
+struct GroupPattern {
+    std::string Set;  // "red", "blue", "cubes" or "lines"
+    int Index = 0;
+    bool Double = false;  // fills two track slots; tagged "6Line"
+    std::vector<PatternRow> Rows;
+    int Line = 0;
+};
+
+struct GroupPatterns {
+    // Lanes of the track; cubes and lines stand in the middle of one.
+    static constexpr std::array<float, 2> LaneX{-1.5f, 1.5f};
+    // How far along the track a group's rows may lie: one track slot, or two for a double group,
+    // less one unit, since three slots of 17 share a stretch of 50 with the next stretch's first.
+    static constexpr float SingleLength = 16;
+    static constexpr float DoubleLength = 33;
+
+    std::vector<GroupPattern> Red;            // Spawner.RedLines, by index
+    std::vector<GroupPattern> Blue;           // Spawner.BlueLines
+    std::vector<GroupPattern> TutorialCubes;  // Spawner.PrimaryCubes
+    std::vector<GroupPattern> TutorialLines;  // Spawner.PrimaryLines
+
+    // Parses the text of a patterns file; sourceName stands for it in messages. On failure, errors
+    // holds one line per problem and the sets are left empty.
+    static GroupPatterns Parse(std::string_view text, std::string_view sourceName, std::vector<std::string>& errors);
+    // Reads and parses a file.
+    static GroupPatterns Load(const std::filesystem::path& file, std::vector<std::string>& errors);
+    // Where the game finds groups.txt: $SWAPLINE_CONTENT_DIR, then content/ beside or above the
+    // executable, then the source tree it was built from. Empty when none exists.
+    static std::filesystem::path Locate();
+    // The game's patterns, read on first use.
+    static const GroupPatterns& Game();
+};
+
+}  // namespace swapline
