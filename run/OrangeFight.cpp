@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Object.h"
 #include "platform/ui/Image.h"
 #include "run/Activations.h"
 #include "run/CameraController.h"

@@ -12,6 +12,7 @@ namespace swapline {
 void RegisterScenes(eng::Application& app);
 
 // One builder per scene, each in its own file under scenes/.
-void BuildMenuScene(eng::World& world);  // scenes/MenuScene.cpp
+void BuildMenuScene(eng::World& world);    // scenes/MenuScene.cpp
+void BuildLevel1Scene(eng::World& world);  // scenes/Level1Scene.cpp
 
 }  // namespace swapline
