@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/core/LaunchOptions.h"
+#include "app/swapline/Desktop.h"
 #include "app/swapline/Headless.h"
 #include "save/BuildSettings.h"
 
@@ -24,7 +25,6 @@ int main(int argc, char** argv) {
     }
 
     if (options.Headless) return RunHeadless(options, *settings.Settings, std::cin, std::cout, std::cerr);
-
-    std::fputs("swapline: the window front end is not in this build; use --headless (see --help)\n", stderr);
-    return 2;
+    if (options.Screenshot) return RunScreenshot(options, *settings.Settings, std::cin, std::cout, std::cerr);
+    return RunDesktop(options, *settings.Settings);
 }

@@ -1,0 +1,246 @@
+#include "app/swapline/Desktop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "app/core/GameSession.h"
+#include "app/qa/Dump.h"
+#include "app/qa/GameDriver.h"
+#include "app/qa/Script.h"
+#include "app/qa/ScriptRunner.h"
+#include "platform/Log.h"
+#include "platform/Url.h"
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/MixerAudioOutput.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/Window.h"
+#include "platform/ui/UiRect.h"
+#include "save/PrefsStore.h"
+
+namespace swapline {
+
+namespace {
+
+constexpr int Failed = 1;
+constexpr int UsageError = 2;
+
+// The scene the window opens on.
+std::string FirstScene(const eng::Application& app) {
+    // While the menu has nothing to start a run with, the window opens on the single run.
+    // Remove this line once the menu is done.
+    if (app.HasScene("Level 1")) return "Level 1";
+    return "Menu";
+}
+
+std::optional<eng::DateTime> ClockStart(const LaunchOptions& options, std::ostream& err, bool& ok) {
+    ok = true;
+    if (!options.Now) return std::nullopt;
+    std::optional<eng::DateTime> moment = eng::ParseStamp(*options.Now);
+    if (!moment) {
+        err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now << "\"\n";
+        ok = false;
+    }
+    return moment;
+}
+
+bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
+    if (where == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    std::ifstream file(where, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return !file.bad();
+}
+
+// The drawing side of a window: renderer and texts, both needing the window's GL context.
+struct Painter {
+    std::unique_ptr<eng::sdl::Renderer> Renderer;
+    std::unique_ptr<eng::sdl::TextCache> Texts;
+
+    bool Open(std::string& error) {
+        Renderer = eng::sdl::Renderer::Create(eng::sdl::GlDialect::Desktop33, error);
+        if (!Renderer) return false;
+        Texts = eng::sdl::TextCache::Open(eng::sdl::TextCache::DefaultFontFolder(), error);
+        return Texts != nullptr;
+    }
+    void Draw(eng::Application& app, int width, int height) {
+        Renderer->Draw(app.GetWorld(), width, height, Texts.get(), app.Timing().Real);
+        Texts->EndFrame();
+    }
+};
+
+}  // namespace
+
+int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
+    eng::Log::SetEcho(true);
+    bool clockOk = true;
+    std::optional<eng::DateTime> now = ClockStart(options, std::cerr, clockOk);
+    if (!clockOk) return UsageError;
+
+    std::string error;
+    eng::sdl::WindowOptions windowOptions;
+    windowOptions.Width = options.Width;
+    windowOptions.Height = options.Height;
+    windowOptions.Fullscreen = options.Fullscreen;
+    std::unique_ptr<eng::sdl::Window> window = eng::sdl::Window::Open(windowOptions, error);
+    if (!window) {
+        std::cerr << "swapline: " << error << '\n';
+        return Failed;
+    }
+    Painter painter;
+    if (!painter.Open(error)) {
+        std::cerr << "swapline: " << error << '\n';
+        return Failed;
+    }
+    // No sound device is no reason not to play.
+    std::unique_ptr<eng::sdl::MixerAudioOutput> sound = eng::sdl::MixerAudioOutput::Open(error);
+    if (!sound) std::cerr << "swapline: playing without sound (" << error << ")\n";
+    eng::DesktopUrlOpener links;
+
+    SessionConfig config;
+    config.DataDir = options.DataDir ? *options.DataDir : DefaultDataDir();
+    config.Seed = options.Seed;
+    config.Now = now;
+    config.Settings = settings;
+    config.Sound = sound.get();
+    config.Links = &links;
+    config.FirstScene.clear();
+    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
+    if (!session) {
+        std::cerr << "swapline: " << error << '\n';
+        return Failed;
+    }
+    eng::Application& app = session->App();
+    if (!session->LoadSceneNow(FirstScene(app), &error)) {
+        std::cerr << "swapline: " << error << '\n';
+        return Failed;
+    }
+
+    eng::sdl::InputRouter router;
+    const int fps = options.Fps > 0 ? options.Fps : 60;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool running = true;
+    while (running) {
+        eng::sdl::Letterbox eventBox = window->EventLetterbox();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) running = false;
+            router.Handle(event, app, eventBox);
+        }
+        Uint64 start = SDL_GetPerformanceCounter();
+        double seconds = static_cast<double>(start - last) / static_cast<double>(frequency);
+        last = start;
+        app.Frame(seconds);
+        router.AfterFrame(app);
+        if (sound) sound->Pump();
+        if (app.QuitRequested()) break;
+
+        int width = 0, height = 0;
+        window->DrawableSize(width, height);
+        painter.Draw(app, width, height);
+        window->Present();
+
+        // A hidden window does not wait for the display, and neither does a driver without vsync.
+        bool away = (SDL_GetWindowFlags(window->Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (!window->HasVSync() || away) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+            double wait = 1.0 / fps - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+    router.ReleaseAll(app);
+    // The scene ends before the sound and the window it uses.
+    session.reset();
+    return 0;
+}
+
+int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    if (!options.Screenshot) {
+        err << "swapline: the screenshot mode needs --screenshot FILE\n";
+        return UsageError;
+    }
+    std::string scriptText;
+    if (options.Script && !ReadScript(*options.Script, in, scriptText)) {
+        err << "swapline: cannot read the script " << *options.Script << '\n';
+        return UsageError;
+    }
+    bool clockOk = true;
+    SessionConfig config;
+    config.Now = ClockStart(options, err, clockOk);
+    if (!clockOk) return UsageError;
+    config.DataDir = options.DataDir;
+    config.Seed = options.Seed;
+    config.Settings = settings;
+    config.FirstScene.clear();
+    std::string error;
+    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
+    if (!session) {
+        err << "swapline: " << error << '\n';
+        return UsageError;
+    }
+
+    qa::ScriptCheck check;
+    check.SceneExists = [&session](std::string_view name) { return session->App().HasScene(name); };
+    check.FieldProblem = qa::ClassFieldProblem;
+    const qa::Script script = qa::ParseScript(scriptText, check);
+    if (!script.Ok()) {
+        const std::string name = options.Script && *options.Script != "-" ? *options.Script : "the script";
+        for (const std::string& line : script.Errors) err << name << ": " << line << '\n';
+        return UsageError;
+    }
+
+    // The GL context comes first: without one there is no picture, and nothing needs to be played.
+    eng::sdl::WindowOptions windowOptions;
+    windowOptions.Hidden = true;
+    windowOptions.VSync = false;
+    windowOptions.Width = 90;
+    windowOptions.Height = 160;
+    std::unique_ptr<eng::sdl::Window> window = eng::sdl::Window::Open(windowOptions, error);
+    Painter painter;
+    if (!window || !painter.Open(error)) {
+        err << "swapline: " << error << '\n';
+        return Failed;
+    }
+    const int width = static_cast<int>(eng::UiRect::CanvasWidth), height = static_cast<int>(eng::UiRect::CanvasHeight);
+    std::unique_ptr<eng::sdl::OffscreenTarget> target = eng::sdl::OffscreenTarget::Create(width, height, error);
+    if (!target) {
+        err << "swapline: " << error << '\n';
+        return Failed;
+    }
+
+    qa::GameDriver driver(*session, options.Fps, FirstScene(session->App()));
+    qa::Dump dump(*session);
+    qa::ScriptRunner runner(driver, dump, out, err);
+    int status = runner.Run(script);
+    if (qa::Result ready = driver.EnsureScene(); !ready) {
+        err << "swapline: " << ready.Error << '\n';
+        return Failed;
+    }
+
+    target->Bind();
+    painter.Draw(session->App(), width, height);
+    std::vector<uint8_t> pixels;
+    target->ReadPixels(pixels);
+    eng::sdl::OffscreenTarget::BindWindow();
+    if (!eng::sdl::PngWriter::Write(*options.Screenshot, width, height, pixels, error)) {
+        err << "swapline: " << error << '\n';
+        return Failed;
+    }
+    return status;
+}
+
+}  // namespace swapline

@@ -1,0 +1,250 @@
+#include "platform/sdl/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/sdl/MeshGeometry.h"
+#include "platform/sdl/Shaders.h"
+#include "platform/ui/UiRect.h"
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr MeshKind AllMeshes[] = {MeshKind::Box, MeshKind::Plane, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Cone};
+constexpr Color NoCameraColor{0.08f, 0.08f, 0.1f, 1};
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(GlDialect dialect, std::string& error) {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    if (!renderer->Init(dialect, error)) return nullptr;
+    return renderer;
+}
+
+bool Renderer::Init(GlDialect dialect, std::string& error) {
+    sceneProgram_ = ShaderProgram::Build(dialect, shaders::SceneVertex, shaders::SceneFragment, error);
+    if (!sceneProgram_) return false;
+    uiProgram_ = ShaderProgram::Build(dialect, shaders::UiVertex, shaders::UiFragment, error);
+    if (!uiProgram_) return false;
+    sceneUniforms_ = {sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
+                      sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
+                      sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog")};
+    uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture")};
+
+    // The unit primitives, once.
+    MeshGeometry geometry = MeshGeometry::Build();
+    for (MeshKind mesh : AllMeshes) {
+        const MeshRange& r = geometry.Range(mesh);
+        ranges_[static_cast<size_t>(mesh)] = {r.FirstIndex, r.IndexCount};
+    }
+    glGenVertexArrays(1, &sceneVao_);
+    glBindVertexArray(sceneVao_);
+    glGenBuffers(1, &meshVertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, meshVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.Vertices.size() * sizeof(MeshVertex)),
+                 geometry.Vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Uv)));
+    glGenBuffers(1, &meshIndices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.Indices.size() * sizeof(uint16_t)),
+                 geometry.Indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &sceneInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, sceneInstances_);
+    for (GLuint a = 3; a <= 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    PointSceneInstances(0);
+
+    // The UI's unit quad, as a strip.
+    static const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenVertexArrays(1, &uiVao_);
+    glBindVertexArray(uiVao_);
+    glGenBuffers(1, &uiCorners_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    glGenBuffers(1, &uiInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiInstances_);
+    for (GLuint a = 1; a <= 5; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    PointUiInstances(0);
+    glBindVertexArray(0);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    frameInstances_.reserve(4096);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "setting up the renderer failed (GL error " + std::to_string(e) + ")";
+        return false;
+    }
+    return true;
+}
+
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &sceneVao_);
+    glDeleteVertexArrays(1, &uiVao_);
+    GLuint buffers[] = {meshVertices_, meshIndices_, sceneInstances_, uiCorners_, uiInstances_};
+    glDeleteBuffers(5, buffers);
+    glDeleteTextures(1, &whiteTexture_);
+}
+
+void Renderer::PointSceneInstances(size_t first) {
+    // ES 3.0 has no base instance: each bucket re-points the instance attributes at its first one.
+    size_t base = first * sizeof(MeshInstance);
+    glBindBuffer(GL_ARRAY_BUFFER, sceneInstances_);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              Offset(base + offsetof(MeshInstance, Model) + column * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, Tint)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, Symbol)));
+}
+
+void Renderer::PointUiInstances(size_t first) {
+    size_t base = first * sizeof(UiQuad);
+    glBindBuffer(GL_ARRAY_BUFFER, uiInstances_);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UiQuad), Offset(base + offsetof(UiQuad, Origin)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiQuad), Offset(base + offsetof(UiQuad, AxisY)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiQuad), Offset(base + offsetof(UiQuad, Tint)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(UiQuad), Offset(base + offsetof(UiQuad, U0)));
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(UiQuad), Offset(base + offsetof(UiQuad, Shape)));
+}
+
+void Renderer::Upload(uint32_t buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    // Orphaning lets the driver hand out fresh storage instead of waiting for the last frame's.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void Renderer::Draw(World& world, int fbWidth, int fbHeight, TextSource* texts, double seconds) {
+    stats_ = {};
+    Letterbox box(fbWidth, fbHeight);
+    PixelRect vp = box.Viewport();
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, fbWidth, fbHeight);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (vp.Width <= 0 || vp.Height <= 0) return;
+
+    // GL's window origin is the bottom left.
+    int glY = fbHeight - vp.Y - vp.Height;
+    glViewport(vp.X, glY, vp.Width, vp.Height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.X, glY, vp.Width, vp.Height);
+
+    scene_.Build(world, static_cast<float>(vp.Width) / static_cast<float>(vp.Height));
+    Color sky = scene_.View().HasCamera ? scene_.View().Background : NoCameraColor;
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scene_.View().HasCamera) DrawScene(vp);
+
+    ui_.Build(world, texts, static_cast<float>(vp.Width) / UiRect::CanvasWidth, seconds);
+    DrawUi();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawScene(const PixelRect&) {
+    const SceneView& view = scene_.View();
+    frameInstances_.clear();
+    for (MeshKind mesh : AllMeshes) {
+        const auto& bucket = scene_.Opaque(mesh);
+        frameInstances_.insert(frameInstances_.end(), bucket.begin(), bucket.end());
+    }
+    for (MeshKind mesh : AllMeshes) {
+        const auto& bucket = scene_.Blended(mesh);
+        frameInstances_.insert(frameInstances_.end(), bucket.begin(), bucket.end());
+    }
+    stats_.SceneInstances = frameInstances_.size();
+    if (frameInstances_.empty()) return;
+
+    sceneProgram_->Use();
+    glUniformMatrix4fv(sceneUniforms_.ViewProjection, 1, GL_FALSE, view.ViewProjection.m);
+    glUniform3f(sceneUniforms_.LightDirection, view.LightDirection.x, view.LightDirection.y, view.LightDirection.z);
+    glUniform3f(sceneUniforms_.LightColor, view.LightColor.r, view.LightColor.g, view.LightColor.b);
+    glUniform3f(sceneUniforms_.CameraPosition, view.CameraPosition.x, view.CameraPosition.y, view.CameraPosition.z);
+    glUniform3f(sceneUniforms_.FogColor, view.Background.r, view.Background.g, view.Background.b);
+    glUniform2f(sceneUniforms_.Fog, view.FogStart, view.FogEnd);
+
+    glBindVertexArray(sceneVao_);
+    Upload(sceneInstances_, sceneInstanceCapacity_, frameInstances_.data(), frameInstances_.size() * sizeof(MeshInstance));
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // The view mirrors z (see SceneDrawList::ViewMatrix), so outward faces show clockwise. Nothing is
+    // culled: planes are one-sided, and a scene may mirror an object by a negative scale.
+    glFrontFace(GL_CW);
+    glDisable(GL_CULL_FACE);
+    size_t first = 0;
+    for (bool blended : {false, true}) {
+        if (blended) {
+            glEnable(GL_BLEND);
+            // The frame stays opaque (alpha 1) so that screenshots show what the window shows.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        for (MeshKind mesh : AllMeshes) {
+            size_t count = (blended ? scene_.Blended(mesh) : scene_.Opaque(mesh)).size();
+            if (count == 0) continue;
+            const Range& r = ranges_[static_cast<size_t>(mesh)];
+            PointSceneInstances(first);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.IndexCount), GL_UNSIGNED_SHORT,
+                                    Offset(r.FirstIndex * sizeof(uint16_t)), static_cast<GLsizei>(count));
+            ++stats_.DrawCalls;
+            first += count;
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawUi() {
+    const auto& quads = ui_.Quads();
+    stats_.UiQuads = quads.size();
+    if (quads.empty()) return;
+    uiProgram_->Use();
+    glUniform2f(uiUniforms_.CanvasSize, UiRect::CanvasWidth, UiRect::CanvasHeight);
+    glUniform1i(uiUniforms_.Texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    Upload(uiInstances_, uiInstanceCapacity_, quads.data(), quads.size() * sizeof(UiQuad));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const UiBatch& batch : ui_.Batches()) {
+        glBindTexture(GL_TEXTURE_2D, batch.Texture ? batch.Texture : whiteTexture_);
+        PointUiInstances(batch.First);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.Count));
+        ++stats_.DrawCalls;
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,78 @@
+#pragma once
+// Draws a frame of the running application: the scene through the main camera, then the UI on top,
+// into the canvas's letterboxed viewport of the bound framebuffer (bars black).
+//
+// GL use stays within what OpenGL 3.3 core and OpenGL ES 3.0 share: two programs, one vertex and
+// one index buffer for the unit primitives, one quad for the UI, and per frame one instance buffer
+// per pass, filled once; every bucket of the draw lists is one instanced draw call. The draw lists
+// keep their capacity and the GPU buffers grow only when a frame needs more, so a steady frame
+// allocates nothing.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SceneDrawList.h"
+#include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/UiDrawList.h"
+
+namespace eng {
+class World;
+}
+
+namespace eng::sdl {
+
+struct RenderStats {
+    int DrawCalls = 0;
+    size_t SceneInstances = 0;
+    size_t UiQuads = 0;
+};
+
+class Renderer {
+public:
+    // Needs a current GL context. Null, with the driver's message, when the shaders do not build.
+    static std::unique_ptr<Renderer> Create(GlDialect dialect, std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the world into the bound framebuffer of that size; texts may be null (none drawn).
+    void Draw(World& world, int framebufferWidth, int framebufferHeight, TextSource* texts, double seconds);
+
+    const RenderStats& Stats() const { return stats_; }
+    const SceneDrawList& Scene() const { return scene_; }
+    const UiDrawList& Ui() const { return ui_; }
+
+private:
+    Renderer() = default;
+    bool Init(GlDialect dialect, std::string& error);
+    void DrawScene(const PixelRect& viewport);
+    void DrawUi();
+    void PointSceneInstances(size_t firstInstance);
+    void PointUiInstances(size_t firstQuad);
+    static void Upload(uint32_t buffer, size_t& capacity, const void* data, size_t bytes);
+
+    std::unique_ptr<ShaderProgram> sceneProgram_, uiProgram_;
+    struct {
+        int ViewProjection, LightDirection, LightColor, CameraPosition, FogColor, Fog;
+    } sceneUniforms_{};
+    struct {
+        int CanvasSize, Texture;
+    } uiUniforms_{};
+    uint32_t sceneVao_ = 0, meshVertices_ = 0, meshIndices_ = 0, sceneInstances_ = 0;
+    uint32_t uiVao_ = 0, uiCorners_ = 0, uiInstances_ = 0;
+    uint32_t whiteTexture_ = 0;
+    size_t sceneInstanceCapacity_ = 0, uiInstanceCapacity_ = 0;
+    struct Range {
+        uint32_t FirstIndex, IndexCount;
+    };
+    Range ranges_[MeshKindCount]{};
+
+    SceneDrawList scene_;
+    UiDrawList ui_;
+    std::vector<MeshInstance> frameInstances_;  // every bucket of the frame, back to back
+    RenderStats stats_;
+};
+
+}  // namespace eng::sdl

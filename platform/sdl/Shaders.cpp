@@ -1,0 +1,233 @@
+#include "platform/sdl/Shaders.h"
+
+namespace eng::sdl::shaders {
+
+const char* const SceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iTint;
+layout(location = 8) in vec4 iParams;  // symbol, emissive, rim, unused
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vTint;
+flat out vec4 vParams;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Scaled primitives need the inverse transpose to keep their normals square to the faces.
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vWorld = world.xyz;
+    vUv = aUv;
+    vTint = iTint;
+    vParams = iParams;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const SceneFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vTint;
+flat in vec4 vParams;
+
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, end
+
+out vec4 outColor;
+
+float Coverage(float d) {
+    float w = max(fwidth(d), 1e-4);
+    return clamp(0.5 - d / w, 0.0, 1.0);
+}
+
+// Distance to the symbol on a face, negative inside; p spans -1..1 across the face.
+float SymbolDistance(float symbol, vec2 p) {
+    if (symbol < 1.5) return length(p) - 0.42;                          // circle
+    if (symbol < 2.5) {                                                  // cross
+        vec2 q = abs(vec2(p.x + p.y, p.x - p.y)) * 0.7071;
+        float arm = min(max(q.x - 0.11, q.y - 0.5), max(q.y - 0.11, q.x - 0.5));
+        return arm;
+    }
+    if (symbol < 3.5) return abs(length(p) - 0.36) - 0.1;               // ring
+    return (abs(p.x) + abs(p.y) - 0.55) * 0.7071;                       // diamond
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 base = vTint.rgb;
+    if (vParams.x > 0.5) {
+        float luminance = dot(base, vec3(0.2126, 0.7152, 0.0722));
+        vec3 ink = luminance > 0.55 ? base * 0.3 : mix(base, vec3(1.0), 0.8);
+        base = mix(base, ink, Coverage(SymbolDistance(vParams.x, vUv * 2.0 - 1.0)));
+    }
+
+    vec3 color;
+    if (vParams.y > 0.5) {
+        color = base;
+    } else {
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        float sky = 0.8 + 0.2 * n.y;
+        color = base * uLightColor * (0.5 * sky + 0.6 * diffuse);
+    }
+
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float alpha = vTint.a;
+    if (vParams.z > 0.0) {
+        float edge = 1.0 - abs(dot(n, toEye));
+        alpha = clamp(alpha + vParams.z * edge * edge * 0.7, 0.0, 1.0);
+        color += vParams.z * edge * edge * edge * 0.5;
+    }
+
+    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uCameraPosition));
+    outColor = vec4(mix(color, uFogColor, fog), alpha);
+}
+)";
+
+const char* const UiVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iOriginAxisX;
+layout(location = 2) in vec2 iAxisY;
+layout(location = 3) in vec4 iTint;
+layout(location = 4) in vec4 iUv;
+layout(location = 5) in vec4 iParams;  // shape, fill method, fill amount, corner
+
+uniform vec2 uCanvasSize;
+
+out vec2 vLocal;
+out vec2 vTexture;
+out vec4 vTint;
+flat out vec4 vParams;
+flat out vec2 vSize;
+
+void main() {
+    vec2 position = iOriginAxisX.xy + iOriginAxisX.zw * aCorner.x + iAxisY * aCorner.y;
+    vLocal = aCorner;
+    vTexture = mix(iUv.xy, iUv.zw, aCorner);
+    vTint = iTint;
+    vParams = iParams;
+    vSize = vec2(length(iOriginAxisX.zw), length(iAxisY));
+    gl_Position = vec4(position.x / uCanvasSize.x * 2.0 - 1.0, 1.0 - position.y / uCanvasSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const UiFragment = R"(
+in vec2 vLocal;
+in vec2 vTexture;
+in vec4 vTint;
+flat in vec4 vParams;
+flat in vec2 vSize;
+
+uniform sampler2D uTexture;
+
+out vec4 outColor;
+
+float Box(vec2 p, vec2 halfSize) {
+    vec2 d = abs(p) - halfSize;
+    return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
+}
+
+float Cross2(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float Triangle(vec2 p, vec2 p0, vec2 p1, vec2 p2) {
+    vec2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;
+    vec2 v0 = p - p0, v1 = p - p1, v2 = p - p2;
+    vec2 pq0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
+    vec2 pq1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
+    vec2 pq2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
+    float s = sign(Cross2(e0, e2));
+    vec2 d = min(min(vec2(dot(pq0, pq0), s * Cross2(v0, e0)), vec2(dot(pq1, pq1), s * Cross2(v1, e1))),
+                 vec2(dot(pq2, pq2), s * Cross2(v2, e2)));
+    return -sqrt(d.x) * sign(d.y);
+}
+
+float Heart(vec2 p) {
+    p.x = abs(p.x);
+    if (p.y + p.x > 1.0) return length(p - vec2(0.25, 0.75)) - 0.35355;
+    vec2 a = p - vec2(0.0, 1.0);
+    vec2 b = p - 0.5 * max(p.x + p.y, 0.0);
+    return sqrt(min(dot(a, a), dot(b, b))) * sign(p.x - p.y);
+}
+
+float Star(vec2 p, float r, float rf) {
+    const vec2 k1 = vec2(0.809016994, -0.587785252);
+    const vec2 k2 = vec2(-k1.x, k1.y);
+    p.x = abs(p.x);
+    p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+    p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+    p.x = abs(p.x);
+    p.y -= r;
+    vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+    float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
+    return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+
+// Distance to the sprite's outline, negative inside. q spans -1..1 with y up.
+float ShapeDistance(float shape, vec2 q, vec2 pixel) {
+    if (shape < 0.5) return -1.0;                                        // rectangle
+    if (shape < 1.5) {                                                   // rounded rectangle
+        float r = vParams.w * min(vSize.x, vSize.y);
+        return Box(pixel, vSize * 0.5 - r) - r;
+    }
+    if (shape < 2.5) return length(q) - 1.0;                             // circle
+    if (shape < 3.5) return Heart(vec2(q.x * 0.62, q.y * 0.55 + 0.5)) / 0.6;  // heart
+    if (shape < 4.5) return Star(vec2(q.x, q.y + 0.08), 0.98, 0.45);     // star
+    if (shape < 5.5) return (abs(q.x) + abs(q.y) - 1.0) * 0.7071;        // diamond
+    if (shape < 6.5) {                                                   // shield
+        float lens = max(length(q - vec2(-0.9, 0.35)) - 1.6, length(q - vec2(0.9, 0.35)) - 1.6);
+        return max(lens, q.y - 0.85);
+    }
+    if (shape < 7.5) return min(Box(q - vec2(-0.38, 0.0), vec2(0.2, 0.75)), Box(q - vec2(0.38, 0.0), vec2(0.2, 0.75)));
+    if (shape < 8.5) return Triangle(q, vec2(-0.6, 0.8), vec2(-0.6, -0.8), vec2(0.8, 0.0));   // play
+    if (shape < 9.5) return abs(length(q) - 0.8) - 0.16;                 // ring
+    if (shape < 10.5) {                                                  // cross
+        vec2 r = vec2(q.x + q.y, q.x - q.y) * 0.7071;
+        return min(Box(r, vec2(0.9, 0.17)), Box(r, vec2(0.17, 0.9)));
+    }
+    if (shape < 11.5) {                                                  // arrow to the left
+        float shaft = Box(q - vec2(0.25, 0.0), vec2(0.55, 0.15));
+        float head = Triangle(q, vec2(-0.85, 0.0), vec2(-0.1, 0.65), vec2(-0.1, -0.65));
+        return min(shaft, head);
+    }
+    return min(Triangle(q, vec2(0.35, 1.0), vec2(-0.5, -0.1), vec2(0.12, -0.1)),  // bolt
+               Triangle(q, vec2(-0.12, 0.1), vec2(0.5, 0.1), vec2(-0.35, -1.0)));
+}
+
+float FillMask(float method, float amount, vec2 local) {
+    if (method < 0.5) return 1.0;
+    if (method < 1.5) return step(local.x, amount);
+    if (method < 2.5) return step(1.0 - local.y, amount);
+    vec2 d = local - 0.5;
+    float angle = atan(d.x, -d.y);                 // 0 at the top, clockwise
+    if (angle < 0.0) angle += 6.2831853;
+    return step(angle / 6.2831853, amount);
+}
+
+void main() {
+    vec2 q = vec2(vLocal.x * 2.0 - 1.0, 1.0 - vLocal.y * 2.0);
+    vec2 pixel = (vLocal - 0.5) * vSize;
+    float d = ShapeDistance(vParams.x, q, pixel);
+    float w = max(fwidth(d), 1e-4);
+    float coverage = clamp(0.5 - d / w, 0.0, 1.0);
+    vec4 color = vTint * texture(uTexture, vTexture);
+    color.a *= coverage * FillMask(vParams.y, vParams.z, vLocal);
+    if (color.a <= 0.002) discard;
+    outColor = color;
+}
+)";
+
+}  // namespace eng::sdl::shaders

@@ -1,0 +1,45 @@
+#include "platform/sdl/SpriteShapes.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace eng::sdl {
+
+namespace {
+
+struct Entry {
+    std::string_view Word;
+    UiShape Shape;
+};
+
+// Earlier words win: "ExtraHeartButton" is a heart, "Background" no arrow, "StartButton" no star.
+constexpr Entry Table[] = {
+    {"background", UiShape::Rect},   {"start", UiShape::RoundedRect}, {"backdrop", UiShape::Rect},
+    {"heart", UiShape::Heart},       {"star", UiShape::Star},         {"diamond", UiShape::Diamond},
+    {"coin", UiShape::Diamond},      {"gem", UiShape::Diamond},       {"shield", UiShape::Shield},
+    {"shild", UiShape::Shield},      {"pause", UiShape::Pause},       {"play", UiShape::Play},
+    {"ring", UiShape::Ring},         {"close", UiShape::Cross},       {"cross", UiShape::Cross},
+    {"back", UiShape::ArrowLeft},    {"arrow", UiShape::ArrowLeft},   {"bolt", UiShape::Bolt},
+    {"electric", UiShape::Bolt},     {"energy", UiShape::Bolt},       {"circle", UiShape::Circle},
+    {"dot", UiShape::Circle},        {"hand", UiShape::Circle},       {"knob", UiShape::Circle},
+    {"round", UiShape::RoundedRect}, {"button", UiShape::RoundedRect}, {"panel", UiShape::RoundedRect},
+    {"bar", UiShape::RoundedRect},
+};
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
+                          [&](char a, char b) { return lower(a) == lower(b); });
+    return it != text.end();
+}
+
+}  // namespace
+
+UiShape SpriteShapes::ForName(std::string_view sprite) {
+    if (sprite.empty()) return UiShape::Rect;
+    for (const Entry& entry : Table)
+        if (ContainsIgnoringCase(sprite, entry.Word)) return entry.Shape;
+    return UiShape::Rect;
+}
+
+}  // namespace eng::sdl
