@@ -1,0 +1,60 @@
+#pragma once
+// Scene "Level 1" under the game test harness, with the saved progress a player has after the
+// menu's first start (music and sound on, the upgrades' first values, 200 diamonds) and a best
+// score that skips the help pages and the tutorial unless a test asks for them.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "save/Keys.h"
+#include "tests/support/GameFixture.h"
+
+namespace swapline::testing {
+
+class Level1Fixture : public GameFixture {
+protected:
+    static constexpr double CountdownSeconds = 4.8;
+
+    // Loads the run; a missing best score means a first run (help pages and tutorial).
+    void StartRun(std::optional<int> bestScore = 50) {
+        Store().SetInt(keys::Music, 1);
+        Store().SetInt(keys::Sound, 1);
+        Store().SetInt(keys::SpeedUpMaxNum, 2);
+        Store().SetInt(keys::ElectricityNum, 3);
+        Store().SetInt(keys::ExteaHeartsNum, 0);
+        Store().SetInt(keys::ShildNum, 0);
+        if (!Store().HasKey(keys::TotalCoins)) Store().SetInt(keys::TotalCoins, 200);
+        if (bestScore) Store().SetInt(keys::BestScore, *bestScore);
+        LoadScene("Level 1");
+    }
+
+    // Past "GO", with the track moving.
+    void StartRunning(std::optional<int> bestScore = 50) {
+        StartRun(bestScore);
+        ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+    }
+
+    template <class T>
+    T& Controller() {
+        eng::Object* controller = App().GetWorld().FindIncludingHidden("GameController");
+        EXPECT_NE(controller, nullptr);
+        T* component = controller ? controller->Get<T>() : nullptr;
+        EXPECT_NE(component, nullptr);
+        return *component;
+    }
+
+    // Ends the run the ordinary way with this score: the hearts run out in the next frame.
+    void LoseLastHeart(int score) {
+        ASSERT_TRUE(SetField("SceneManager.Score", std::to_string(score)));
+        ASSERT_TRUE(SetField("SceneManager.Lifes", "0"));
+        ASSERT_TRUE(Frames(1));
+    }
+
+    float TimeScale() { return eng::Time::TimeScale(); }
+};
+
+}  // namespace swapline::testing
