@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/Shape.h"
 #include "platform/World.h"
+#include "platform/ads/RewardedVideoServiceBase.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -152,6 +153,16 @@ Json Dump::Build() {
     json["audio"] = std::move(audio);
     json["log"] = log_;
     json["objects"] = app.GetWorld().LiveObjectCount();
+    if (const auto* ads = dynamic_cast<const eng::RewardedVideoServiceBase*>(app.Ads())) {
+        const eng::RewardedVideoStatus status = ads->Status();
+        json["ads"] = Json{{"initialized", status.Initialized},
+                           {"readyAd", status.ReadyAd},
+                           {"videoOnScreen", status.VideoOnScreen},
+                           {"requests", status.Requests},
+                           {"shows", status.Shows}};
+    } else {
+        json["ads"] = nullptr;
+    }
     return json;
 }
 

@@ -18,7 +18,9 @@
 //   anims     object name -> current state, for shown objects whose Animator plays one,
 //   audio     {source, event, clip, volume} for what was played or stopped since the last dump,
 //   log       log lines since the last dump,
-//   objects   the number of live objects.
+//   objects   the number of live objects,
+//   ads       the ad service's state: {initialized, readyAd (an answered ad waits to be shown),
+//             videoOnScreen, requests, shows (calls so far)}; null when the game has no such service.
 // Objects without a name are left out of texts, shown and anims; where names repeat, the first in
 // hierarchy order (roots in creation order, then children depth first) stands for them all.
 
@@ -42,9 +44,9 @@ using Json = nlohmann::ordered_json;
 class Dump {
 public:
     // The top-level fields, in the order they are written.
-    static constexpr std::array<std::string_view, 15> Fields = {
-        "frame", "time",  "realTime", "timeScale", "scene", "clock", "prefs",  "state",
-        "texts", "shown", "buttons",  "anims",     "audio", "log",   "objects"};
+    static constexpr std::array<std::string_view, 16> Fields = {
+        "frame", "time",  "realTime", "timeScale", "scene", "clock", "prefs",   "state",
+        "texts", "shown", "buttons",  "anims",     "audio", "log",   "objects", "ads"};
 
     explicit Dump(GameSession& session);
 

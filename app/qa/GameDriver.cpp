@@ -6,6 +6,7 @@
 #include "platform/ClassField.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
@@ -326,6 +327,46 @@ Result GameDriver::SetClock(const eng::DateTime& moment) {
     if (!eng::IsValid(moment)) return Result::Fail("not a moment of the calendar");
     session_.Clock().Set(moment);
     return Result::Done();
+}
+
+// ---- the scripted ad service -------------------------------------------------------
+
+namespace {
+template <class Change>
+Result OnScriptedAds(eng::Application& app, Change change) {
+    auto* ads = dynamic_cast<eng::ScriptedRewardedVideoService*>(app.Ads());
+    if (!ads)
+        return Result::Fail(app.Ads() ? "the game runs with another ad service than the scripted one"
+                                      : "the game runs without an ad service");
+    return change(*ads);
+}
+}  // namespace
+
+Result GameDriver::SetAdFill(bool fill) {
+    return OnScriptedAds(App(), [&](eng::ScriptedRewardedVideoService& ads) {
+        ads.Fill = fill;
+        return Result::Done();
+    });
+}
+
+Result GameDriver::SetAdShowWorks(bool works) {
+    return OnScriptedAds(App(), [&](eng::ScriptedRewardedVideoService& ads) {
+        ads.ShowWorks = works;
+        return Result::Done();
+    });
+}
+
+Result GameDriver::SetAdAutoClose(bool autoClose) {
+    return OnScriptedAds(App(), [&](eng::ScriptedRewardedVideoService& ads) {
+        ads.AutoClose = autoClose;
+        return Result::Done();
+    });
+}
+
+Result GameDriver::CloseAdVideo() {
+    return OnScriptedAds(App(), [](eng::ScriptedRewardedVideoService& ads) {
+        return ads.CloseVideo() ? Result::Done() : Result::Fail("no video is on screen");
+    });
 }
 
 }  // namespace swapline::qa

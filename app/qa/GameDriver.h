@@ -77,6 +77,11 @@ public:
     Result SetField(std::string_view classDotField, std::string_view value);
     Result MoveClock(double hours);
     Result SetClock(const eng::DateTime& moment);
+    // The scripted ad service's switches; refused when the game runs with another ad service.
+    Result SetAdFill(bool fill);
+    Result SetAdShowWorks(bool works);
+    Result SetAdAutoClose(bool autoClose);
+    Result CloseAdVideo();  // the video on screen closes in the next frame
 
     // Lookups shared with tests.
     // The drawn button that Press would aim at, or null with the reason.

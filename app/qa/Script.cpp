@@ -15,7 +15,7 @@ namespace {
 
 // Commands that later versions of the runner add. Their lines are refused here, in one place, so
 // that adding one means removing its name from this list and parsing it below.
-constexpr std::array<std::string_view, 2> LaterCommands = {"ads", "bot"};
+constexpr std::array<std::string_view, 1> LaterCommands = {"bot"};
 
 constexpr double MaxRunSeconds = 1e6;
 constexpr int64_t MaxFrames = 1'000'000'000;
@@ -74,6 +74,7 @@ public:
         if (word == "clock") return Clock();
         if (word == "dump") return Words(1, 1, "dump") ? "" : error_;
         if (word == "expect") return Expect();
+        if (word == "ads") return Ads();
         return "unknown command " + Quote(word);
     }
 
@@ -238,6 +239,34 @@ private:
         if (!op) return Quote(words_[2]) + " is not one of == != < <= > >= has lacks";
         command_.Op = *op;
         return "";
+    }
+
+    std::string Ads() {
+        if (words_.size() >= 2 && words_[1] == "close") {
+            if (!Words(2, 2, "ads close")) return error_;
+            command_.Kind = CommandKind::AdsClose;
+            return "";
+        }
+        struct Switch {
+            std::string_view Verb, On, Off;
+            CommandKind Kind;
+        };
+        static constexpr Switch switches[] = {{"fill", "on", "off", CommandKind::AdsFill},
+                                              {"show", "ok", "error", CommandKind::AdsShow},
+                                              {"auto", "on", "off", CommandKind::AdsAuto}};
+        for (const Switch& s : switches) {
+            if (words_.size() < 2 || words_[1] != s.Verb) continue;
+            const std::string usage =
+                "ads " + std::string(s.Verb) + " " + std::string(s.On) + "|" + std::string(s.Off);
+            if (!Words(3, 3, usage)) return error_;
+            command_.Kind = s.Kind;
+            if (words_[2] != s.On && words_[2] != s.Off)
+                return "expected " + std::string(s.On) + " or " + std::string(s.Off) + ", not " +
+                       Quote(words_[2]) + " (usage: " + usage + ")";
+            command_.Count = words_[2] == s.On ? 1 : 0;
+            return "";
+        }
+        return "usage: ads fill on|off, ads show ok|error, ads close, or ads auto on|off";
     }
 
     const std::vector<std::string>& words_;

@@ -16,6 +16,10 @@
 //   clock +HOURS | clock -HOURS | clock "MM/dd/yyyy HH:mm:ss"
 //   dump                            print the state dump as one JSON line
 //   expect PATH OP VALUE            OP: == != < <= > >= has lacks
+//   ads fill on|off                 the scripted ad service answers requests, or gives request errors
+//   ads show ok|error               its shows play, or end in a show error
+//   ads close                       closes the video on screen (early, unless it closes by itself)
+//   ads auto on|off                 shown videos play to their end and close by themselves, or wait
 //
 // A line that breaks these rules is an error "line N: what is wrong"; every such line is reported.
 // With a ScriptCheck, names are checked too: scenes that are not registered, class-wide fields that
@@ -50,6 +54,10 @@ enum class CommandKind {
     ClockSet,
     Dump,
     Expect,
+    AdsFill,
+    AdsShow,
+    AdsClose,
+    AdsAuto,
 };
 
 enum class ExpectOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Has, Lacks };
@@ -62,7 +70,7 @@ struct Command {
     std::string Name;           // scene name, target, key, Class.Field, or expect's path
     std::string Value;          // argument, text, pref or field value, or expect's value
     double Number = 0;          // run seconds, clock hours, pref int value
-    int64_t Count = 0;          // frames, finger id
+    int64_t Count = 0;          // frames, finger id, ads switch (1 on or ok, 0 off or error)
     std::optional<float> X, Y;  // tap and touch down
     eng::DateTime Moment;       // clock set
     ExpectOp Op = ExpectOp::Equal;

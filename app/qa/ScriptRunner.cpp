@@ -68,6 +68,14 @@ Result ScriptRunner::Execute(const Command& c) {
             if (!check.Why.empty()) why += " (" + check.Why + ")";
             return Result::Fail(why);
         }
+        case CommandKind::AdsFill:
+            return driver_.SetAdFill(c.Count != 0);
+        case CommandKind::AdsShow:
+            return driver_.SetAdShowWorks(c.Count != 0);
+        case CommandKind::AdsClose:
+            return driver_.CloseAdVideo();
+        case CommandKind::AdsAuto:
+            return driver_.SetAdAutoClose(c.Count != 0);
     }
     return Result::Fail("unknown command");
 }

@@ -9,6 +9,7 @@
 #include "app/qa/GameDriver.h"
 #include "app/qa/Script.h"
 #include "app/qa/ScriptRunner.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
 
 namespace swapline {
 
@@ -59,6 +60,9 @@ int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std
         }
     }
     config.Settings = settings;
+    // The script's `ads` commands steer this service; it outlives the session.
+    eng::ScriptedRewardedVideoService ads;
+    config.Ads = &ads;
     // The first scene waits for the script: commands before it (prefs, fields, the clock) set up
     // what the scene reads when it starts, and a `scene` command there replaces it.
     config.FirstScene.clear();

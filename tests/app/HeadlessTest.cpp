@@ -58,7 +58,7 @@ TEST(Headless, TheDumpHasEveryFieldInItsOrder) {
     for (const auto& [key, value] : ordered.items()) keys.push_back(key);
     EXPECT_THAT(keys, ::testing::ElementsAre("frame", "time", "realTime", "timeScale", "scene", "clock",
                                              "prefs", "state", "texts", "shown", "buttons", "anims", "audio",
-                                             "log", "objects"));
+                                             "log", "objects", "ads"));
     EXPECT_EQ(dump["frame"], 3);
     EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 0.05);
     EXPECT_GT(dump["objects"].get<int>(), 0);
@@ -140,7 +140,7 @@ TEST(Headless, MalformedScriptsStopBeforeAnythingRuns) {
         {"scene \"No Such Scene\"\n", "line 2: no scene named \"No Such Scene\""},
         {"press \"Play\n", "line 2: a quote is not closed"},
         {"press \"Play\"x\n", "line 2: a closing quote must end its word"},
-        {"ads fill on\n", "line 2: \"ads\" is not available in this build"},
+        {"ads fill maybe\n", "line 2: expected on or off, not \"maybe\" (usage: ads fill on|off)"},
         {"bot on 0.5\n", "line 2: \"bot\" is not available in this build"},
     };
     TempDir dir;

@@ -153,7 +153,7 @@ TEST(ScriptParse, EveryBadLineIsReportedWithItsNumber) {
 }
 
 TEST(ScriptParse, TheRunnersLaterCommandsAreRefusedAsNotInThisBuild) {
-    for (const char* line : {"ads fill on", "ads", "bot on", "bot off"}) {
+    for (const char* line : {"bot on", "bot off"}) {
         Script script = ParseScript(line);
         ASSERT_EQ(script.Errors.size(), 1u) << line;
         EXPECT_THAT(script.Errors[0], ::testing::EndsWith("is not available in this build"));
