@@ -15,6 +15,8 @@
 #include "app/qa/ScriptRunner.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
+#include "platform/ads/LocalRewardedVideoService.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/OffscreenTarget.h"
@@ -64,6 +66,18 @@ bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
     return !file.bad();
 }
 
+// The desktop's stand-in ad service, with the zones the settings name.
+eng::LocalRewardedVideoService::Options LocalAds(const AdsSettings& ads) {
+    eng::LocalRewardedVideoService::Options options;
+    for (auto [name, id] : {std::pair{"zone_continue", &ads.ZoneContinue}, std::pair{"zone_fight", &ads.ZoneFight},
+                            std::pair{"zone_menu", &ads.ZoneMenu}})
+        if (!id->empty()) options.Zones.push_back({name, *id});
+    options.FillRate = ads.FillRate;
+    options.ShowFailureRate = ads.ShowFailureRate;
+    options.RequestDelaySeconds = ads.RequestDelaySeconds;
+    return options;
+}
+
 // The drawing side of a window: renderer and texts, both needing the window's GL context.
 struct Painter {
     std::unique_ptr<eng::sdl::Renderer> Renderer;
@@ -108,6 +122,7 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     std::unique_ptr<eng::sdl::MixerAudioOutput> sound = eng::sdl::MixerAudioOutput::Open(error);
     if (!sound) std::cerr << "swapline: playing without sound (" << error << ")\n";
     eng::DesktopUrlOpener links;
+    eng::LocalRewardedVideoService ads(LocalAds(settings.Ads));
 
     SessionConfig config;
     config.DataDir = options.DataDir ? *options.DataDir : DefaultDataDir();
@@ -116,6 +131,7 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     config.Settings = settings;
     config.Sound = sound.get();
     config.Links = &links;
+    config.Ads = &ads;
     config.FirstScene.clear();
     std::unique_ptr<GameSession> session = GameSession::Create(config, error);
     if (!session) {
@@ -185,6 +201,9 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
     config.DataDir = options.DataDir;
     config.Seed = options.Seed;
     config.Settings = settings;
+    // As with --headless, the script's `ads` commands steer the service.
+    eng::ScriptedRewardedVideoService ads;
+    config.Ads = &ads;
     config.FirstScene.clear();
     std::string error;
     std::unique_ptr<GameSession> session = GameSession::Create(config, error);

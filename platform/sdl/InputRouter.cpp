@@ -191,17 +191,16 @@ void InputRouter::ReleaseAll(Application& app) {
 void InputRouter::FocusLost(Application& app) {
     // The window will not hear the keys and buttons let go while it is away.
     ReleaseAll(app);
-    if (focusTapDown_) return;
-    Button* pause = FindTarget(app, KeyBindings::FocusLossTargets());
-    if (!pause) return;
-    focusTapDown_ = true;
-    app.GetInput().FingerDown(FocusTapFinger, pause->Owner().Get<UiRect>()->CanvasRect().Center());
+    pauseAsked_ = true;
 }
 
 void InputRouter::AfterFrame(Application& app) {
-    if (!focusTapDown_) return;
-    focusTapDown_ = false;
-    app.GetInput().FingerUp(FocusTapFinger);
+    if (!pauseAsked_) return;
+    pauseAsked_ = false;
+    Button* pause = FindTarget(app, KeyBindings::FocusLossTargets());
+    if (!pause) return;
+    pause->PointerDown(FocusPressFinger);
+    pause->PointerUp(FocusPressFinger, true);
 }
 
 }  // namespace eng::sdl

@@ -5,8 +5,11 @@
 // - a key of KeyBindings rests a finger on the button it names while the key is held, so Space
 //   held on the speed button and a click elsewhere are two fingers, as on a phone;
 // - typing goes to the focused input field (Backspace deletes, Enter and Escape leave the field);
-// - losing the window's focus lifts every finger and taps the single run's pause button if it is
-//   drawn and interactable (the tap lifts after the next frame, see AfterFrame).
+// - losing the window's focus lifts every finger and, once a frame has seen them lift (see
+//   AfterFrame), presses the single run's pause button if it is drawn and interactable, as a tap
+//   on it would (press, release, click) but without a touch: the player did not touch the screen,
+//   so nothing else (a swap) may take it for one. Lifting first matters: letting go of the speed
+//   button resets what the pause sets (PlayerMovement.TouchIndex).
 // Positions go through the letterbox: fingers on the bars outside the canvas are ignored.
 
 #include <array>
@@ -33,11 +36,11 @@ public:
     static constexpr int MouseFinger = 0;
     static constexpr int MaxTouches = 10;
     static constexpr int FirstKeyFinger = 20;
-    static constexpr int FocusTapFinger = 60;
+    static constexpr int FocusPressFinger = 60;  // the id the pause button sees
 
     // letterbox: the canvas in the window's event coordinates.
     void Handle(const SDL_Event& event, Application& app, const Letterbox& letterbox);
-    // After each frame: lifts the focus-loss tap once its touch-down has been seen.
+    // After each frame: the pause that a focus loss asked for.
     void AfterFrame(Application& app);
     // Lifts every finger this router put down (a scene change, the window going away).
     void ReleaseAll(Application& app);
@@ -62,8 +65,7 @@ private:
     std::array<SDL_FingerID, MaxTouches> touchIds_{};
     std::array<bool, MaxTouches> touchUsed_{};
     std::array<bool, 32> keyHeld_{};  // by index in the key table
-    bool focusTapDown_ = false;
-    int focusTapFrames_ = 0;
+    bool pauseAsked_ = false;
 };
 
 }  // namespace eng::sdl

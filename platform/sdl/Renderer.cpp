@@ -192,10 +192,11 @@ void Renderer::DrawScene(const PixelRect&) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // The view mirrors z (see SceneDrawList::ViewMatrix), so outward faces show clockwise. Nothing is
-    // culled: planes are one-sided, and a scene may mirror an object by a negative scale.
+    // The view mirrors z (see SceneDrawList::ViewMatrix), so outward faces show clockwise; the draw
+    // list keeps every instance wound outward, so the far sides can be culled (half the fragments).
     glFrontFace(GL_CW);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     size_t first = 0;
     for (bool blended : {false, true}) {
         if (blended) {
@@ -220,6 +221,7 @@ void Renderer::DrawScene(const PixelRect&) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }

@@ -175,9 +175,20 @@ void SceneDrawList::AddPrimitive(ShapeKind kind, const Mat4& placement, Vec3 siz
     }
 }
 
+float SceneDrawList::Handedness(const Mat4& m) {
+    // The determinant of the upper 3x3: negative when the placement mirrors.
+    return m.m[0] * (m.m[5] * m.m[10] - m.m[9] * m.m[6]) - m.m[4] * (m.m[1] * m.m[10] - m.m[9] * m.m[2]) +
+           m.m[8] * (m.m[1] * m.m[6] - m.m[5] * m.m[2]);
+}
+
 void SceneDrawList::AddInstance(MeshKind mesh, const MeshInstance& instance) {
     if (instance.Tint.a <= 0.003f || !Finite(instance.Model)) return;
-    (instance.Tint.a < 0.999f ? blended_ : opaque_)[Index(mesh)].push_back(instance);
+    auto& bucket = (instance.Tint.a < 0.999f ? blended_ : opaque_)[Index(mesh)];
+    bucket.push_back(instance);
+    // A mirrored placement (a negative scale) would turn the faces inside out for the renderer's
+    // culling. Every unit primitive, symbols included, is symmetric in x, so mirroring it once more
+    // in its own x draws the very same shape the right way round.
+    if (Handedness(instance.Model) < 0) bucket.back().Model = bucket.back().Model * Scaling({-1, 1, 1});
 }
 
 void SceneDrawList::SortBlended() {

@@ -54,6 +54,8 @@ public:
 
     // The camera's matrices for a camera standing at position with rotation.
     static Mat4 ViewMatrix(Vec3 position, Quat rotation);
+    // Negative for a placement that mirrors; every listed instance is positive (faces wound outward).
+    static float Handedness(const Mat4& m);
 
 private:
     static size_t Index(MeshKind mesh) { return static_cast<size_t>(mesh); }

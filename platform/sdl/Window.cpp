@@ -32,15 +32,23 @@ void RequestCoreContext() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-    if (options.Hidden && !HaveDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!HaveDisplay()) {
+        // SDL would fall back on its offscreen driver and play to nobody; only a hidden window,
+        // which is there for its GL context, may do that.
+        if (!options.Hidden) {
+            error = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                    "--headless plays without one";
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
     // A touch is a finger, and the mouse is another: neither should pretend to be the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Leaving the window must not minimise a fullscreen game behind the player's back.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open the display: ") + SDL_GetError() +
-                (HaveDisplay() ? "" : " (DISPLAY and WAYLAND_DISPLAY are unset; try --headless)");
+        error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window());

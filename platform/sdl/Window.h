@@ -3,7 +3,8 @@
 // vsync. The canvas keeps its 1080x1920 reference inside it and letterboxes (see Letterbox).
 //
 // Hidden windows serve the screenshot mode and the benchmark: they only hold the GL context.
-// Without a display (no X11 or Wayland) a hidden window falls back to SDL's offscreen video driver.
+// Without a display (no X11 or Wayland) a hidden window falls back to SDL's offscreen video driver;
+// a shown one cannot open.
 
 #include <memory>
 #include <string>

@@ -221,7 +221,7 @@ TEST_F(InputRouterTest, TheSwapKeyTapsFreeGround) {
     EXPECT_EQ(Touches()[0].Phase, TouchPhase::Ended);
 }
 
-TEST_F(InputRouterTest, LosingFocusLiftsEveryFingerAndTapsPause) {
+TEST_F(InputRouterTest, LosingFocusLiftsEveryFingerAndPressesPauseWithoutATouch) {
     AddButton("PauseButton", {980, 100}, "SceneManager.Pause", &log_);
     AddButton("SpeedButton", {540, 1700}, "CameraController.SpeedUp", &log_);
     Key(SDL_SCANCODE_SPACE, true);
@@ -233,11 +233,12 @@ TEST_F(InputRouterTest, LosingFocusLiftsEveryFingerAndTapsPause) {
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Send(focus);
-    Frame();  // the fingers lift; the pause finger comes down
-    Frame();  // and lifts: a click
+    Frame();  // the held fingers lift; then the pause button acts, as a tap on it would
     EXPECT_EQ(log_, (std::vector<std::string>{"SpeedButton press", "SpeedButton release", "SpeedButton click",
                                               "PauseButton press", "PauseButton release", "PauseButton click"}));
+    for (const Touch& t : Touches()) EXPECT_EQ(t.Phase, TouchPhase::Ended);
     Frame();
+    // No finger came down for it: a touch at index 0 would swap the runners.
     EXPECT_TRUE(Touches().empty());
     // The key's release, when the window hears it after all, changes nothing.
     Key(SDL_SCANCODE_SPACE, false);

@@ -133,6 +133,21 @@ TEST_F(SceneDrawListTest, SymbolsAreDrawnOnBoxesOnly) {
     EXPECT_NE(SymbolCode(ShapeSymbol::Circle), SymbolCode(ShapeSymbol::Diamond));
 }
 
+TEST_F(SceneDrawListTest, AMirroredShapeIsListedTheRightWayRound) {
+    Shape& mirrored = AddShape("Mirrored", ShapeKind::Box, {2, 0, 5});
+    mirrored.Owner().SetLocalScale({-1, 2, 1});
+    mirrored.Symbol = ShapeSymbol::Diamond;
+    Build();
+    ASSERT_EQ(list_.Opaque(MeshKind::Box).size(), 1u);
+    const Mat4& model = list_.Opaque(MeshKind::Box)[0].Model;
+    EXPECT_GT(SceneDrawList::Handedness(model), 0);  // faces wound outward, for the culling
+    // The same box in the world: centred where it was, as wide, twice as tall.
+    EXPECT_EQ(model.Translation(), (Vec3{2, 0, 5}));
+    Vec3 corner = model.TransformPoint({0.5f, 0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(std::abs(corner.x - 2), 0.5f);
+    EXPECT_FLOAT_EQ(corner.y, 1);
+}
+
 TEST_F(SceneDrawListTest, ACapsuleIsACylinderBetweenTwoRoundEnds) {
     Shape& capsule = AddShape("Pill", ShapeKind::Capsule, {0, 0, 5});
     capsule.Size = {1, 3, 1};
