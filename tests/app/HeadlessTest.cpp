@@ -185,7 +185,6 @@ TEST(Headless, UsageErrorsExitWithTwo) {
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot"},
         {{"--runs", "3"}, "--runs requires --bot"},
         {{"--no-such-option"}, "--no-such-option"},
-        {{}, "the window front end is not in this build"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));

@@ -25,7 +25,8 @@ void CloseFd(int& fd) {
 
 }  // namespace
 
-SwaplineProcess::SwaplineProcess(const std::vector<std::string>& args, const std::string& stdinText) {
+SwaplineProcess::SwaplineProcess(const std::vector<std::string>& args, const std::string& stdinText)
+    : deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(DeadlineSeconds)) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return;
 
@@ -73,9 +74,12 @@ SwaplineProcess::~SwaplineProcess() {
     if (stdinWriter_.joinable()) stdinWriter_.join();
 }
 
-void SwaplineProcess::Pump() {
+bool SwaplineProcess::Pump() {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
     pollfd fds[2] = {{outEnded_ ? -1 : outFd_, POLLIN, 0}, {errEnded_ ? -1 : errFd_, POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) return;
+    if (poll(fds, 2, static_cast<int>(left.count())) < 0) return true;
     char chunk[4096];
     for (int i = 0; i < 2; ++i) {
         if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
@@ -87,6 +91,7 @@ void SwaplineProcess::Pump() {
         }
         (i == 0 ? lineBuffer_ : errBuffer_).append(chunk, static_cast<size_t>(n));
     }
+    return true;
 }
 
 std::optional<std::string> SwaplineProcess::ReadLine() {
@@ -98,8 +103,7 @@ std::optional<std::string> SwaplineProcess::ReadLine() {
             outBuffer_ += line + '\n';
             return line;
         }
-        if (outEnded_ || outFd_ < 0) return std::nullopt;
-        Pump();
+        if (outEnded_ || outFd_ < 0 || !Pump()) return std::nullopt;
     }
 }
 
@@ -113,7 +117,13 @@ Finished SwaplineProcess::Wait() {
         finished.Err = "could not start " SWAPLINE_EXE;
         return finished;
     }
-    while (!(outEnded_ && errEnded_)) Pump();
+    while (!(outEnded_ && errEnded_)) {
+        if (!Pump()) {
+            finished.TimedOut = true;
+            kill(pid_, SIGKILL);
+            break;
+        }
+    }
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
@@ -123,6 +133,8 @@ Finished SwaplineProcess::Wait() {
     if (WIFSIGNALED(status)) finished.Signal = WTERMSIG(status);
     finished.Out = outBuffer_ + lineBuffer_;
     finished.Err = errBuffer_;
+    if (finished.TimedOut)
+        finished.Err += "\n(still running after " + std::to_string(DeadlineSeconds) + " s: killed)";
     return finished;
 }
 

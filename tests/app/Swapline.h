@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@ namespace swapline::testing {
 struct Finished {
     int ExitCode = -1;  // -1 when it did not exit by itself (a signal)
     int Signal = 0;
+    bool TimedOut = false;  // it ran past the deadline and was killed
     std::string Out;
     std::string Err;
 };
@@ -30,8 +32,11 @@ public:
     // The next line of its standard output (without the newline); nullopt at its end.
     std::optional<std::string> ReadLine();
     void Kill(int signal);
-    // Reads the rest of both outputs and waits for the end.
+    // Reads the rest of both outputs and waits for the end; a run still going after the deadline
+    // (counted from the start) is killed, so that a hang fails the test instead of stalling it.
     Finished Wait();
+
+    static constexpr int DeadlineSeconds = 120;
 
 private:
     pid_t pid_ = -1;
@@ -45,8 +50,11 @@ private:
     bool waited_ = false;
     std::thread stdinWriter_;
 
-    // Waits for either pipe; appends what came to its buffer.
-    void Pump();
+    // Waits for either pipe until the deadline; appends what came to its buffer. False once the
+    // deadline has passed.
+    bool Pump();
+
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 // Runs it to its end.
