@@ -1,0 +1,114 @@
+#include "menu/ShopPanelController.h"
+
+#include <string>
+
+#include "menu/ChanceCircle.h"
+#include "menu/CoinManager.h"
+#include "menu/ShopItem.h"
+#include "platform/ClassField.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "save/BuildSettings.h"
+#include "save/Keys.h"
+#include "save/PrefsStore.h"
+
+namespace swapline {
+
+namespace {
+
+// Whether this application has said that it accepts no gift code; a new application says it again.
+eng::ClassField<bool> missingKeyReported{"GiftCode", "MissingKeyReported", false};
+
+void Hide(eng::Text* text) {
+    if (text != nullptr) text->Owner().SetActive(false);
+}
+
+}  // namespace
+
+void ShopPanelController::Start() {
+    if (input != nullptr) {
+        input->CharacterLimit = CodeLength;
+        input->IntegerOnly = true;
+    }
+}
+
+void ShopPanelController::ReportGiftCodeKey() {
+    if (missingKeyReported) return;
+    missingKeyReported = true;
+    const GiftCode codes(ActiveSettings().GiftCode.Key);
+    if (!codes.HasKey()) eng::Log::Write("Gift codes: " + codes.KeyProblem());
+}
+
+const GiftCode& ShopPanelController::Codes() {
+    if (!giftCode_) giftCode_.emplace(ActiveSettings().GiftCode.Key);
+    return *giftCode_;
+}
+
+void ShopPanelController::AtStart() {
+    for (eng::Object* row : Items)
+        if (auto* item = row != nullptr ? row->Get<ShopItem>() : nullptr) item->AtStart();
+    if (coinManager != nullptr) coinManager->ResetCoinNum();
+    if (chanceCircle != nullptr) chanceCircle->AtStart();
+}
+
+void ShopPanelController::CashAudio() {
+    if (SoundAudio != nullptr && CachClip != nullptr) SoundAudio->PlayOneShot(CachClip);
+}
+
+void ShopPanelController::OnPlusBtnClick() {
+    Hide(greenText);
+    Hide(redText);
+    if (OkBtn != nullptr) OkBtn->Interactable = false;
+    if (input != nullptr) input->SetTextWithoutNotify("");
+    if (enterCodePanel != nullptr) enterCodePanel->SetActive(true);
+}
+
+void ShopPanelController::OnCloseBtnClick() {
+    if (enterCodePanel != nullptr) enterCodePanel->SetActive(false);
+}
+
+void ShopPanelController::OnInputChanged() {
+    if (OkBtn == nullptr || input == nullptr) return;
+    OkBtn->Interactable = input->Text().size() == static_cast<size_t>(CodeLength);
+}
+
+void ShopPanelController::Say(eng::Text* line, std::string_view text) {
+    if (line == nullptr) return;
+    line->Content = text;
+    line->Owner().SetActive(true);
+}
+
+void ShopPanelController::OnOkClicked() {
+    Hide(greenText);
+    Hide(redText);
+    if (input == nullptr) return;
+    const std::string code = input->Text();
+    // The button is the guard; this keeps a stray call from writing a key that is no code.
+    if (code.size() != static_cast<size_t>(CodeLength)) return;
+
+    PrefsStore& prefs = Prefs();
+    if (prefs.HasKey(code)) {
+        Say(redText, "This Code Is Used!");
+        return;
+    }
+    prefs.SetInt(code, 1);
+
+    const int grant = Codes().Check(code);
+    const int balance = prefs.GetInt(keys::TotalCoins);
+    if (grant > 0) {
+        Say(greenText, "You Got " + std::to_string(grant) + " Diamonds!");
+        input->SetTextWithoutNotify("");
+        OnInputChanged();
+        prefs.SetInt(keys::TotalCoins, balance + grant);
+    } else {
+        Say(redText, "This Code Is Invalid!");
+        prefs.SetInt(keys::TotalCoins, balance);
+    }
+    if (coinManager != nullptr) coinManager->ResetCoinNum();
+    AtStart();
+}
+
+}  // namespace swapline

@@ -1,0 +1,71 @@
+#pragma once
+// The shop panel: refreshes its rows, the balance and the wheel together, plays the purchase sound,
+// and takes gift codes.
+//
+// What it must guarantee:
+// - AtStart() leaves every row, the balance and the chance wheel showing the stored values.
+// - A code can be confirmed only at exactly ten characters of the integer-only input.
+// - A code's key is written the first time the code is confirmed, before its validity is decided, so
+//   a second confirmation of the same ten digits answers "This Code Is Used!", whatever the first
+//   answer was. A valid code adds its grant to the balance once; an invalid one changes no balance.
+// - Without a usable gift-code key (a build setting) no code is valid, and the log says so once per
+//   application, when the menu starts (ReportGiftCodeKey).
+
+#include <optional>
+#include <vector>
+
+#include "menu/GiftCode.h"
+#include "platform/Audio.h"
+#include "platform/Component.h"
+
+namespace eng {
+class Button;
+class InputField;
+class Object;
+class Text;
+}  // namespace eng
+
+namespace swapline {
+
+class ChanceCircle;
+class CoinManager;
+
+class ShopPanelController : public eng::Component {
+    ENG_COMPONENT(ShopPanelController)
+public:
+    static constexpr int CodeLength = static_cast<int>(GiftCode::Length);
+
+    // Set in the scene.
+    std::vector<eng::Object*> Items;  // the rows, each with a ShopItem
+    eng::AudioSource* SoundAudio = nullptr;
+    const eng::AudioClip* CachClip = nullptr;
+    CoinManager* coinManager = nullptr;
+    ChanceCircle* chanceCircle = nullptr;
+    eng::Object* enterCodePanel = nullptr;
+    eng::Text* greenText = nullptr;
+    eng::Text* redText = nullptr;
+    eng::Button* OkBtn = nullptr;
+    eng::InputField* input = nullptr;
+
+    void Start() override;
+
+    // Refreshes every row, the balance and the wheel.
+    void AtStart();
+    void CashAudio();
+    void OnPlusBtnClick();
+    void OnCloseBtnClick();
+    void OnInputChanged();
+    void OnOkClicked();
+
+    // Says in the log, once per application, that no gift code can be accepted when the settings
+    // give no usable key. The menu calls it when it starts.
+    static void ReportGiftCodeKey();
+
+private:
+    const GiftCode& Codes();
+    void Say(eng::Text* line, std::string_view text);
+
+    std::optional<GiftCode> giftCode_;
+};
+
+}  // namespace swapline
