@@ -204,7 +204,8 @@ constexpr HelpPage HelpPages[] = {
      "Crossing a coloured line turns a runner to that colour.\nA cube of the wrong colour costs a heart, "
      "unless you hold a shield."},
     {"Speed and milestones",
-     "Hold the speed button to run faster.\nReach 30, 70 and 200 points for the purple, green and black runners."},
+     "Hold the speed button to run faster.\nEach score milestone brings a special runner: purple, green, black, "
+     "and orange for a fight."},
 };
 
 }  // namespace
