@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/ClassField.h"
@@ -79,11 +81,13 @@ void Application::DoLoadScene() {
 void Application::SetShakenCamera(Camera* camera) { shakenCamera_ = camera; }
 
 void Application::Frame(double realSeconds) {
-    if (realSeconds < 0) realSeconds = 0;
+    // A backend's bad reading (negative, NaN, infinite) must not poison the clocks for good.
+    if (!std::isfinite(realSeconds) || realSeconds < 0) realSeconds = 0;
+    const double simulated = std::min(realSeconds, MaxSimulatedFrame) * time_.Scale;
     time_.UnscaledDelta = static_cast<float>(realSeconds);
-    time_.Delta = static_cast<float>(realSeconds * time_.Scale);
+    time_.Delta = static_cast<float>(simulated);  // what Update moves by agrees with the time simulated
     time_.Real += realSeconds;
-    time_.Game += std::min(realSeconds, MaxSimulatedFrame) * time_.Scale;
+    time_.Game += simulated;
     ++time_.Frame;
     clock_->Advance(realSeconds);
     sequences_.SetClock(time_.Game, time_.Frame);
@@ -94,7 +98,7 @@ void Application::Frame(double realSeconds) {
     if (ads_) ads_->Pump(time_.Real);
 
     // 3. fixed steps
-    time_.FixedAccumulator += std::min(realSeconds, MaxSimulatedFrame) * time_.Scale;
+    time_.FixedAccumulator += simulated;
     time_.InFixedStep = true;
     while (time_.FixedAccumulator + 1e-9 >= Time::FixedStep) {
         time_.FixedAccumulator -= Time::FixedStep;
@@ -129,5 +133,15 @@ double Time::RealTime() { return Application::Current().Timing().Real; }
 float Time::TimeScale() { return Application::Current().Timing().Scale; }
 void Time::SetTimeScale(float scale) { Application::Current().Timing().Scale = scale > 0 ? scale : 0; }
 uint64_t Time::FrameCount() { return Application::Current().Timing().Frame; }
+
+double Time::Span(float seconds) {
+    if (!(seconds > 0)) return 0;
+    // The shortest text that reads back as the same float is the decimal its author wrote.
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, seconds);
+    double span = seconds;
+    std::from_chars(text, written.ptr, span);
+    return span;
+}
 
 }  // namespace eng

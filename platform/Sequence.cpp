@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace eng {
 
@@ -70,7 +71,7 @@ Sequence::~Sequence() {
 void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     auto& p = h.promise();
     p.WaitsForFrame = false;
-    p.ResumeAt = SequenceScheduler::Current().Now() + static_cast<double>(Seconds);
+    p.ResumeAt = SequenceScheduler::Current().Now() + Time::Span(Seconds);
 }
 
 void FrameAwaiter::await_suspend(Sequence::Handle h) const noexcept {

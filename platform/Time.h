@@ -23,6 +23,11 @@ public:
     static void SetTimeScale(float scale);  // negative values read as 0
     static float FixedDeltaTime() { return static_cast<float>(FixedStep); }
     static uint64_t FrameCount();
+
+    // A span given in float seconds, as the decimal value it was written as: 0.1f
+    // is a tenth of a second, not 0.100000001, so a wait of 0.1 s at 60 fps ends
+    // in the sixth frame. Negative and NaN spans read as 0.
+    static double Span(float seconds);
 };
 
 // The state behind the facade, owned by Application.
