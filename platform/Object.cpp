@@ -104,6 +104,8 @@ void Object::SetParent(Object* parent, bool keepWorldTransform) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = parent;
     (parent_ ? parent_->children_ : world_->roots_).push_back(this);
+    // Put under an object on its way out, it goes with it.
+    if (parent_ && parent_->removing_) world_->MarkRemoving(*this);
     worldDirty_ = false;  // force the walk below to reach every descendant
     MarkTransformDirty();
 

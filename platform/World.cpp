@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/Time.h"
 
 namespace eng {
 
@@ -53,11 +54,15 @@ void World::Remove(Object* object, float delaySeconds) {
 }
 
 void World::RemoveLater(Object* object, float delaySeconds) {
-    if (delaySeconds <= 0) {
+    if (!object) return;
+    double delay = Time::Span(delaySeconds);
+    if (delay <= 0) {
         MarkRemoving(*object);
         return;
     }
-    delayed_.push_back({object->Id(), nowGameTime_ + delaySeconds});
+    // Counted from this frame's game time, as a timed wait is.
+    double now = Application::HasCurrent() ? Time::GameTime() : nowGameTime_;
+    delayed_.push_back({object->Id(), now + delay});
 }
 
 void World::MarkRemoving(Object& object) {
@@ -168,11 +173,12 @@ void World::RemovalPass(double gameTime) {
         doomedScratch_.clear();
         doomedScratch_.swap(removals_);
         for (Object* o : doomedScratch_)
-            for (auto& c : o->components_) {
+            for (size_t i = 0; i < o->components_.size(); ++i) {  // an OnDestroy may add one
+                Component* c = o->components_[i].get();
                 if (c->removed_) continue;
                 c->removed_ = true;
                 ++removedComponents_;
-                Application::Current().Sequences().StopOwnedBy(c.get());
+                Application::Current().Sequences().StopOwnedBy(c);
                 if (c->awoken_) c->OnDestroy();
             }
         for (Object* o : doomedScratch_) {
@@ -184,6 +190,10 @@ void World::RemovalPass(double gameTime) {
                 roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
             }
         }
+        // An object made under a doomed parent by an OnDestroy goes in the next round;
+        // it must not point at the parent freed in this one.
+        for (Object* o : doomedScratch_)
+            for (Object* child : o->children_) child->parent_ = nullptr;
         std::erase_if(order_, [](Component* c) { return c->removed_; });
         std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
         for (Object* o : doomedScratch_) EraseObject(*o);
@@ -200,7 +210,9 @@ void World::EraseObject(Object& object) {
 }
 
 void World::Clear() {
-    for (Component* c : order_) {
+    // By index: an OnDestroy may still make objects, and they end with the rest.
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Component* c = order_[i];
         if (c->removed_) continue;
         c->removed_ = true;
         if (c->awoken_) c->OnDestroy();
