@@ -15,7 +15,9 @@ void Body::Integrate(float dt) {
         force_ = {};
         return;
     }
-    if (!hasWorldPosition_) {
+    // A local position other than the one written last means code placed the object:
+    // the body goes on from there. Otherwise a change in world position is the parent's, ignored.
+    if (!hasWorldPosition_ || Owner().LocalPosition() != writtenLocal_) {
         worldPosition_ = Owner().Position();
         hasWorldPosition_ = true;
     }
@@ -23,6 +25,7 @@ void Body::Integrate(float dt) {
     force_ = {};
     worldPosition_ += Velocity * dt;
     Owner().SetPosition(worldPosition_);
+    writtenLocal_ = Owner().LocalPosition();
 }
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 // A physics body. A kinematic body follows its object (and so its parents); a
 // non-kinematic one moves in world space by its own velocity, which continuous
 // forces change every fixed step (unit mass, no gravity), and no longer follows
-// its parent.
+// its parent. Placing the object by code moves such a body there.
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -12,6 +12,7 @@ namespace eng {
 class Body : public Component {
     ENG_COMPONENT(Body)
 public:
+    Body() { SetRole(PhysicsRole::Body); }
     bool IsKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);
     Vec3 Velocity;
@@ -25,6 +26,7 @@ private:
     bool kinematic_ = true;
     bool hasWorldPosition_ = false;
     Vec3 worldPosition_;
+    Vec3 writtenLocal_;  // the local position the last step wrote
     Vec3 force_;
 };
 

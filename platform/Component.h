@@ -8,6 +8,7 @@
 // awake component of both objects. OnDestroy runs when the object is removed or
 // the scene ends; the component's timed sequences end with it.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Sequence.h"
@@ -48,16 +49,25 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Whether this is a collider or a body, so the physics finds them every fixed
+    // step without a dynamic_cast over every component.
+    enum class PhysicsRole : uint8_t { None, Collider, Body };
+    PhysicsRole Role() const { return role_; }
+
     // Starts a timed sequence owned by this component: it runs at once up to its
     // first wait and ends at the latest with this component's object.
     SequenceHandle StartSequence(Sequence sequence);
     void StopSequence(SequenceHandle& handle);
     void StopAllSequences();
 
+protected:
+    void SetRole(PhysicsRole role) { role_ = role; }
+
 private:
     friend class Object;
     friend class World;
     Object* owner_ = nullptr;
+    PhysicsRole role_ = PhysicsRole::None;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

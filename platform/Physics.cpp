@@ -23,9 +23,39 @@ void SendExit(Collider& self, Collider& other) {
     auto& components = self.Owner().Components();
     for (size_t i = 0, n = components.size(); i < n; ++i) components[i]->OnTriggerExit(other);
 }
+
+// Proxies come in component order, which along a track is nearly sorted by z
+// already, and that shape (sorted, with a stray small one at the end) is the bad
+// case of std::sort's quicksort. Insertion sort finishes a nearly sorted list in
+// about n moves; a list far from sorted uses up the budget and goes to std::sort,
+// so the worst case stays n log n.
+template <class T, class Less>
+void SortNearlySorted(std::vector<T>& items, Less less) {
+    size_t budget = 8 * items.size() + 64;
+    for (size_t i = 1; i < items.size(); ++i) {
+        if (!less(items[i], items[i - 1])) continue;
+        T item = items[i];
+        size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j) {
+            items[j] = items[j - 1];
+            if (budget-- == 0) {
+                items[j - 1] = item;  // every item is in the list again, in some order
+                std::sort(items.begin(), items.end(), less);
+                return;
+            }
+        }
+        items[j] = item;
+    }
+}
 }  // namespace
 
-Collider::Collider() : serial_(nextColliderSerial++) {}
+void Physics::SortAlongTheTrack(std::vector<Proxy>& proxies) {
+    SortNearlySorted(proxies, [](const Proxy& a, const Proxy& b) {
+        return a.Min.z != b.Min.z ? a.Min.z < b.Min.z : a.Serial < b.Serial;
+    });
+}
+
+Collider::Collider() : serial_(nextColliderSerial++) { SetRole(PhysicsRole::Collider); }
 
 void Collider::OnDestroy() {
     if (Application::HasCurrent()) Application::Current().GetPhysics().Forget(this);
@@ -33,7 +63,8 @@ void Collider::OnDestroy() {
 
 Body* Collider::AttachedBody() const {
     for (Object* o = &Owner(); o; o = o->Parent())
-        if (Body* b = o->Get<Body>()) return b;
+        for (const auto& c : o->Components())
+            if (c->Role() == PhysicsRole::Body) return static_cast<Body*>(c.get());
     return nullptr;
 }
 
@@ -63,7 +94,8 @@ bool Physics::StillTakesPart(const Collider* c) {
 void Physics::Step(World& world, float dt) {
     bodies_.clear();
     for (Component* c : world.ComponentsInOrder())
-        if (auto* body = dynamic_cast<Body*>(c); body && body->IsActiveAndEnabled()) bodies_.push_back(body);
+        if (c->Role() == Component::PhysicsRole::Body && c->IsActiveAndEnabled())
+            bodies_.push_back(static_cast<Body*>(c));
     for (Body* body : bodies_) body->Integrate(dt);
 
     GatherProxies(world);
@@ -74,8 +106,9 @@ void Physics::Step(World& world, float dt) {
 void Physics::GatherProxies(World& world) {
     proxies_.clear();
     for (Component* c : world.ComponentsInOrder()) {
-        auto* collider = dynamic_cast<Collider*>(c);
-        if (!collider || !StillTakesPart(collider)) continue;
+        if (c->Role() != Component::PhysicsRole::Collider) continue;
+        auto* collider = static_cast<Collider*>(c);
+        if (!StillTakesPart(collider)) continue;
         const Mat4& m = collider->Owner().WorldMatrix();
         Vec3 centre = m.TransformPoint(collider->Center);
         Vec3 half = collider->Size * 0.5f;
@@ -86,9 +119,7 @@ void Physics::GatherProxies(World& world) {
         proxies_.push_back({centre - extent, centre + extent, collider, collider->Serial(), collider->IsTrigger,
                             collider->AttachedBody() != nullptr});
     }
-    std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) {
-        return a.Min.z != b.Min.z ? a.Min.z < b.Min.z : a.Serial < b.Serial;
-    });
+    SortAlongTheTrack(proxies_);
 }
 
 void Physics::FindOverlaps() {

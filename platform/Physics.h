@@ -14,6 +14,7 @@
 //
 // Broad phase: sweep and prune along the track axis (z). The proxies are sorted
 // by their lower z bound; a pair is tested only when their z ranges overlap.
+// The sort is cheap when the order is nearly right already, as it is along a track.
 
 #include <cstdint>
 #include <vector>
@@ -55,6 +56,7 @@ private:
     };
 
     void GatherProxies(World& world);
+    static void SortAlongTheTrack(std::vector<Proxy>& proxies);
     void FindOverlaps();
     void Dispatch();
     static bool StillTakesPart(const Collider* c);
