@@ -1,7 +1,7 @@
 #include "platform/ClassField.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 
 namespace eng {
 
@@ -49,11 +49,11 @@ bool ParseFieldText(std::string_view text, int& out) {
 }
 
 bool ParseFieldText(std::string_view text, float& out) {
-    if (text.empty()) return false;
-    std::string copy(text);
-    char* end = nullptr;
-    float v = std::strtof(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size()) return false;
+    // from_chars: no locale, no leading spaces; a field never takes NaN or infinity.
+    float v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(v))
+        return false;
     out = v;
     return true;
 }

@@ -19,6 +19,16 @@ std::string Lower(std::string_view s) {
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
+
+// The host of "//[user@]host[:port][/path][?query][#fragment]", or "" when there is none.
+std::string_view WebHost(std::string_view rest) {
+    if (rest.substr(0, 2) != "//") return {};
+    std::string_view authority = rest.substr(2);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (!authority.empty() && authority.front() == '[') return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
 }  // namespace
 
 UrlCheck CheckUrl(std::string_view url, const std::vector<std::string>& allowedSchemes) {
@@ -39,10 +49,8 @@ UrlCheck CheckUrl(std::string_view url, const std::vector<std::string>& allowedS
     if (!allowed) return {false, "scheme '" + lowered + "' is not allowed"};
     std::string_view rest = url.substr(colon + 1);
     if (rest.empty()) return {false, "URL has nothing after its scheme"};
-    if (lowered == "http" || lowered == "https") {
-        if (rest.substr(0, 2) != "//" || rest.size() == 2 || rest[2] == '/')
-            return {false, "web address needs //host"};
-    }
+    if ((lowered == "http" || lowered == "https") && WebHost(rest).empty())
+        return {false, "web address needs //host"};
     return {true, ""};
 }
 

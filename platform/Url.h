@@ -16,7 +16,7 @@ struct UrlCheck {
 // Checks the form: scheme ":" rest, scheme of letters, digits, "+", "-", "."
 // starting with a letter and in the allowed list (case-insensitive), no
 // whitespace or control characters, no more than 2048 characters; http(s)
-// needs "//" and a host.
+// needs "//" and a host (not empty once a user and a port are taken off).
 UrlCheck CheckUrl(std::string_view url, const std::vector<std::string>& allowedSchemes);
 
 class UrlOpener {

@@ -5,17 +5,27 @@
 namespace eng {
 
 std::string InputField::Filter(std::string_view text) const {
+    // The limit counts characters, as the player sees them, so a UTF-8 sequence is
+    // kept or dropped whole, never cut in half.
     std::string out;
-    for (char ch : text) {
-        if (CharacterLimit > 0 && static_cast<int>(out.size()) >= CharacterLimit) break;
+    int kept = 0;
+    for (size_t i = 0; i < text.size();) {
+        size_t length = 1;
+        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+            ++length;
+        std::string_view character = text.substr(i, length);
+        i += length;
+        if (CharacterLimit > 0 && kept >= CharacterLimit) break;
+        unsigned char first = static_cast<unsigned char>(character[0]);
         if (IntegerOnly) {
-            bool digit = std::isdigit(static_cast<unsigned char>(ch)) != 0;
-            bool leadingMinus = ch == '-' && out.empty();
+            bool digit = length == 1 && std::isdigit(first) != 0;
+            bool leadingMinus = length == 1 && first == '-' && out.empty();
             if (!digit && !leadingMinus) continue;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
+        } else if (length == 1 && (first < 0x20 || first == 0x7f)) {
             continue;  // no control characters in a one-line field
         }
-        out.push_back(ch);
+        out.append(character);
+        ++kept;
     }
     return out;
 }

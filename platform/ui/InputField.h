@@ -2,7 +2,7 @@
 // A one-line text entry with a character limit and an optional integer-only
 // content type. Text set through SetTextFromUser is filtered the way the field
 // would filter typing (integer-only keeps digits and one leading minus sign;
-// the limit cuts the rest) and fires the change event when it changed.
+// the limit, in characters, cuts the rest) and fires the change event when it changed.
 
 #include <functional>
 #include <string>

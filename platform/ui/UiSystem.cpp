@@ -40,8 +40,15 @@ void UiSystem::DrawOrder(World& world, std::vector<UiRect*>& out) {
     canvases.clear();
     for (Object* root : world.Roots())
         if (root->Get<Canvas>()) canvases.push_back(root);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Object* a, Object* b) { return a->Get<Canvas>()->SortOrder < b->Get<Canvas>()->SortOrder; });
+    // Insertion sort: stable like std::stable_sort, but without the buffer that one
+    // takes from the heap on every call; there are only a few canvases.
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        Object* canvas = canvases[i];
+        int order = canvas->Get<Canvas>()->SortOrder;
+        size_t j = i;
+        for (; j > 0 && canvases[j - 1]->Get<Canvas>()->SortOrder > order; --j) canvases[j] = canvases[j - 1];
+        canvases[j] = canvas;
+    }
     for (Object* canvas : canvases) CollectDrawn(*canvas, out);
 }
 
