@@ -1,0 +1,335 @@
+// Trigger contacts and bodies.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Body.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "tests/platform/EngineTestKit.h"
+
+namespace eng {
+namespace {
+
+using test::CallLog;
+using test::Frame60;
+using test::RunFrames;
+using test::Scripted;
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.RegisterScene("Empty", [](World&) {});
+        app.LoadSceneNow("Empty");
+    }
+    // A trigger box whose object logs its contacts under the label.
+    Collider& Box(std::string_view name, Vec3 position, Vec3 size = {1, 1, 1}, Object* parent = nullptr) {
+        Collider& c = test::BoxAt(World::Current(), name, position, size, true, parent);
+        Listen(c.Owner(), std::string(name));
+        return c;
+    }
+    Scripted& Listen(Object& object, std::string label) {
+        Scripted& s = object.Add<Scripted>();
+        s.OnEnter = [this, label](Collider& other) {
+            log.push_back(label + ".Enter(" + other.Owner().Name() + ")");
+        };
+        s.OnExit = [this, label](Collider& other) {
+            log.push_back(label + ".Exit(" + other.Owner().Name() + ")");
+        };
+        return s;
+    }
+    // The player: a solid box carried by a kinematic body, moved by the test.
+    Collider& Player(Vec3 position, Vec3 size = {1, 1, 1}) {
+        Collider& c = test::BoxAt(World::Current(), "Player", position, size, false);
+        c.Owner().Add<Body>();
+        Listen(c.Owner(), "Player");
+        return c;
+    }
+    // Components added at run time start in the next frame; colliders take part from then on.
+    void Settle() {
+        app.Frame(Frame60);
+        log.clear();
+    }
+    CallLog log;
+    Application app{{}};
+};
+
+TEST_F(PhysicsTest, SeveralContactsOfOneStepComeInPairOrderBeginsBeforeEnds) {
+    Collider& player = Player({0, 0, -10}, {1, 1, 3});
+    // Created in this order, placed in another along the track.
+    Box("C1", {0, 0, 2});
+    Collider& c2 = Box("C2", {0, 0, 0});
+    Box("C3", {0, 0, 1});
+    Listen(c2.Owner(), "C2b");  // every component of both objects hears it
+    Settle();
+
+    player.Owner().SetPosition({0, 0, 1});  // covers z -0.5..2.5: all three
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"Player.Enter(C1)", "C1.Enter(Player)", "Player.Enter(C2)", "C2.Enter(Player)",
+                            "C2b.Enter(Player)", "Player.Enter(C3)", "C3.Enter(Player)"}));
+
+    log.clear();
+    app.Frame(Frame60);
+    EXPECT_TRUE(log.empty());  // contacts that go on make no events
+
+    player.Owner().SetLocalScale({1, 1, 1.0f / 3});  // now 1 long, at z 0.7..1.7: C1 and C3
+    player.Owner().SetPosition({0, 0, 1.2f});
+    log.clear();
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"Player.Exit(C2)", "C2.Exit(Player)", "C2b.Exit(Player)"}));
+
+    player.Owner().SetPosition({0, 0, 0.2f});  // z -0.3..0.7: C2 and C3
+    log.clear();
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"Player.Enter(C2)", "C2.Enter(Player)", "C2b.Enter(Player)", "Player.Exit(C1)",
+                            "C1.Exit(Player)"}));
+}
+
+struct PairCase {
+    const char* Name;
+    bool FirstIsTrigger, FirstHasBody, FirstBodyOnParent, SecondIsTrigger, SecondHasBody;
+    bool Meets;
+};
+std::ostream& operator<<(std::ostream& out, const PairCase& c) { return out << c.Name; }
+
+class PairKinds : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(PairKinds, ContactNeedsATriggerAndABody) {
+    const PairCase& c = GetParam();
+    Object& holder = World::Current().Create("Holder");
+    if (c.FirstBodyOnParent) holder.Add<Body>();
+    Collider& first = test::BoxAt(World::Current(), "First", {0, 0, 0}, {1, 1, 1}, c.FirstIsTrigger, &holder);
+    if (c.FirstHasBody) first.Owner().Add<Body>();
+    Collider& second = test::BoxAt(World::Current(), "Second", {0, 0, 0.5f}, {1, 1, 1}, c.SecondIsTrigger);
+    if (c.SecondHasBody) second.Owner().Add<Body>();
+    Listen(first.Owner(), "First");
+    Settle();
+    app.Frame(Frame60);
+    const CallLog expected = c.Meets ? CallLog{"First.Enter(Second)"} : CallLog{};
+    EXPECT_EQ(log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PairKinds,
+    ::testing::Values(PairCase{"two triggers, no body", true, false, false, true, false, false},
+                      PairCase{"trigger meets a solid body", true, false, false, false, true, true},
+                      PairCase{"triggers, one with a body", true, true, false, true, false, true},
+                      PairCase{"body on the parent counts", true, false, true, true, false, true},
+                      PairCase{"two solids with bodies", false, true, false, false, true, false}),
+    [](const auto& info) {
+        std::string name = info.param.Name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+struct TakeOut {
+    const char* Name;
+    std::function<void(Collider&, bool)> Apply;  // false takes it out, true puts it back
+};
+std::ostream& operator<<(std::ostream& out, const TakeOut& c) { return out << c.Name; }
+
+class TakenOut : public PhysicsTest, public ::testing::WithParamInterface<TakeOut> {};
+
+TEST_P(TakenOut, ContactsEndWithoutExitAndBeginAgainWhenBack) {
+    Object& holder = World::Current().Create("Holder");
+    Collider& gate = Box("Gate", {0, 0, 0}, {1, 1, 1}, &holder);
+    Player({0, 0, 0.5f});
+    Settle();
+    app.Frame(Frame60);
+    ASSERT_EQ(log.size(), 2u);
+    log.clear();
+
+    GetParam().Apply(gate, false);
+    RunFrames(app, 5);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(app.GetPhysics().ContactCount(), 0u);
+
+    GetParam().Apply(gate, true);
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"Gate.Enter(Player)", "Player.Enter(Gate)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TakenOut,
+    ::testing::Values(TakeOut{"Hidden", [](Collider& c, bool on) { c.Owner().SetActive(on); }},
+                      TakeOut{"ParentHidden",
+                              [](Collider& c, bool on) { c.Owner().Parent()->SetActive(on); }},
+                      TakeOut{"Disabled", [](Collider& c, bool on) { c.SetEnabled(on); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PhysicsTest, RemovedColliderLeavesWithoutExit) {
+    Collider& gate = Box("Gate", {0, 0, 0});
+    Player({0, 0, 0.5f});
+    Box("Other", {0, 0, 0.8f});
+    RunFrames(app, 2);
+    ASSERT_EQ(log.size(), 4u);
+    log.clear();
+    World::Remove(&gate.Owner());
+    RunFrames(app, 3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(app.GetPhysics().ContactCount(), 1u);  // the player still touches Other
+}
+
+TEST_F(PhysicsTest, ColliderRemovedByAHandlerTakesNoPartInTheNextStep) {
+    // Two fixed steps in the frame: the removal asked in the first one holds in the second.
+    Collider& gate = Box("Gate", {0, 0, 0});
+    Collider& player = Player({0, 0, 5});
+    gate.Owner().Get<Scripted>()->OnEnter = [&](Collider&) {
+        log.push_back("hit");
+        World::Remove(&gate.Owner());
+    };
+    RunFrames(app, 3);  // frame 4 holds two steps
+    player.Owner().SetPosition({0, 0, 0.5f});
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"hit", "Player.Enter(Gate)"}));
+    EXPECT_EQ(app.GetPhysics().ContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, HandlerHidingAnotherColliderStopsItsPendingEvents) {
+    Collider& player = Player({0, 0, -10}, {1, 1, 3});
+    Collider& first = Box("First", {0, 0, 0});
+    Collider& second = Box("Second", {0, 0, 1});
+    first.Owner().Get<Scripted>()->OnEnter = [&](Collider&) {
+        log.push_back("First hides Second");
+        second.Owner().SetActive(false);
+    };
+    Settle();
+    player.Owner().SetPosition({0, 0, 0.5f});
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"Player.Enter(First)", "First hides Second"}));
+
+    log.clear();
+    RunFrames(app, 2);
+    EXPECT_TRUE(log.empty());
+    second.Owner().SetActive(true);  // still overlapping: it begins now
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"Player.Enter(Second)", "Second.Enter(Player)"}));
+}
+
+TEST_F(PhysicsTest, TriggersCarriedByAMovingParentMeetThePlayerOnTime) {
+    Object& track = World::Current().Create("Track");
+    Scripted& mover = track.Add<Scripted>();
+    mover.OnUpdate = [&] { track.SetPosition(track.Position() - Vec3{0, 0, 0.25f}); };
+    Box("Cube", {0, 0, 5.125f}, {1, 1, 1}, &track);
+    Player({0, 0, 0});
+    std::vector<uint64_t> enterFrames, exitFrames;
+    Scripted& watcher = *World::Current().FindIncludingHidden("Player")->Get<Scripted>();
+    watcher.OnEnter = [&](Collider&) { enterFrames.push_back(Time::FrameCount()); };
+    watcher.OnExit = [&](Collider&) { exitFrames.push_back(Time::FrameCount()); };
+    RunFrames(app, 40);
+    // After frame 17's move the cube stands at z 0.875, after frame 25's at -1.125.
+    EXPECT_EQ(enterFrames, (std::vector<uint64_t>{18}));
+    EXPECT_EQ(exitFrames, (std::vector<uint64_t>{26}));
+}
+
+enum class MadeIn { Ascending, Descending, Shuffled };
+std::ostream& operator<<(std::ostream& out, MadeIn order) {
+    return out << (order == MadeIn::Ascending    ? "Ascending"
+                   : order == MadeIn::Descending ? "Descending"
+                                                 : "Shuffled");
+}
+
+class CreationOrder : public PhysicsTest, public ::testing::WithParamInterface<MadeIn> {};
+
+// Along the track colliders usually come nearly in order; far from it, contacts
+// must come out the same.
+TEST_P(CreationOrder, ContactsDoNotDependOnWhereCollidersWereMade) {
+    std::vector<int> places(300);
+    for (int i = 0; i < 300; ++i) places[i] = i;
+    if (GetParam() == MadeIn::Descending) std::reverse(places.begin(), places.end());
+    if (GetParam() == MadeIn::Shuffled) {
+        RandomGenerator random(9);
+        for (int i = 299; i > 0; --i) std::swap(places[i], places[random.RangeInclusive(0, i)]);
+    }
+    Collider& player = Player({0, 0, -1000}, {1, 1, 300});
+    CallLog expected;
+    for (int z : places) {
+        const std::string name = "C" + std::to_string(z);
+        test::BoxAt(World::Current(), name, {0, 0, static_cast<float>(z)}, {0.8f, 0.8f, 0.8f});
+        expected.push_back("Player.Enter(" + name + ")");
+    }
+    Settle();
+    player.Owner().SetPosition({0, 0, 149.5f});  // reaches every cube: none may be lost or doubled
+    app.Frame(Frame60);
+    EXPECT_EQ(log, expected);  // in the order the colliders were made
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CreationOrder,
+                         ::testing::Values(MadeIn::Ascending, MadeIn::Descending, MadeIn::Shuffled),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             name << info.param;
+                             return name.str();
+                         });
+
+class BodyTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        track = &World::Current().Create("Track");
+        // The track moves every fixed step, before the bodies.
+        track->Add<Scripted>().OnFixedUpdate = [this] {
+            track->SetPosition(track->Position() + Vec3{0, 0, -0.5f});
+        };
+        cube = &World::Current().Create("Cube", track);
+        cube->SetPosition({1, 0, 4});
+        body = &cube->Add<Body>();
+        Settle();
+    }
+    Object* track = nullptr;
+    Object* cube = nullptr;
+    Body* body = nullptr;
+};
+
+TEST_F(BodyTest, KinematicBodyFollowsItsParent) {
+    const float startZ = cube->Position().z;
+    RunFrames(app, 60);  // 75 steps
+    EXPECT_NEAR(cube->Position().z, startZ - 75 * 0.5f, 1e-3);
+}
+
+TEST_F(BodyTest, NonKinematicBodyMovesByItsVelocityAlone) {
+    body->SetKinematic(false);
+    app.Frame(Frame60);  // it lets go of the track at its next step
+    const Vec3 start = cube->Position();
+    body->Velocity = {0, 3, 0};
+    RunFrames(app, 60);  // 75 steps: one second
+    EXPECT_NEAR(cube->Position().x, start.x, 1e-4);
+    EXPECT_NEAR(cube->Position().y, start.y + 3, 1e-3);
+    EXPECT_NEAR(cube->Position().z, start.z, 1e-4);
+    EXPECT_EQ(cube->Parent(), track);  // still in the hierarchy: it goes when the track goes
+}
+
+TEST_F(BodyTest, ContinuousForceChangesTheVelocity) {
+    body->SetKinematic(false);
+    Scripted& pusher = cube->Add<Scripted>();
+    app.Frame(Frame60);  // the pusher starts
+    pusher.OnFixedUpdate = [&] { body->AddForce({2, 0, 0}); };
+    const float startX = cube->Position().x;
+    RunFrames(app, 60);  // one second of a force of 2 on a unit mass
+    EXPECT_NEAR(body->Velocity.x, 2, 1e-3);
+    // Each step adds f*dt to the velocity, then moves by v*dt: 2*dt*dt*(1 + ... + 75).
+    EXPECT_NEAR(cube->Position().x - startX, 2.0f / (75 * 75) * (75 * 76 / 2), 1e-3);
+}
+
+TEST_F(BodyTest, BodyPlacedByCodeMovesOnFromThere) {
+    track->Get<Scripted>()->SetEnabled(false);  // about placing, not about the parent
+    body->SetKinematic(false);
+    body->Velocity = {0, 0, 1};
+    RunFrames(app, 10);
+    cube->SetPosition({-3, 2, 100});
+    RunFrames(app, 60);  // 75 steps
+    EXPECT_NEAR(cube->Position().x, -3, 1e-4);
+    EXPECT_NEAR(cube->Position().y, 2, 1e-4);
+    EXPECT_NEAR(cube->Position().z, 101, 1e-3);
+}
+
+}  // namespace
+}  // namespace eng
