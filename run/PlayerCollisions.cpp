@@ -73,7 +73,7 @@ void PlayerCollisions::Start() {
     CanActiveOrange = true;
     CanActiveGreen = true;
     IsBlinking = false;
-    if (ScoreText) ScoreText->Content = "0";
+    SetText(ScoreText, 0);
     if (MyAudio) MyAudio->SetVolume(static_cast<float>(Prefs().GetInt(keys::Sound)));
 }
 

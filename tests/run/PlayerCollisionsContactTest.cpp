@@ -551,6 +551,33 @@ TEST_F(PairWorld, HitsRearmPurpleGreenAndBlackOnTheHitSlotOnly) {
     EXPECT_EQ(ShownModel(Side::Right), PurpleModel);
 }
 
+TEST_F(PairWorld, AfterTheFightOnlyARearmedSlotFiresTheNewMilestonesAndOrangeNeverAgain) {
+    // As after an orange fight: every milestone spent, then the later milestone scores loaded.
+    for (Side side : {Side::Left, Side::Right}) {
+        PlayerCollisions& rules = Rules(side);
+        rules.CanActivePurple = rules.CanActiveGreen = rules.CanActiveBlack = rules.CanActiveOrange = false;
+    }
+    SceneManager::ScoreLimitations = SceneManager::ScoreLimitation2.Get();
+    Rules(Side::Left).SetScoreLimitations();
+    Rules(Side::Right).SetScoreLimitations();
+    EXPECT_EQ(Rules(Side::Left).PurpleScore, 580);
+    EXPECT_EQ(Rules(Side::Right).BlackScore, 800);
+    EXPECT_EQ(PlayerCollisions::OrangeScore, 1400);
+
+    SceneManager::Score = 1500;
+    Take("Blue Cube", Side::Right);
+    EXPECT_EQ(ShownModel(Side::Right), BlueModel) << "nothing is re-armed yet";
+
+    Take("Blue Cube", Side::Left);  // a hit re-arms the left slot and resets the score
+    SceneManager::Score = 1500;
+    Take("Red Cube", Side::Left);
+    // Purple, green and black fire in turn, each replacing the one before; orange stays spent.
+    EXPECT_EQ(ShownModel(Side::Left), BlackModel);
+    EXPECT_EQ(ShownModel(Side::Right), BlackModel);
+    EXPECT_EQ(bigScoreText->Get<eng::Text>()->Content, "800");
+    EXPECT_FALSE(SceneManager::IsOrangeWave);
+}
+
 // ---- lines ------------------------------------------------------------------------------------------
 
 struct LineCase {
