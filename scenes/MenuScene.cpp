@@ -75,6 +75,10 @@ constexpr Color Green{0.25f, 0.8f, 0.4f, 1};
 constexpr Color Diamond{0.45f, 0.85f, 1, 1};
 constexpr Color ButtonColour{0.98f, 0.62f, 0.2f, 1};
 constexpr Color QuietButton{0.32f, 0.36f, 0.62f, 1};
+constexpr Color Charcoal{0.3f, 0.3f, 0.35f, 1};
+constexpr Color Violet{0.8f, 0.4f, 0.95f, 1};
+constexpr Color Stone{0.6f, 0.55f, 0.5f, 1};
+constexpr Color Cyan{0.3f, 0.9f, 0.9f, 1};
 
 constexpr float IntroSeconds = 1.6f;
 constexpr float PanelEntrySeconds = 0.35f;
@@ -290,25 +294,11 @@ const std::vector<RowLook>& Rows() {
         {"ExtraChanceItem", "Wheel Spin", "Star", Gold, 1, {100, 200, 300, 400}, "Extra spins x", ""},
         {"SpeedUpItem", "Speed-Up", "Play", Green, 1, {200, 400, 700, 1000}, "Top ratio x", ""},
         {"ElectricityItem", "Fight Energy", "Bolt", Gold, 1, {150, 300, 500, 800}, "Energy ", " (fires x2)"},
-        {"BombItem", "Bomb", "Circle", {0.3f, 0.3f, 0.35f, 1}, 1, {250, 500, 800, 1200}, "Bomb level ", ""},
-        {"ColorInverterItem",
-         "Colour Changer",
-         "Ring",
-         {0.8f, 0.4f, 0.95f, 1},
-         1,
-         {250, 500, 800, 1200},
-         "Changer level ",
-         ""},
-        {"BumpItem",
-         "Stones",
-         "Diamond",
-         {0.6f, 0.55f, 0.5f, 1},
-         1,
-         {250, 500, 800, 1200},
-         "Stones level ",
-         ""},
+        {"BombItem", "Bomb", "Circle", Charcoal, 1, {250, 500, 800, 1200}, "Bomb level ", ""},
+        {"ColorInverterItem", "Recolour", "Ring", Violet, 1, {250, 500, 800, 1200}, "Recolour level ", ""},
+        {"BumpItem", "Stones", "Diamond", Stone, 1, {250, 500, 800, 1200}, "Stones level ", ""},
         // Auto-run is bought a second at a time; a level (a pip and a price step) is five seconds.
-        {"AutorunItem", "Auto-Run", "Play", {0.3f, 0.9f, 0.9f, 1}, 5, {40, 60, 80, 100}, "Auto-run ", " s"},
+        {"AutorunItem", "Auto-Run", "Play", Cyan, 5, {40, 60, 80, 100}, "Auto-run ", " s"},
     };
     return rows;
 }
@@ -590,9 +580,9 @@ void BuildMenuScene(World& world) {
 
     // ---- the chance wheel ----
     Object& chancePanel = FullScreen(world, canvas, "ChancePanel");
-    Picture(chancePanel, "Background", {0.07f, 0.08f, 0.18f, 0.96f});
+    Picture(chancePanel, "Background", {0.07f, 0.08f, 0.18f, 1});
     chancePanel.SetActive(false);
-    Label(world, chancePanel, "ChanceTitle", "Wheel of Chance", Top, {0, 200}, {700, 110}, 80, Gold, true);
+    Label(world, chancePanel, "ChanceTitle", "Wheel of Chance", Top, {40, 250}, {820, 100}, 72, Gold, true);
     auto& setChanceItems = chancePanel.Add<SetChanceItems>();
 
     Object& circle = Element(world, chancePanel, "Circle", Top, {0, 780}, {WheelSize, WheelSize});
