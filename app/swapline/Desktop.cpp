@@ -35,12 +35,8 @@ constexpr int Failed = 1;
 constexpr int UsageError = 2;
 
 // The scene the window opens on.
-std::string FirstScene(const eng::Application& app) {
-    // While the menu has nothing to start a run with, the window opens on the single run.
-    // Remove this line once the menu is done.
-    if (app.HasScene("Level 1")) return "Level 1";
-    return "Menu";
-}
+// The game opens on its menu, as on a phone.
+std::string FirstScene(const eng::Application&) { return "Menu"; }
 
 std::optional<eng::DateTime> ClockStart(const LaunchOptions& options, std::ostream& err, bool& ok) {
     ok = true;
