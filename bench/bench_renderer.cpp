@@ -10,6 +10,7 @@
 // Needs a GL context: under X (or Xvfb) a hidden window, without a display SDL's offscreen driver.
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,8 +23,6 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiDrawList.h"
 #include "platform/sdl/Window.h"
-
-#include <epoxy/gl.h>
 
 namespace {
 
@@ -114,7 +113,8 @@ void RendererFrame(benchmark::State& state) {
         stage.Renderer->Draw(app.GetWorld(), width, height, stage.Texts.get(), app.Timing().Real);
         stage.Texts->EndFrame();
         glFinish();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     eng::sdl::OffscreenTarget::BindWindow();
     const eng::sdl::RenderStats& stats = stage.Renderer->Stats();
@@ -124,7 +124,11 @@ void RendererFrame(benchmark::State& state) {
 }
 
 BENCHMARK(DrawLists)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RendererFrame)->Args({540, 960})->Args({1080, 1920})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RendererFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -65,8 +64,8 @@ bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
 // The desktop's stand-in ad service, with the zones the settings name.
 eng::LocalRewardedVideoService::Options LocalAds(const AdsSettings& ads) {
     eng::LocalRewardedVideoService::Options options;
-    for (auto [name, id] : {std::pair{"zone_continue", &ads.ZoneContinue}, std::pair{"zone_fight", &ads.ZoneFight},
-                            std::pair{"zone_menu", &ads.ZoneMenu}})
+    for (auto [name, id] : {std::pair{"zone_continue", &ads.ZoneContinue},
+                            std::pair{"zone_fight", &ads.ZoneFight}, std::pair{"zone_menu", &ads.ZoneMenu}})
         if (!id->empty()) options.Zones.push_back({name, *id});
     options.FillRate = ads.FillRate;
     options.ShowFailureRate = ads.ShowFailureRate;
@@ -168,7 +167,8 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
         // A hidden window does not wait for the display, and neither does a driver without vsync.
         bool away = (SDL_GetWindowFlags(window->Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         if (!window->HasVSync() || away) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+            double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
             double wait = 1.0 / fps - spent;
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
@@ -179,8 +179,8 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     return 0;
 }
 
-int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, std::istream& in, std::ostream& out,
-                  std::ostream& err) {
+int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, std::istream& in,
+                  std::ostream& out, std::ostream& err) {
     if (!options.Screenshot) {
         err << "swapline: the screenshot mode needs --screenshot FILE\n";
         return UsageError;
@@ -230,8 +230,10 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
         err << "swapline: " << error << '\n';
         return Failed;
     }
-    const int width = static_cast<int>(eng::UiRect::CanvasWidth), height = static_cast<int>(eng::UiRect::CanvasHeight);
-    std::unique_ptr<eng::sdl::OffscreenTarget> target = eng::sdl::OffscreenTarget::Create(width, height, error);
+    const int width = static_cast<int>(eng::UiRect::CanvasWidth),
+              height = static_cast<int>(eng::UiRect::CanvasHeight);
+    std::unique_ptr<eng::sdl::OffscreenTarget> target =
+        eng::sdl::OffscreenTarget::Create(width, height, error);
     if (!target) {
         err << "swapline: " << error << '\n';
         return Failed;

@@ -10,6 +10,7 @@
 // it reached at the canvas's full 1080x1920 into a PNG and exits: 0 when the script held and the
 // picture was written, 1 when a check failed or the picture could not be made, 2 for usage errors.
 
+#include <istream>
 #include <ostream>
 
 #include "app/core/LaunchOptions.h"
@@ -18,7 +19,7 @@
 namespace swapline {
 
 int RunDesktop(const LaunchOptions& options, const BuildSettings& settings);
-int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, std::istream& in, std::ostream& out,
-                  std::ostream& err);
+int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, std::istream& in,
+                  std::ostream& out, std::ostream& err);
 
 }  // namespace swapline

@@ -42,7 +42,8 @@ Quat AlignY(Vec3 dir) {
 class Builder {
 public:
     explicit Builder(EffectPieces& out) : out_(out) { out_.Count = 0; }
-    void Add(MeshKind mesh, Vec3 position, Quat rotation, Vec3 size, Color tint, float emissive, float rim = 0) {
+    void Add(MeshKind mesh, Vec3 position, Quat rotation, Vec3 size, Color tint, float emissive,
+             float rim = 0) {
         if (out_.Count >= EffectPieces::Capacity || tint.a <= 0.003f) return;
         if (size.x <= 0 || size.y <= 0 || size.z <= 0) return;
         EffectPiece& piece = out_.Pieces[out_.Count++];
@@ -62,7 +63,8 @@ void Burst(Builder& b, Color tint, float u, bool loop) {
     if (!loop && u >= 1) return;
     if (u < 0.25f) {
         float f = u / 0.25f;
-        b.Add(MeshKind::Sphere, {}, {}, Vec3{1, 1, 1} * (0.3f + 0.9f * f), WithAlpha(tint, tint.a * 0.6f * (1 - f)), 1, 0.5f);
+        b.Add(MeshKind::Sphere, {}, {}, Vec3{1, 1, 1} * (0.3f + 0.9f * f),
+              WithAlpha(tint, tint.a * 0.6f * (1 - f)), 1, 0.5f);
     }
     constexpr int count = 18;
     float reach = 1 - (1 - u) * (1 - u);
@@ -72,7 +74,8 @@ void Burst(Builder& b, Color tint, float u, bool loop) {
         float speed = 0.7f + 0.3f * Hash(i * 7 + 1);
         float size = 0.2f * (1 - u) + 0.03f;
         Quat spin = Quat::AxisAngle({dir.z, 0.3f, -dir.x}, 400 * u + 90 * Hash(i));
-        b.Add(MeshKind::Box, dir * (reach * speed), spin, {size, size, size}, WithAlpha(tint, tint.a * fade), 1);
+        b.Add(MeshKind::Box, dir * (reach * speed), spin, {size, size, size}, WithAlpha(tint, tint.a * fade),
+              1);
     }
 }
 
@@ -90,7 +93,8 @@ void Spotlight(Builder& b, Color tint, float age) {
     float flicker = 0.9f + 0.1f * std::sin(age * 9);
     // The cone's tip is up (+0.5 of the unit cone), its base on the ground.
     b.Add(MeshKind::Cone, {0, 2.25f, 0}, {}, {2, 4.5f, 2}, WithAlpha(tint, tint.a * 0.2f * flicker), 1, 0.6f);
-    b.Add(MeshKind::Cylinder, {0, 0.01f, 0}, {}, {2.2f, 0.02f, 2.2f}, WithAlpha(tint, tint.a * 0.4f * flicker), 1);
+    b.Add(MeshKind::Cylinder, {0, 0.01f, 0}, {}, {2.2f, 0.02f, 2.2f},
+          WithAlpha(tint, tint.a * 0.4f * flicker), 1);
 }
 
 void Lightning(Builder& b, Color tint, float age, float u, bool loop) {
@@ -103,16 +107,20 @@ void Lightning(Builder& b, Color tint, float age, float u, bool loop) {
     for (int i = 1; i <= segments; ++i) {
         float y = height * (1 - static_cast<float>(i) / segments);
         bool last = i == segments;
-        Vec3 to = last ? Vec3{} : Vec3{(Hash(strike * 31 + i) - 0.5f) * 0.9f, y, (Hash(strike * 17 + i) - 0.5f) * 0.6f};
+        Vec3 to = last
+                      ? Vec3{}
+                      : Vec3{(Hash(strike * 31 + i) - 0.5f) * 0.9f, y, (Hash(strike * 17 + i) - 0.5f) * 0.6f};
         Vec3 seg = to - from;
         float width = 0.09f * (1.2f - static_cast<float>(i) / segments);
         b.Add(MeshKind::Box, (from + to) * 0.5f, AlignY(seg), {width, seg.Length(), width},
-              WithAlpha(Color::Lerp(tint, {1, 1, 1, 1}, 0.4f), tint.a * fade * (0.7f + 0.3f * Hash(strike + i))), 1);
+              WithAlpha(Color::Lerp(tint, {1, 1, 1, 1}, 0.4f),
+                        tint.a * fade * (0.7f + 0.3f * Hash(strike + i))),
+              1);
         from = to;
     }
     float flash = 0.5f + 0.5f * Hash(strike * 5 + 3);
-    b.Add(MeshKind::Sphere, {}, {}, Vec3{1, 1, 1} * (0.6f + 0.4f * flash), WithAlpha(tint, tint.a * 0.5f * fade), 1,
-          0.5f);
+    b.Add(MeshKind::Sphere, {}, {}, Vec3{1, 1, 1} * (0.6f + 0.4f * flash),
+          WithAlpha(tint, tint.a * 0.5f * fade), 1, 0.5f);
 }
 
 void Smoke(Builder& b, Color tint, float age) {
@@ -154,12 +162,13 @@ void Warp(Builder& b, Color tint, float age) {
 void Clouds(Builder& b, Color tint, float age) {
     constexpr int clouds = 4;
     for (int i = 0; i < clouds; ++i) {
-        Vec3 centre{(Hash(i * 11 + 1) - 0.5f) * 1.6f + std::sin(age * 0.2f + i) * 0.3f, (Hash(i * 13 + 2) - 0.5f) * 0.6f,
-                    (Hash(i * 7 + 3) - 0.5f) * 1.6f};
+        Vec3 centre{(Hash(i * 11 + 1) - 0.5f) * 1.6f + std::sin(age * 0.2f + i) * 0.3f,
+                    (Hash(i * 13 + 2) - 0.5f) * 0.6f, (Hash(i * 7 + 3) - 0.5f) * 1.6f};
         for (int k = 0; k < 4; ++k) {
             float size = 0.35f + 0.15f * Hash(i * 4 + k);
             Vec3 offset{(k - 1.5f) * 0.22f, (k % 2) * 0.1f, (Hash(i * 5 + k) - 0.5f) * 0.15f};
-            b.Add(MeshKind::Sphere, centre + offset, {}, {size, size * 0.8f, size}, WithAlpha(tint, tint.a * 0.85f), 0);
+            b.Add(MeshKind::Sphere, centre + offset, {}, {size, size * 0.8f, size},
+                  WithAlpha(tint, tint.a * 0.85f), 0);
         }
     }
 }
@@ -167,7 +176,8 @@ void Clouds(Builder& b, Color tint, float age) {
 void Glow(Builder& b, Color tint, float age) {
     float pulse = 1 + 0.08f * std::sin(age * 4);
     b.Add(MeshKind::Sphere, {}, {}, Vec3{2, 2, 2} * pulse, WithAlpha(tint, tint.a * 0.4f), 1, 1);
-    b.Add(MeshKind::Sphere, {}, {}, Vec3{0.8f, 0.8f, 0.8f} * pulse, WithAlpha(Color::Lerp(tint, {1, 1, 1, 1}, 0.5f), tint.a * 0.6f), 1);
+    b.Add(MeshKind::Sphere, {}, {}, Vec3{0.8f, 0.8f, 0.8f} * pulse,
+          WithAlpha(Color::Lerp(tint, {1, 1, 1, 1}, 0.5f), tint.a * 0.6f), 1);
 }
 
 }  // namespace
@@ -179,20 +189,39 @@ float EffectParticles::Progress(float age, float duration, bool loop) {
     return std::min(age / duration, 1.0f);
 }
 
-void EffectParticles::Build(EffectKind kind, Color tint, float age, float duration, bool loop, EffectPieces& out) {
+void EffectParticles::Build(EffectKind kind, Color tint, float age, float duration, bool loop,
+                            EffectPieces& out) {
     Builder b(out);
     if (!std::isfinite(age) || age < 0) age = 0;
     float u = Progress(age, duration, loop);
     switch (kind) {
-        case EffectKind::Burst: Burst(b, tint, u, loop); break;
-        case EffectKind::Bubble: Bubble(b, tint, age); break;
-        case EffectKind::Spotlight: Spotlight(b, tint, age); break;
-        case EffectKind::Lightning: Lightning(b, tint, age, u, loop); break;
-        case EffectKind::Smoke: Smoke(b, tint, age); break;
-        case EffectKind::Sparkle: Sparkle(b, tint, age); break;
-        case EffectKind::Warp: Warp(b, tint, age); break;
-        case EffectKind::Clouds: Clouds(b, tint, age); break;
-        case EffectKind::Glow: Glow(b, tint, age); break;
+        case EffectKind::Burst:
+            Burst(b, tint, u, loop);
+            break;
+        case EffectKind::Bubble:
+            Bubble(b, tint, age);
+            break;
+        case EffectKind::Spotlight:
+            Spotlight(b, tint, age);
+            break;
+        case EffectKind::Lightning:
+            Lightning(b, tint, age, u, loop);
+            break;
+        case EffectKind::Smoke:
+            Smoke(b, tint, age);
+            break;
+        case EffectKind::Sparkle:
+            Sparkle(b, tint, age);
+            break;
+        case EffectKind::Warp:
+            Warp(b, tint, age);
+            break;
+        case EffectKind::Clouds:
+            Clouds(b, tint, age);
+            break;
+        case EffectKind::Glow:
+            Glow(b, tint, age);
+            break;
     }
 }
 

@@ -51,8 +51,8 @@ std::optional<Vec2> InputRouter::FreePoint(Application& app) {
 
 InputField* InputRouter::FocusedField(Application& app) {
     for (Component* component : app.GetWorld().ComponentsInOrder())
-        if (auto* field = dynamic_cast<InputField*>(component); field && field->Focused && field->Enabled() &&
-                                                                IsDrawn(field->Owner()))
+        if (auto* field = dynamic_cast<InputField*>(component);
+            field && field->Focused && field->Enabled() && IsDrawn(field->Owner()))
             return field;
     return nullptr;
 }
@@ -86,7 +86,9 @@ int InputRouter::TouchFinger(SDL_FingerID id, bool allocate) {
 void InputRouter::Handle(const SDL_Event& event, Application& app, const Letterbox& box) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                mouseDown_)
+                break;
             Vec2 p{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             if (!box.OnCanvas(p)) break;
             mouseDown_ = true;
@@ -95,12 +97,14 @@ void InputRouter::Handle(const SDL_Event& event, Application& app, const Letterb
         }
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            app.GetInput().FingerMove(MouseFinger,
-                                      box.ToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+            app.GetInput().FingerMove(MouseFinger, box.ToCanvas({static_cast<float>(event.motion.x),
+                                                                 static_cast<float>(event.motion.y)}));
             break;
         }
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !mouseDown_)
+                break;
             mouseDown_ = false;
             FingerUp(app, MouseFinger);
             break;
@@ -126,17 +130,24 @@ void InputRouter::Handle(const SDL_Event& event, Application& app, const Letterb
             FingerUp(app, 1 + slot);
             break;
         }
-        case SDL_KEYDOWN: KeyDown(event.key, app); break;
-        case SDL_KEYUP: KeyUp(event.key, app); break;
+        case SDL_KEYDOWN:
+            KeyDown(event.key, app);
+            break;
+        case SDL_KEYUP:
+            KeyUp(event.key, app);
+            break;
         case SDL_TEXTINPUT: {
-            if (InputField* field = FocusedField(app)) field->SetTextFromUser(field->Text() + event.text.text);
+            if (InputField* field = FocusedField(app))
+                field->SetTextFromUser(field->Text() + event.text.text);
             break;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 FocusLost(app);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -148,7 +159,8 @@ void InputRouter::KeyDown(const SDL_KeyboardEvent& key, Application& app) {
             std::string text = field->Text();
             DropLastCodePoint(text);
             field->SetTextFromUser(text);
-        } else if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER || code == SDL_SCANCODE_ESCAPE) {
+        } else if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER ||
+                   code == SDL_SCANCODE_ESCAPE) {
             field->Focused = false;
         }
         return;  // while typing, keys are letters, not fingers

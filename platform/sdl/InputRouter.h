@@ -12,12 +12,12 @@
 //   button resets what the pause sets (PlayerMovement.TouchIndex).
 // Positions go through the letterbox: fingers on the bars outside the canvas are ignored.
 
+#include <SDL_events.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
-
-#include <SDL_events.h>
 
 #include "platform/Math.h"
 #include "platform/sdl/KeyBindings.h"

@@ -6,9 +6,14 @@ namespace {
 
 constexpr KeyTarget SpeedUp[] = {{"CameraController.SpeedUp", ""}, {"CameraController2.SpeedUp", ""}};
 constexpr KeyTarget PauseOrBack[] = {
-    {"SceneManager.Pause", ""},   {"SceneManager.Resume", ""},  {"SceneManager.Close", ""},
-    {"SceneManager2.Pause", ""},  {"SceneManager2.Resume", ""}, {"MenuSceneManager.OnClick_BackBtn", ""},
-    {"ShopPanelController.OnCloseBtnClick", ""}, {"ChanceCircle.OnClick_CloseBtn", ""},
+    {"SceneManager.Pause", ""},
+    {"SceneManager.Resume", ""},
+    {"SceneManager.Close", ""},
+    {"SceneManager2.Pause", ""},
+    {"SceneManager2.Resume", ""},
+    {"MenuSceneManager.OnClick_BackBtn", ""},
+    {"ShopPanelController.OnCloseBtnClick", ""},
+    {"ChanceCircle.OnClick_CloseBtn", ""},
 };
 constexpr KeyTarget FireFar[] = {{"OrangeFight.PlayerFire", "0"}};
 constexpr KeyTarget FireNear[] = {{"OrangeFight.PlayerFire", "1"}};

@@ -4,10 +4,10 @@
 // first such button that is drawn, interactable and not covered, for as long as the key is held,
 // exactly as a finger resting on it would. A key without targets is a tap on free ground (a swap).
 
+#include <SDL_scancode.h>
+
 #include <span>
 #include <string_view>
-
-#include <SDL_scancode.h>
 
 namespace eng::sdl {
 

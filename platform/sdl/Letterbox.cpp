@@ -28,8 +28,8 @@ Vec2 Letterbox::ToWindow(Vec2 c) const {
 }
 
 bool Letterbox::OnCanvas(Vec2 p) const {
-    return viewport_.Width > 0 && p.x >= viewport_.X && p.y >= viewport_.Y && p.x < viewport_.X + viewport_.Width &&
-           p.y < viewport_.Y + viewport_.Height;
+    return viewport_.Width > 0 && p.x >= viewport_.X && p.y >= viewport_.Y &&
+           p.x < viewport_.X + viewport_.Width && p.y < viewport_.Y + viewport_.Height;
 }
 
 }  // namespace eng::sdl

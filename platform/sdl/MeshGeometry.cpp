@@ -72,13 +72,16 @@ void Sphere(Writer& w) {
         for (int j = 0; j <= slices; ++j) {
             float theta = 2 * Pi * j / slices;
             Vec3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
-            uint16_t index = w.Vertex(n * 0.5f, n, static_cast<float>(j) / slices, static_cast<float>(i) / stacks);
+            uint16_t index =
+                w.Vertex(n * 0.5f, n, static_cast<float>(j) / slices, static_cast<float>(i) / stacks);
             if (i == 0 && j == 0) first = index;
         }
     }
     for (int i = 0; i < stacks; ++i)
         for (int j = 0; j < slices; ++j) {
-            auto at = [&](int row, int col) { return static_cast<uint16_t>(first + row * (slices + 1) + col); };
+            auto at = [&](int row, int col) {
+                return static_cast<uint16_t>(first + row * (slices + 1) + col);
+            };
             w.Quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
         }
     w.End();
@@ -110,10 +113,10 @@ void Round(Writer& w, MeshKind mesh, float topRadius) {
         uint16_t centre = w.Vertex({0, y, 0}, n, 0.5f, 0.5f);
         for (int j = 0; j < segments; ++j) {
             float a0 = 2 * Pi * j / segments, a1 = 2 * Pi * (j + 1) / segments;
-            uint16_t p0 = w.Vertex({std::cos(a0) * radius, y, std::sin(a0) * radius}, n, 0.5f + std::cos(a0) * 0.5f,
-                                   0.5f + std::sin(a0) * 0.5f);
-            uint16_t p1 = w.Vertex({std::cos(a1) * radius, y, std::sin(a1) * radius}, n, 0.5f + std::cos(a1) * 0.5f,
-                                   0.5f + std::sin(a1) * 0.5f);
+            uint16_t p0 = w.Vertex({std::cos(a0) * radius, y, std::sin(a0) * radius}, n,
+                                   0.5f + std::cos(a0) * 0.5f, 0.5f + std::sin(a0) * 0.5f);
+            uint16_t p1 = w.Vertex({std::cos(a1) * radius, y, std::sin(a1) * radius}, n,
+                                   0.5f + std::cos(a1) * 0.5f, 0.5f + std::sin(a1) * 0.5f);
             // Wound like every face here: counter-clockwise seen from outside in the math's
             // right-handed sense (see Renderer: the mirrored view shows that as clockwise).
             if (y < 0)

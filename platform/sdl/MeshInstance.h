@@ -17,11 +17,11 @@ enum class MeshKind : uint8_t { Box, Plane, Sphere, Cylinder, Cone };
 constexpr int MeshKindCount = 5;
 
 struct MeshInstance {
-    Mat4 Model;               // unit primitive -> world
-    Color Tint;               // alpha below 1 draws it in the blended pass
-    float Symbol = 0;         // ShapeSymbol, drawn on the faces of boxes
-    float Emissive = 0;       // 1: unlit, glows
-    float Rim = 0;            // >0: brighter and more opaque at grazing angles (bubbles, glows)
+    Mat4 Model;          // unit primitive -> world
+    Color Tint;          // alpha below 1 draws it in the blended pass
+    float Symbol = 0;    // ShapeSymbol, drawn on the faces of boxes
+    float Emissive = 0;  // 1: unlit, glows
+    float Rim = 0;       // >0: brighter and more opaque at grazing angles (bubbles, glows)
     float Reserved = 0;
 };
 static_assert(sizeof(MeshInstance) == 96, "the instance layout is read by the GPU as it is");

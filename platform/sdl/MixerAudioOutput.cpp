@@ -59,7 +59,8 @@ MixerAudioOutput::Converted* MixerAudioOutput::Convert(const AudioClip& clip) {
     if (clip.Samples.empty() || clip.SampleRate <= 0) return nullptr;
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.SampleRate, format_, static_cast<Uint8>(channels_), rate_) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.SampleRate, format_, static_cast<Uint8>(channels_),
+                          rate_) < 0)
         return nullptr;
     size_t bytes = clip.Samples.size() * sizeof(float);
     if (bytes > 0x7fffffff / static_cast<size_t>(std::max(cvt.len_mult, 1))) return nullptr;
@@ -90,7 +91,8 @@ MixerAudioOutput::SourceChannel* MixerAudioOutput::Find(uint32_t sourceId) {
 MixerAudioOutput::SourceChannel* MixerAudioOutput::Claim(uint32_t sourceId) {
     if (SourceChannel* slot = Find(sourceId)) return slot;
     for (int channel = 0; channel < SourceChannels; ++channel) {
-        bool taken = std::any_of(sources_.begin(), sources_.end(), [&](const SourceChannel& s) { return s.Channel == channel; });
+        bool taken = std::any_of(sources_.begin(), sources_.end(),
+                                 [&](const SourceChannel& s) { return s.Channel == channel; });
         if (taken) continue;
         sources_.push_back({});
         sources_.back().SourceId = sourceId;

@@ -61,12 +61,13 @@ private:
         uint32_t SourceId = 0;
         int Channel = -1;
         bool Loop = false;
-        bool ResumeLoop = false;   // playing a tail; loop the whole clip once it ends
+        bool ResumeLoop = false;  // playing a tail; loop the whole clip once it ends
         Mix_Chunk* Full = nullptr;
         Mix_Chunk* Tail = nullptr;  // owned view into the clip from a position
         const AudioClip* Clip = nullptr;
     };
-    MixerAudioOutput(int rate, uint16_t format, int channels) : rate_(rate), format_(format), channels_(channels) {}
+    MixerAudioOutput(int rate, uint16_t format, int channels)
+        : rate_(rate), format_(format), channels_(channels) {}
 
     Converted* Convert(const AudioClip& clip);
     SourceChannel* Find(uint32_t sourceId);

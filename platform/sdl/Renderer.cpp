@@ -13,7 +13,8 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr MeshKind AllMeshes[] = {MeshKind::Box, MeshKind::Plane, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Cone};
+constexpr MeshKind AllMeshes[] = {MeshKind::Box, MeshKind::Plane, MeshKind::Sphere, MeshKind::Cylinder,
+                                  MeshKind::Cone};
 constexpr Color NoCameraColor{0.08f, 0.08f, 0.1f, 1};
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -49,7 +50,8 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.Vertices.size() * sizeof(MeshVertex)),
                  geometry.Vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, Position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Normal)));
     glEnableVertexAttribArray(2);
@@ -114,8 +116,10 @@ void Renderer::PointSceneInstances(size_t first) {
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                               Offset(base + offsetof(MeshInstance, Model) + column * 4 * sizeof(float)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, Tint)));
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, Symbol)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          Offset(base + offsetof(MeshInstance, Tint)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          Offset(base + offsetof(MeshInstance, Symbol)));
 }
 
 void Renderer::PointUiInstances(size_t first) {
@@ -181,14 +185,17 @@ void Renderer::DrawScene(const PixelRect&) {
 
     sceneProgram_->Use();
     glUniformMatrix4fv(sceneUniforms_.ViewProjection, 1, GL_FALSE, view.ViewProjection.m);
-    glUniform3f(sceneUniforms_.LightDirection, view.LightDirection.x, view.LightDirection.y, view.LightDirection.z);
+    glUniform3f(sceneUniforms_.LightDirection, view.LightDirection.x, view.LightDirection.y,
+                view.LightDirection.z);
     glUniform3f(sceneUniforms_.LightColor, view.LightColor.r, view.LightColor.g, view.LightColor.b);
-    glUniform3f(sceneUniforms_.CameraPosition, view.CameraPosition.x, view.CameraPosition.y, view.CameraPosition.z);
+    glUniform3f(sceneUniforms_.CameraPosition, view.CameraPosition.x, view.CameraPosition.y,
+                view.CameraPosition.z);
     glUniform3f(sceneUniforms_.FogColor, view.Background.r, view.Background.g, view.Background.b);
     glUniform2f(sceneUniforms_.Fog, view.FogStart, view.FogEnd);
 
     glBindVertexArray(sceneVao_);
-    Upload(sceneInstances_, sceneInstanceCapacity_, frameInstances_.data(), frameInstances_.size() * sizeof(MeshInstance));
+    Upload(sceneInstances_, sceneInstanceCapacity_, frameInstances_.data(),
+           frameInstances_.size() * sizeof(MeshInstance));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -105,23 +105,26 @@ void RunnerRig::Build(Pose pose, float t, Color tint, RunnerParts& out) {
     Color head = Color::Lerp(tint, {1, 1, 1, tint.a}, 0.3f);
     Color legs = Shade(tint, 0.55f);
     Color arms = Shade(tint, 0.85f);
-    Color eyes = Luminance(tint) < 0.25f ? Color{0.95f, 0.95f, 0.95f, tint.a} : Color{0.08f, 0.08f, 0.1f, tint.a};
+    Color eyes =
+        Luminance(tint) < 0.25f ? Color{0.95f, 0.95f, 0.95f, tint.a} : Color{0.08f, 0.08f, 0.1f, tint.a};
 
     const Vec3 legSize{0.13f, 0.42f, 0.13f};
-    Add(out, ShapeKind::Capsule, root * Translate({-0.085f, -0.1f, 0}) * Pitch(j.LeftLeg) * Translate({0, -0.19f, 0}),
-        legSize, legs);
-    Add(out, ShapeKind::Capsule, root * Translate({0.085f, -0.1f, 0}) * Pitch(j.RightLeg) * Translate({0, -0.19f, 0}),
-        legSize, legs);
+    Add(out, ShapeKind::Capsule,
+        root * Translate({-0.085f, -0.1f, 0}) * Pitch(j.LeftLeg) * Translate({0, -0.19f, 0}), legSize, legs);
+    Add(out, ShapeKind::Capsule,
+        root * Translate({0.085f, -0.1f, 0}) * Pitch(j.RightLeg) * Translate({0, -0.19f, 0}), legSize, legs);
     Add(out, ShapeKind::Capsule, upper * Translate({0, 0.22f, 0}), {0.3f, 0.42f, 0.2f}, body);
     Add(out, ShapeKind::Sphere, upper * Translate({0, 0.5f, 0}), {0.25f, 0.25f, 0.25f}, head);
     Add(out, ShapeKind::Sphere, upper * Translate({-0.05f, 0.52f, 0.11f}), {0.045f, 0.045f, 0.03f}, eyes);
     Add(out, ShapeKind::Sphere, upper * Translate({0.05f, 0.52f, 0.11f}), {0.045f, 0.045f, 0.03f}, eyes);
     const Vec3 armSize{0.1f, 0.34f, 0.1f};
     Add(out, ShapeKind::Capsule,
-        upper * Translate({-0.19f, 0.38f, 0}) * Roll(-j.ArmSpread) * Pitch(j.LeftArm) * Translate({0, -0.15f, 0}),
+        upper * Translate({-0.19f, 0.38f, 0}) * Roll(-j.ArmSpread) * Pitch(j.LeftArm) *
+            Translate({0, -0.15f, 0}),
         armSize, arms);
     Add(out, ShapeKind::Capsule,
-        upper * Translate({0.19f, 0.38f, 0}) * Roll(j.ArmSpread) * Pitch(j.RightArm) * Translate({0, -0.15f, 0}),
+        upper * Translate({0.19f, 0.38f, 0}) * Roll(j.ArmSpread) * Pitch(j.RightArm) *
+            Translate({0, -0.15f, 0}),
         armSize, arms);
 }
 

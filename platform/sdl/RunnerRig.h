@@ -16,7 +16,7 @@ namespace eng::sdl {
 
 struct RigPart {
     ShapeKind Kind = ShapeKind::Box;  // Box, Sphere, Capsule or Cylinder
-    Mat4 Placement;                    // rigid: rotation and position in the model's space
+    Mat4 Placement;                   // rigid: rotation and position in the model's space
     Vec3 Size{1, 1, 1};               // size of the primitive before the placement
     Color Tint;
 };

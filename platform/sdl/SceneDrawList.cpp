@@ -91,7 +91,8 @@ void SceneDrawList::Build(World& world, float aspect) {
             haveLight = true;
             view_.LightDirection = Normalized(light->Direction, {0, -1, 0});
             float intensity = std::isfinite(light->Intensity) ? std::max(light->Intensity, 0.0f) : 0;
-            view_.LightColor = {light->Tint.r * intensity, light->Tint.g * intensity, light->Tint.b * intensity, 1};
+            view_.LightColor = {light->Tint.r * intensity, light->Tint.g * intensity,
+                                light->Tint.b * intensity, 1};
         }
     }
     if (!haveLight) view_.LightDirection = Normalized({-0.3f, -1.0f, 0.5f}, {0, -1, 0});
@@ -114,8 +115,8 @@ void SceneDrawList::AddShape(const Shape& shape) {
     }
     RunnerRig::Build(pose, seconds, shape.Tint, runnerParts_);
     // A runner stands on its object's origin, a person's height tall (see RunnerHeight).
-    Mat4 model = world * Translation(shape.Offset) * Scaling(shape.Size) * Translation({0, RunnerHeight / 2, 0}) *
-                 Scaling({RunnerHeight, RunnerHeight, RunnerHeight});
+    Mat4 model = world * Translation(shape.Offset) * Scaling(shape.Size) *
+                 Translation({0, RunnerHeight / 2, 0}) * Scaling({RunnerHeight, RunnerHeight, RunnerHeight});
     for (int i = 0; i < runnerParts_.Count; ++i) {
         const RigPart& part = runnerParts_.Parts[i];
         AddPrimitive(part.Kind, model * part.Placement, part.Size, part.Tint, 0, emissive);
@@ -123,7 +124,8 @@ void SceneDrawList::AddShape(const Shape& shape) {
 }
 
 void SceneDrawList::AddEffect(const Effect& effect) {
-    EffectParticles::Build(effect.Kind, effect.Tint, effect.Age(), effect.Duration, effect.Loop, effectPieces_);
+    EffectParticles::Build(effect.Kind, effect.Tint, effect.Age(), effect.Duration, effect.Loop,
+                           effectPieces_);
     if (effectPieces_.Count == 0) return;
     const Object& o = effect.Owner();
     float radius = std::isfinite(effect.Radius) ? std::max(effect.Radius, 0.0f) : 0;
@@ -166,12 +168,14 @@ void SceneDrawList::AddPrimitive(ShapeKind kind, const Mat4& placement, Vec3 siz
                 AddInstance(MeshKind::Cylinder, instance);
             }
             for (float end : {-0.5f, 0.5f}) {
-                instance.Model = placement * Translation({0, end * body, 0}) * Scaling({size.x, capHeight, size.z});
+                instance.Model =
+                    placement * Translation({0, end * body, 0}) * Scaling({size.x, capHeight, size.z});
                 AddInstance(MeshKind::Sphere, instance);
             }
             return;
         }
-        case ShapeKind::Runner: return;  // runners are expanded by AddShape
+        case ShapeKind::Runner:
+            return;  // runners are expanded by AddShape
     }
 }
 

@@ -26,7 +26,7 @@ namespace eng::sdl {
 
 struct SceneView {
     bool HasCamera = false;
-    Mat4 View;            // world -> eye (looking down -z as GL expects)
+    Mat4 View;  // world -> eye (looking down -z as GL expects)
     Mat4 Projection;
     Mat4 ViewProjection;
     Vec3 CameraPosition;  // including the shake
@@ -63,7 +63,8 @@ private:
     void AddShape(const Shape& shape);
     void AddEffect(const Effect& effect);
     // A primitive of the given size placed by `placement` (which may scale).
-    void AddPrimitive(ShapeKind kind, const Mat4& placement, Vec3 size, Color tint, float symbol, float emissive);
+    void AddPrimitive(ShapeKind kind, const Mat4& placement, Vec3 size, Color tint, float symbol,
+                      float emissive);
     void AddInstance(MeshKind mesh, const MeshInstance& instance);
     void SortBlended();
 

@@ -14,14 +14,14 @@ struct Entry {
 
 // Earlier words win: "ExtraHeartButton" is a heart, "Background" no arrow, "StartButton" no star.
 constexpr Entry Table[] = {
-    {"background", UiShape::Rect},   {"start", UiShape::RoundedRect}, {"backdrop", UiShape::Rect},
-    {"heart", UiShape::Heart},       {"star", UiShape::Star},         {"diamond", UiShape::Diamond},
-    {"coin", UiShape::Diamond},      {"gem", UiShape::Diamond},       {"shield", UiShape::Shield},
-    {"shild", UiShape::Shield},      {"pause", UiShape::Pause},       {"play", UiShape::Play},
-    {"ring", UiShape::Ring},         {"close", UiShape::Cross},       {"cross", UiShape::Cross},
-    {"back", UiShape::ArrowLeft},    {"arrow", UiShape::ArrowLeft},   {"bolt", UiShape::Bolt},
-    {"electric", UiShape::Bolt},     {"energy", UiShape::Bolt},       {"circle", UiShape::Circle},
-    {"dot", UiShape::Circle},        {"hand", UiShape::Circle},       {"knob", UiShape::Circle},
+    {"background", UiShape::Rect},   {"start", UiShape::RoundedRect},  {"backdrop", UiShape::Rect},
+    {"heart", UiShape::Heart},       {"star", UiShape::Star},          {"diamond", UiShape::Diamond},
+    {"coin", UiShape::Diamond},      {"gem", UiShape::Diamond},        {"shield", UiShape::Shield},
+    {"shild", UiShape::Shield},      {"pause", UiShape::Pause},        {"play", UiShape::Play},
+    {"ring", UiShape::Ring},         {"close", UiShape::Cross},        {"cross", UiShape::Cross},
+    {"back", UiShape::ArrowLeft},    {"arrow", UiShape::ArrowLeft},    {"bolt", UiShape::Bolt},
+    {"electric", UiShape::Bolt},     {"energy", UiShape::Bolt},        {"circle", UiShape::Circle},
+    {"dot", UiShape::Circle},        {"hand", UiShape::Circle},        {"knob", UiShape::Circle},
     {"round", UiShape::RoundedRect}, {"button", UiShape::RoundedRect}, {"panel", UiShape::RoundedRect},
     {"bar", UiShape::RoundedRect},
 };

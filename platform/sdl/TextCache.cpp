@@ -17,15 +17,19 @@ constexpr int MaxTexturePixels = 4096;
 uint64_t HashOf(std::string_view content, int pixelSize, bool bold, int wrap, TextAlign align) {
     uint64_t h = 1469598103934665603ULL;  // FNV-1a
     for (unsigned char c : content) h = (h ^ c) * 1099511628211ULL;
-    for (int v : {pixelSize, wrap, bold ? 1 : 0, static_cast<int>(align)}) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ULL;
+    for (int v : {pixelSize, wrap, bold ? 1 : 0, static_cast<int>(align)})
+        h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ULL;
     return h;
 }
 
 int TtfAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Center: break;
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
@@ -56,7 +60,8 @@ std::unique_ptr<TextCache> TextCache::Open(const std::filesystem::path& folder, 
     TTF_Font* regular = TTF_OpenFont((folder / RegularFile).string().c_str(), 32);
     TTF_Font* bold = regular ? TTF_OpenFont((folder / BoldFile).string().c_str(), 32) : nullptr;
     if (!regular || !bold) {
-        error = "cannot open the font " + (folder / (regular ? BoldFile : RegularFile)).string() + ": " + TTF_GetError() +
+        error = "cannot open the font " + (folder / (regular ? BoldFile : RegularFile)).string() + ": " +
+                TTF_GetError() +
                 " (the build copies it into its fonts folder; SWAPLINE_FONT_DIR can point elsewhere)";
         if (regular) TTF_CloseFont(regular);
         return nullptr;
@@ -85,7 +90,8 @@ void TextCache::Free(Entry& entry) {
     --live_;
 }
 
-TextTexture TextCache::Get(std::string_view content, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+TextTexture TextCache::Get(std::string_view content, int pixelSize, bool bold, int wrapWidth,
+                           TextAlign align) {
     if (content.empty() || pixelSize <= 0) return {};
     uint64_t hash = HashOf(content, pixelSize, bold, wrapWidth, align);
     Entry* slot = nullptr;
@@ -95,8 +101,8 @@ TextTexture TextCache::Get(std::string_view content, int pixelSize, bool bold, i
             if (!slot) slot = &entry;
             continue;
         }
-        if (entry.Hash == hash && entry.PixelSize == pixelSize && entry.Bold == bold && entry.WrapWidth == wrapWidth &&
-            entry.Align == align && entry.Content == content) {
+        if (entry.Hash == hash && entry.PixelSize == pixelSize && entry.Bold == bold &&
+            entry.WrapWidth == wrapWidth && entry.Align == align && entry.Content == content) {
             entry.LastUsed = frame_;
             return entry.Texture;
         }
@@ -130,10 +136,10 @@ bool TextCache::Render(Entry& entry) {
     if (TTF_SetFontSize(font, entry.PixelSize) != 0) return false;
     TTF_SetFontWrappedAlign(font, TtfAlign(entry.Align));
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered =
-        entry.WrapWidth > 0
-            ? TTF_RenderUTF8_Blended_Wrapped(font, entry.Content.c_str(), white, static_cast<Uint32>(entry.WrapWidth))
-            : TTF_RenderUTF8_Blended(font, entry.Content.c_str(), white);
+    SDL_Surface* rendered = entry.WrapWidth > 0
+                                ? TTF_RenderUTF8_Blended_Wrapped(font, entry.Content.c_str(), white,
+                                                                 static_cast<Uint32>(entry.WrapWidth))
+                                : TTF_RenderUTF8_Blended(font, entry.Content.c_str(), white);
     if (!rendered) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
@@ -145,7 +151,8 @@ bool TextCache::Render(Entry& entry) {
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba->pixels);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

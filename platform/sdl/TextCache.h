@@ -31,7 +31,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    TextTexture Get(std::string_view content, int pixelSize, bool bold, int wrapWidth, TextAlign align) override;
+    TextTexture Get(std::string_view content, int pixelSize, bool bold, int wrapWidth,
+                    TextAlign align) override;
 
     // Once per frame, after drawing: frees what has gone unused.
     void EndFrame();

@@ -32,8 +32,8 @@ bool HasWords(std::string_view text) { return text.find_first_of(" \n") != std::
 }  // namespace
 
 UiDrawList::Affine UiDrawList::Affine::Then(const Affine& o) const {
-    return {o.A * A + o.C * B,        o.B * A + o.D * B,        o.A * C + o.C * D,
-            o.B * C + o.D * D,        o.A * Tx + o.C * Ty + o.Tx, o.B * Tx + o.D * Ty + o.Ty};
+    return {o.A * A + o.C * B, o.B * A + o.D * B,          o.A * C + o.C * D,
+            o.B * C + o.D * D, o.A * Tx + o.C * Ty + o.Tx, o.B * Tx + o.D * Ty + o.Ty};
 }
 
 UiDrawList::Affine UiDrawList::AboutPoint(Vec2 pivot, float sx, float sy, float degrees) {
@@ -145,7 +145,8 @@ void UiDrawList::AddElement(UiRect& rect, TextSource* texts, float pixelScale, d
         Rect inner{box.X + size * 0.4f, box.Y, std::max(box.Width - size * 0.8f, 0.0f), box.Height};
         bool empty = field->Text().empty();
         Color ink = empty ? Color{0.45f, 0.45f, 0.5f, 1} : Color{0.1f, 0.1f, 0.12f, 1};
-        std::string_view shownText = empty ? std::string_view(field->Placeholder) : std::string_view(field->Text());
+        std::string_view shownText =
+            empty ? std::string_view(field->Placeholder) : std::string_view(field->Text());
         size_t before = quads_.size();
         AddText(shownText, inner, size, false, TextAlign::Left, look(ink), m, texts, pixelScale);
         bool caretOn = std::fmod(seconds, 2.0 * CaretBlinkSeconds) < CaretBlinkSeconds;
@@ -162,8 +163,8 @@ void UiDrawList::AddElement(UiRect& rect, TextSource* texts, float pixelScale, d
     }
 }
 
-void UiDrawList::AddText(std::string_view content, const Rect& box, float fontSize, bool bold, TextAlign align,
-                         Color color, const Affine& m, TextSource* texts, float pixelScale) {
+void UiDrawList::AddText(std::string_view content, const Rect& box, float fontSize, bool bold,
+                         TextAlign align, Color color, const Affine& m, TextSource* texts, float pixelScale) {
     if (content.empty() || !texts || !(fontSize > 0) || !std::isfinite(fontSize)) return;
     int pixels = std::clamp(static_cast<int>(std::lround(fontSize * pixelScale)), 1, MaxTextPixels);
     int wrap = HasWords(content) && box.Width > 0 ? static_cast<int>(std::lround(box.Width * pixelScale)) : 0;
@@ -173,8 +174,9 @@ void UiDrawList::AddText(std::string_view content, const Rect& box, float fontSi
     // The texture was rendered at `pixels` for a font of `fontSize`: size it back to canvas units.
     float unitsPerPixel = fontSize / static_cast<float>(pixels);
     float w = tex.Width * unitsPerPixel, h = tex.Height * unitsPerPixel;
-    float x = align == TextAlign::Left ? box.X : align == TextAlign::Right ? box.X + box.Width - w
-                                                                            : box.X + (box.Width - w) * 0.5f;
+    float x = align == TextAlign::Left    ? box.X
+              : align == TextAlign::Right ? box.X + box.Width - w
+                                          : box.X + (box.Width - w) * 0.5f;
     float y = box.Y + (box.Height - h) * 0.5f;
 
     if (Luminance(color) > 0.5f) {

@@ -35,10 +35,10 @@ struct UiQuad {
     Vec2 Origin, AxisX, AxisY;
     Color Tint;
     float U0 = 0, V0 = 0, U1 = 1, V1 = 1;  // texture coordinates
-    float Shape = 0;                         // UiShape
-    float Fill = 0;                          // FillMethod
+    float Shape = 0;                       // UiShape
+    float Fill = 0;                        // FillMethod
     float FillAmount = 1;
-    float Corner = 0;                        // corner radius of rounded shapes, canvas units
+    float Corner = 0;  // corner radius of rounded shapes, canvas units
 };
 static_assert(sizeof(UiQuad) == 18 * sizeof(float), "the quad layout is read by the GPU as it is");
 
@@ -57,7 +57,8 @@ class TextSource {
 public:
     virtual ~TextSource() = default;
     // A text of that pixel size, wrapped at wrapWidth pixels (0: no wrapping), lines aligned as given.
-    virtual TextTexture Get(std::string_view content, int pixelSize, bool bold, int wrapWidth, TextAlign align) = 0;
+    virtual TextTexture Get(std::string_view content, int pixelSize, bool bold, int wrapWidth,
+                            TextAlign align) = 0;
 };
 
 class UiDrawList {
@@ -87,8 +88,8 @@ private:
     Affine ElementTransform(const Object& object) const;
 
     void AddElement(UiRect& rect, TextSource* texts, float pixelScale, double seconds);
-    void AddText(std::string_view content, const Rect& box, float fontSize, bool bold, TextAlign align, Color color,
-                 const Affine& m, TextSource* texts, float pixelScale);
+    void AddText(std::string_view content, const Rect& box, float fontSize, bool bold, TextAlign align,
+                 Color color, const Affine& m, TextSource* texts, float pixelScale);
     void Push(const UiQuad& quad, uint32_t texture);
     static UiQuad MakeQuad(const Rect& r, const Affine& m, Color tint);
 

@@ -36,8 +36,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         // SDL would fall back on its offscreen driver and play to nobody; only a hidden window,
         // which is there for its GL context, may do that.
         if (!options.Hidden) {
-            error = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                    "--headless plays without one";
+            error =
+                "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                "--headless plays without one";
             return nullptr;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -59,8 +60,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (options.Hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.Fullscreen && !options.Hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int width = std::clamp(options.Width, 90, 8192), height = std::clamp(options.Height, 160, 8192);
-    window->window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, flags);
+    window->window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       width, height, flags);
     if (!window->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

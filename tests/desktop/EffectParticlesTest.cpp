@@ -1,20 +1,21 @@
-#include "platform/sdl/EffectParticles.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/sdl/EffectParticles.h"
+
 namespace eng::sdl {
 namespace {
 
-constexpr EffectKind AllKinds[] = {EffectKind::Burst,   EffectKind::Bubble, EffectKind::Spotlight,
-                                   EffectKind::Lightning, EffectKind::Smoke, EffectKind::Sparkle,
-                                   EffectKind::Warp,    EffectKind::Clouds, EffectKind::Glow};
+constexpr EffectKind AllKinds[] = {EffectKind::Burst,     EffectKind::Bubble, EffectKind::Spotlight,
+                                   EffectKind::Lightning, EffectKind::Smoke,  EffectKind::Sparkle,
+                                   EffectKind::Warp,      EffectKind::Clouds, EffectKind::Glow};
 constexpr Color Blue{0.2f, 0.4f, 1, 1};
 
 float Farthest(const EffectPieces& pieces) {
     float far = 0;
-    for (int i = 0; i < pieces.Count; ++i) far = std::max(far, pieces.Pieces[i].Instance.Model.Translation().Length());
+    for (int i = 0; i < pieces.Count; ++i)
+        far = std::max(far, pieces.Pieces[i].Instance.Model.Translation().Length());
     return far;
 }
 

@@ -19,7 +19,8 @@ public:
         TextAlign Align;
     };
 
-    TextTexture Get(std::string_view content, int pixelSize, bool bold, int wrapWidth, TextAlign align) override {
+    TextTexture Get(std::string_view content, int pixelSize, bool bold, int wrapWidth,
+                    TextAlign align) override {
         if (Record) Requests.push_back({std::string(content), pixelSize, bold, wrapWidth, align});
         uint32_t id = 0;
         for (size_t i = 0; i < known_.size() && !id; ++i)

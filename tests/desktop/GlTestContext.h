@@ -54,7 +54,8 @@ public:
     }
     // The pixel at a point of the frame (pixels, origin top left).
     Rgb At(int x, int y) const {
-        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(target->Width()) + static_cast<size_t>(x)) * 4;
+        size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(target->Width()) + static_cast<size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
 

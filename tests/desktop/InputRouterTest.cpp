@@ -1,11 +1,10 @@
-#include "platform/sdl/InputRouter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/sdl/InputRouter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -31,9 +30,12 @@ protected:
         o.Add<Image>();
         Button& button = o.Add<Button>();
         std::string label(name);
-        button.OnClick(binding, [log, label] { log->push_back(label + " click"); }, arg);
-        button.OnPress(binding, [log, label] { log->push_back(label + " press"); }, arg);
-        button.OnRelease(binding, [log, label] { log->push_back(label + " release"); }, arg);
+        button.OnClick(
+            binding, [log, label] { log->push_back(label + " click"); }, arg);
+        button.OnPress(
+            binding, [log, label] { log->push_back(label + " press"); }, arg);
+        button.OnRelease(
+            binding, [log, label] { log->push_back(label + " release"); }, arg);
         return button;
     }
 
@@ -205,8 +207,8 @@ TEST_F(InputRouterTest, TheFightKeysPressTheFightButtonOfTheirEnd) {
     Frame();
     Key(SDL_SCANCODE_UP, false);
     Frame();
-    EXPECT_EQ(log_, (std::vector<std::string>{"FireNear press", "FireNear release", "FireNear click", "FireFar press",
-                                              "FireFar release", "FireFar click"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"FireNear press", "FireNear release", "FireNear click",
+                                              "FireFar press", "FireFar release", "FireFar click"}));
 }
 
 TEST_F(InputRouterTest, TheSwapKeyTapsFreeGround) {
@@ -234,8 +236,9 @@ TEST_F(InputRouterTest, LosingFocusLiftsEveryFingerAndPressesPauseWithoutATouch)
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Send(focus);
     Frame();  // the held fingers lift; then the pause button acts, as a tap on it would
-    EXPECT_EQ(log_, (std::vector<std::string>{"SpeedButton press", "SpeedButton release", "SpeedButton click",
-                                              "PauseButton press", "PauseButton release", "PauseButton click"}));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"SpeedButton press", "SpeedButton release", "SpeedButton click",
+                                        "PauseButton press", "PauseButton release", "PauseButton click"}));
     for (const Touch& t : Touches()) EXPECT_EQ(t.Phase, TouchPhase::Ended);
     Frame();
     // No finger came down for it: a touch at index 0 would swap the runners.
@@ -302,7 +305,8 @@ TEST(KeyBindings, EveryKeyIsListedOnceAndEachButtonKeyNamesABinding) {
     for (size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(KeyBindings::ForKey(table[i].Key), &table[i]) << table[i].Purpose;
         EXPECT_FALSE(table[i].Purpose.empty());
-        for (const KeyTarget& target : table[i].Targets) EXPECT_NE(target.Binding.find('.'), std::string_view::npos);
+        for (const KeyTarget& target : table[i].Targets)
+            EXPECT_NE(target.Binding.find('.'), std::string_view::npos);
     }
     EXPECT_LE(table.size(), 32u);  // the router's held-key flags
     EXPECT_EQ(KeyBindings::ForKey(SDL_SCANCODE_Z), nullptr);

@@ -1,6 +1,6 @@
-#include "platform/sdl/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/sdl/Letterbox.h"
 
 namespace eng::sdl {
 namespace {

@@ -1,13 +1,14 @@
-#include "platform/sdl/MeshGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/sdl/MeshGeometry.h"
+
 namespace eng::sdl {
 namespace {
 
-constexpr MeshKind AllMeshes[] = {MeshKind::Box, MeshKind::Plane, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Cone};
+constexpr MeshKind AllMeshes[] = {MeshKind::Box, MeshKind::Plane, MeshKind::Sphere, MeshKind::Cylinder,
+                                  MeshKind::Cone};
 
 Vec3 PositionOf(const MeshVertex& v) { return {v.Position[0], v.Position[1], v.Position[2]}; }
 Vec3 NormalOf(const MeshVertex& v) { return {v.Normal[0], v.Normal[1], v.Normal[2]}; }
@@ -57,10 +58,12 @@ TEST_F(MeshGeometryTest, EveryTriangleIsWoundTheSameWayFacingOut) {
             Vec3 cross = Vec3::Cross(PositionOf(b) - PositionOf(a), PositionOf(c) - PositionOf(a));
             if (cross.Length() < 1e-7f) continue;  // the sphere's poles
             Vec3 normal = NormalOf(a) + NormalOf(b) + NormalOf(c);
-            EXPECT_GT(Vec3::Dot(cross, normal), 0) << "mesh " << static_cast<int>(mesh) << " triangle " << i / 3;
+            EXPECT_GT(Vec3::Dot(cross, normal), 0)
+                << "mesh " << static_cast<int>(mesh) << " triangle " << i / 3;
             if (mesh != MeshKind::Plane) {
                 Vec3 centre = (PositionOf(a) + PositionOf(b) + PositionOf(c)) / 3;
-                EXPECT_GT(Vec3::Dot(cross, centre), 0) << "mesh " << static_cast<int>(mesh) << " triangle " << i / 3;
+                EXPECT_GT(Vec3::Dot(cross, centre), 0)
+                    << "mesh " << static_cast<int>(mesh) << " triangle " << i / 3;
             }
         }
     }

@@ -1,14 +1,12 @@
-#include "platform/sdl/MixerAudioOutput.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/Application.h"
+#include "platform/sdl/MixerAudioOutput.h"
 
 namespace eng::sdl {
 namespace {
@@ -87,7 +85,8 @@ TEST_F(MixerAudioOutputTest, OneShotsTakeNoSourceChannelAndAClipIsConvertedOnce)
     EXPECT_EQ(output_->ChannelOf(sound), -1);
     EXPECT_EQ(output_->ConvertedClips(), 1u);
     int playing = 0;
-    for (int ch = MixerAudioOutput::SourceChannels; ch < MixerAudioOutput::SourceChannels + MixerAudioOutput::OneShotChannels; ++ch)
+    for (int ch = MixerAudioOutput::SourceChannels;
+         ch < MixerAudioOutput::SourceChannels + MixerAudioOutput::OneShotChannels; ++ch)
         playing += Mix_Playing(ch) ? 1 : 0;
     EXPECT_GE(playing, 1);
     // More one-shots than channels: the oldest make way, none is refused.

@@ -1,16 +1,17 @@
-#include "platform/sdl/PngWriter.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "platform/sdl/PngWriter.h"
+
 namespace eng::sdl {
 namespace {
 
 std::filesystem::path TempFile(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string("swapline-png-") + std::to_string(getpid()) + "-" + name);
+    return std::filesystem::temp_directory_path() /
+           (std::string("swapline-png-") + std::to_string(getpid()) + "-" + name);
 }
 
 // Reads a PNG back as RGBA, or false.

@@ -1,8 +1,6 @@
 // The renderer on a real GL context (Mesa's software rasteriser on the tests' own X server): what
 // reaches the pixels.
 
-#include "platform/sdl/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Light.h"
 #include "platform/Shape.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -113,7 +112,7 @@ TEST_F(RendererTest, TheSymbolMarksTheFaceOfACube) {
     Rgb plainCentre = CanvasAt(540 - UnitsPerMetre, 960), markedCentre = CanvasAt(540 + UnitsPerMetre, 960);
     EXPECT_GT(plainCentre.R, 150);
     EXPECT_GT(markedCentre.G, plainCentre.G + 80);  // the light mark on the red face
-    float corner = UnitsPerMetre * 0.35f;             // inside the face, outside the circle
+    float corner = UnitsPerMetre * 0.35f;           // inside the face, outside the circle
     Rgb markedEdge = CanvasAt(540 + UnitsPerMetre + corner, 960 + corner);
     EXPECT_LT(markedEdge.G, 60);  // the face around the circle keeps its colour
 }
@@ -130,10 +129,10 @@ TEST_F(RendererTest, ImagesDrawInTheirShapeAndFill) {
     gl_.Draw(World());
 
     EXPECT_GT(CanvasAt(300, 300).B, 200);
-    EXPECT_GT(CanvasAt(110, 110).B, 200);  // a plain rectangle to its corner
-    EXPECT_GT(CanvasAt(800, 330).R, 200);  // the heart's middle
-    EXPECT_NEAR(CanvasAt(610, 110).G, 153, 3);  // its rectangle's corner is not heart
-    EXPECT_GT(CanvasAt(200, 1650).R, 200);      // the filled half of the gauge
+    EXPECT_GT(CanvasAt(110, 110).B, 200);        // a plain rectangle to its corner
+    EXPECT_GT(CanvasAt(800, 330).R, 200);        // the heart's middle
+    EXPECT_NEAR(CanvasAt(610, 110).G, 153, 3);   // its rectangle's corner is not heart
+    EXPECT_GT(CanvasAt(200, 1650).R, 200);       // the filled half of the gauge
     EXPECT_NEAR(CanvasAt(800, 1650).G, 153, 3);  // and the empty half shows the sky
 }
 
@@ -177,7 +176,8 @@ TEST_F(RendererTest, AHeldButtonIsDrawnDarker) {
 }
 
 TEST_F(RendererTest, EachBucketIsOneDrawCall) {
-    for (int i = 0; i < 50; ++i) Cube({static_cast<float>(i % 5) - 2, 0, static_cast<float>(i / 5)}, {1, 0, 0, 1});
+    for (int i = 0; i < 50; ++i)
+        Cube({static_cast<float>(i % 5) - 2, 0, static_cast<float>(i / 5)}, {1, 0, 0, 1});
     Shape& ball = Cube({0, 1, 0}, {0, 0, 1, 1});
     ball.Kind = ShapeKind::Sphere;
     Element({0, 0, 100, 100}).Add<Image>();

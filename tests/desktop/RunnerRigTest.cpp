@@ -1,13 +1,14 @@
-#include "platform/sdl/RunnerRig.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/sdl/RunnerRig.h"
+
 namespace eng::sdl {
 namespace {
 
-constexpr Pose AllPoses[] = {Pose::None, Pose::Run, Pose::Idle, Pose::Die, Pose::Blessing, Pose::Walk, Pose::Attack};
+constexpr Pose AllPoses[] = {Pose::None,     Pose::Run,  Pose::Idle,  Pose::Die,
+                             Pose::Blessing, Pose::Walk, Pose::Attack};
 constexpr Color Red{0.9f, 0.15f, 0.15f, 1};
 
 // The highest and lowest points of a part, from its placement and size (a box around the primitive).

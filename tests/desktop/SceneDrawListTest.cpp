@@ -1,5 +1,3 @@
-#include "platform/sdl/SceneDrawList.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
@@ -8,11 +6,14 @@
 #include "platform/Effect.h"
 #include "platform/Light.h"
 #include "platform/Shape.h"
+#include "platform/sdl/SceneDrawList.h"
 
 namespace eng::sdl {
 namespace {
 
-size_t Count(const SceneDrawList& list, MeshKind mesh) { return list.Opaque(mesh).size() + list.Blended(mesh).size(); }
+size_t Count(const SceneDrawList& list, MeshKind mesh) {
+    return list.Opaque(mesh).size() + list.Blended(mesh).size();
+}
 
 // A world with a camera behind the origin looking down +z, as the runs place theirs.
 class SceneDrawListTest : public ::testing::Test {
@@ -171,15 +172,18 @@ TEST_F(SceneDrawListTest, ARunnerIsDrawnInItsAnimatorsPose) {
     size_t standing = list_.InstanceCount();
     EXPECT_GE(standing, 10u);  // body, head, limbs: far more than one box
     float runningHeadY = -1e9f;
-    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere)) runningHeadY = std::max(runningHeadY, m.Model.Translation().y);
+    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere))
+        runningHeadY = std::max(runningHeadY, m.Model.Translation().y);
     // Every part stays where the runner stands.
-    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere)) EXPECT_NEAR(m.Model.Translation().x, -1, 0.5f);
+    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere))
+        EXPECT_NEAR(m.Model.Translation().x, -1, 0.5f);
 
     animator.Play("Die");
     for (int i = 0; i < 60; ++i) app_.Frame(1.0 / 60);
     Build();
     float dyingHeadY = -1e9f;
-    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere)) dyingHeadY = std::max(dyingHeadY, m.Model.Translation().y);
+    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere))
+        dyingHeadY = std::max(dyingHeadY, m.Model.Translation().y);
     EXPECT_LT(dyingHeadY, runningHeadY - 0.3f);
 }
 
@@ -203,7 +207,8 @@ TEST_F(SceneDrawListTest, ARunnerStandsOnItsOriginAPersonTall) {
     runner.Size = {1, 0.5f, 1};  // the shape's size scales the model
     Build();
     float scaledHigh = -1e9f;
-    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere)) scaledHigh = std::max(scaledHigh, m.Model.Translation().y);
+    for (const MeshInstance& m : list_.Opaque(MeshKind::Sphere))
+        scaledHigh = std::max(scaledHigh, m.Model.Translation().y);
     EXPECT_LT(scaledHigh, 1.0f);
 }
 

@@ -43,10 +43,13 @@ protected:
     int Shoot(const std::string& script, PngImage& image, std::string* err = nullptr) {
         std::filesystem::path scriptFile = dir_ / "script.qa", png = dir_ / "shot.png";
         std::ofstream(scriptFile) << script;
-        ChildResult r = RunChild(SWAPLINE_EXE, {"--screenshot", png.string(), "--script", scriptFile.string()},
-                                 (dir_ / "out.txt").string(), (dir_ / "err.txt").string());
+        ChildResult r =
+            RunChild(SWAPLINE_EXE, {"--screenshot", png.string(), "--script", scriptFile.string()},
+                     (dir_ / "out.txt").string(), (dir_ / "err.txt").string());
         if (err) *err = r.Err;
-        if (std::filesystem::exists(png)) EXPECT_TRUE(image.Load(png)) << png;
+        if (std::filesystem::exists(png)) {
+            EXPECT_TRUE(image.Load(png)) << png;
+        }
         return r.ExitCode;
     }
     static int Count(const PngImage& image, Region r, bool (*test)(Pixel)) {
@@ -104,13 +107,22 @@ TEST_F(ScreenshotTest, AGameOverShowsItsPanelsOverADimmedRun) {
 TEST_F(ScreenshotTest, PausingShowsThePausePanel) {
     PngImage image;
     std::string err;
-    ASSERT_EQ(Shoot(std::string(RunStart) + "run 3\npress SceneManager.Pause\nrun 1\nexpect timeScale == 0\n", image,
-                    &err),
+    ASSERT_EQ(Shoot(std::string(RunStart) + "run 3\npress SceneManager.Pause\nrun 1\nexpect timeScale == 0\n",
+                    image, &err),
               0)
         << err;
     EXPECT_GT(image.CountAll(Dark), image.Width() * image.Height() / 3);
     auto buttonYellow = [](Pixel p) { return p.R > 200 && p.G > 150 && p.B < 110; };
     EXPECT_GT(image.Count(0, 600, 1080, 1400, buttonYellow), 10000);  // the resume button
+}
+
+TEST_F(ScreenshotTest, TheMenuDrawsItsTextsOverItsBackground) {
+    PngImage image;
+    std::string err;
+    ASSERT_EQ(Shoot("scene Menu\nrun 1\nexpect scene == Menu\n", image, &err), 0) << err;
+    auto light = [](Pixel p) { return p.R + p.G + p.B > 560; };
+    EXPECT_GT(image.CountAll(light), 2000);
+    EXPECT_LT(image.CountAll(light), image.Width() * image.Height() / 2);  // texts, not a blank light screen
 }
 
 TEST_F(ScreenshotTest, AFailedCheckStillDrawsAndExitsWithOne) {
@@ -131,9 +143,10 @@ TEST_F(ScreenshotTest, ABrokenScriptStopsBeforeAnythingIsDrawn) {
 
 TEST_F(ScreenshotTest, APictureThatCannotBeWrittenIsAnError) {
     std::ofstream(dir_ / "script.qa") << "scene Menu\n";
-    ChildResult r = RunChild(SWAPLINE_EXE, {"--screenshot", "/nonexistent-folder/shot.png", "--script",
-                                            (dir_ / "script.qa").string()},
-                             (dir_ / "out.txt").string(), (dir_ / "err.txt").string());
+    ChildResult r =
+        RunChild(SWAPLINE_EXE,
+                 {"--screenshot", "/nonexistent-folder/shot.png", "--script", (dir_ / "script.qa").string()},
+                 (dir_ / "out.txt").string(), (dir_ / "err.txt").string());
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_NE(r.Err.find("/nonexistent-folder/shot.png"), std::string::npos) << r.Err;
 }

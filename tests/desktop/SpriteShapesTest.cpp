@@ -1,6 +1,6 @@
-#include "platform/sdl/SpriteShapes.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/sdl/SpriteShapes.h"
 
 namespace eng::sdl {
 namespace {

@@ -1,9 +1,8 @@
-#include "platform/sdl/UiDrawList.h"
-
 #include <gtest/gtest.h>
 
 #include "FakeTextSource.h"
 #include "platform/Application.h"
+#include "platform/sdl/UiDrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -42,7 +41,9 @@ protected:
         text.FontSize = 40;
         return text;
     }
-    void Build(float pixelScale = 1, double seconds = 0) { list_.Build(app_.GetWorld(), &texts_, pixelScale, seconds); }
+    void Build(float pixelScale = 1, double seconds = 0) {
+        list_.Build(app_.GetWorld(), &texts_, pixelScale, seconds);
+    }
     const std::vector<UiQuad>& Quads() const { return list_.Quads(); }
 
     Application app_;
@@ -172,7 +173,7 @@ TEST_F(UiDrawListTest, AHeldButtonLooksPressedAndADisabledOneGreyed) {
     EXPECT_LT(Quads()[0].Tint.r, Orange.r);
     EXPECT_FLOAT_EQ(Quads()[0].AxisX.x, 200 * UiDrawList::PressedScale);
     EXPECT_FLOAT_EQ(Quads()[0].Origin.x + Quads()[0].AxisX.x / 2, 500);  // shrinks about its centre
-    EXPECT_LT(Quads()[1].Tint.b, 0.8f);                                   // the label goes with it
+    EXPECT_LT(Quads()[1].Tint.b, 0.8f);                                  // the label goes with it
 
     app_.GetInput().FingerUp(0);
     app_.Frame(1.0 / 60);
@@ -232,7 +233,7 @@ TEST_F(UiDrawListTest, AnInputFieldShowsItsPlaceholderDimmedAndACaretWhileFocuse
     EXPECT_EQ(texts_.Requests.back().Content, "12345");
     EXPECT_LT(Quads()[1].Tint.r, placeholderInk);
     EXPECT_GE(Quads()[2].Origin.x, Quads()[1].Origin.x + Quads()[1].AxisX.x);  // after the text
-    Build(1, 0.6);  // and off in the next
+    Build(1, 0.6);                                                             // and off in the next
     EXPECT_EQ(Quads().size(), 2u);
 }
 

@@ -16,11 +16,11 @@ public:
 }  // namespace swapline::testing
 
 // In a TEST body: GTEST_SKIP() when Xvfb is absent, a failure when it is there but does not start.
-#define SWAPLINE_REQUIRE_DISPLAY()                                                       \
-    do {                                                                                 \
-        std::string displayWhy;                                                          \
-        if (::swapline::testing::VirtualDisplay::Require(displayWhy).empty()) {          \
-            if (displayWhy.rfind("absent", 0) == 0) GTEST_SKIP() << displayWhy;          \
-            FAIL() << displayWhy;                                                        \
-        }                                                                                \
+#define SWAPLINE_REQUIRE_DISPLAY()                                              \
+    do {                                                                        \
+        std::string displayWhy;                                                 \
+        if (::swapline::testing::VirtualDisplay::Require(displayWhy).empty()) { \
+            if (displayWhy.rfind("absent", 0) == 0) GTEST_SKIP() << displayWhy; \
+            FAIL() << displayWhy;                                               \
+        }                                                                       \
     } while (false)
