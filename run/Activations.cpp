@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Light.h"
 #include "platform/Object.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "run/CameraController.h"
+#include "run/ControllVariables2.h"
 #include "run/OrangeFight.h"
+#include "run/OrangeRewards.h"
 #include "run/PlayerAnimations.h"
 #include "run/PlayerCollisions.h"
 #include "run/PlayerMovement.h"
@@ -29,6 +32,7 @@ constexpr float FightLight = 0.3f;
 constexpr eng::Color FightBackground{95 / 255.0f, 107 / 255.0f, 114 / 255.0f, 1};
 constexpr eng::Color RunBackground{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
 constexpr eng::Vec3 MagnetOffset{0, -14.2f, 10};
+constexpr eng::Vec3 FightBarOffset{0, -3.88f, 25};
 
 void Show(eng::Object* o, bool shown) {
     if (o) o->SetActive(shown);
@@ -129,10 +133,82 @@ void Activations::IncreaseSpeedSlider() {
         return;
     }
     Show(SpeedUpSliderGP, true);
+    // One gauge: a chain still running would fill it twice as fast.
+    StopSequence(fillSpeedSlider_);
+    fillSpeedSlider_ = StartSequence(FillSpeedSlider());
+}
+
+eng::Sequence Activations::FillSpeedSlider() {
+    // One tick every 0.1 s; the loop is the next tick starting at once.
+    while (true) {
+        // 1.-2.
+        SpeedSliderAmount = SpeedSliderAmount + FillStep;
+        if (SpeedSlider) {
+            SpeedSlider->SetFillAmount(SpeedSliderAmount);
+            SpeedSlider->Tint = GaugeColor();
+        }
+        // 3.
+        co_await eng::Wait(0.1f);
+        // 4. A full gauge raises the ratio; in float, four rises bring FillStep to just below 0.001.
+        if (SpeedSliderAmount >= 1.0f && FillStep > 0.001f && ScoreRatio < ScoreRatio_Max) {
+            ScoreRatio += 1;
+            FillStep -= 0.001f;
+            // At the maximum the gauge stays full.
+            if (ScoreRatio < ScoreRatio_Max) {
+                SpeedSliderAmount = 0.0f;
+                if (SpeedSlider) SpeedSlider->SetFillAmount(0);
+            }
+            SetPlusTexts();
+            if (SoundAudio) SoundAudio->PlayOneShot(IncreaseScoreRatio);
+            IncreaseRatioOfPlusScore();
+            SetPlusColors();
+        }
+        // 5.
+        if (!IsSpeedingUp || !(FillStep > 0) || SceneManager::IsGameover || ScoreRatio >= ScoreRatio_Max) co_return;
+    }
+}
+
+eng::Color Activations::GaugeColor() const {
+    const int n = static_cast<int>(SpeedUpColors.size());
+    if (n == 0) return SpeedSlider ? SpeedSlider->Tint : eng::Color{};
+    const int r = ScoreRatio;
+    if (r >= n) return SpeedUpColors[static_cast<size_t>(n - 1)];
+    // From the colour of this ratio toward the next one's as the gauge fills.
+    const size_t from = static_cast<size_t>(std::max(r - 1, 0));
+    const float t = std::clamp(SpeedSliderAmount.Get(), 0.0f, 1.0f);
+    return eng::Color::Lerp(SpeedUpColors[from], SpeedUpColors[from + 1], t);
+}
+
+void Activations::IncreaseRatioOfPlusScore() {
+    if (IncreasePlusRatioText) {
+        eng::Object& label = IncreasePlusRatioText->Owner();
+        IncreasePlusRatioText->Content = "+" + std::to_string(static_cast<int>(ScoreRatio));
+        label.SetActive(true);
+        if (auto* animator = label.Get<eng::Animator>()) animator->Play("Increase Animation");
+    }
+    auto burstAt = [this](eng::Object* anchor) -> eng::Handle<eng::Object> {
+        if (!anchor || !RatioUpParticlePrefab) return {};
+        return &eng::World::Current().Instantiate(RatioUpParticlePrefab, anchor->Position(),
+                                                  eng::CopyRotation::Template, anchor);
+    };
+    RatioUpParticle = burstAt(ParticlePos);
+    RatioUpParticle2 = burstAt(PlusTextLeft ? &PlusTextLeft->Owner() : nullptr);
+    RatioUpParticle3 = burstAt(PlusTextRight ? &PlusTextRight->Owner() : nullptr);
+    StartSequence(EndIncreaseRatioOfPlusScore());
+}
+
+eng::Sequence Activations::EndIncreaseRatioOfPlusScore() {
+    co_await eng::Wait(2);
+    // The bursts held now, which are those of the latest rise.
+    RemoveIfAlive(RatioUpParticle);
+    RemoveIfAlive(RatioUpParticle2);
+    RemoveIfAlive(RatioUpParticle3);
+    if (IncreasePlusRatioText) IncreasePlusRatioText->Owner().SetActive(false);
 }
 
 void Activations::ResetSpeedSlider() {
     IsSpeedingUp = false;
+    StopSequence(fillSpeedSlider_);
     // After the run is lost the gauge keeps what it had reached.
     if (!SceneManager::IsGameover) {
         SpeedSliderAmount = 0.0f;
@@ -218,6 +294,34 @@ void Activations::ResetColorBar() {
 }
 
 void Activations::DisableScoreColorBar() { Show(ScoreColorBarGP, false); }
+
+// ---- the fight's interface ------------------------------------------------------------------------
+
+void Activations::AbleFightUI() {
+    if (MoveableObject) {
+        const eng::Vec3 place = MoveableObject->Position() + FightBarOffset;
+        eng::World& world = eng::World::Current();
+        if (CloudsPlarticlePrefab)
+            CloudsPlarticle =
+                &world.Instantiate(CloudsPlarticlePrefab, place, eng::CopyRotation::Template, MoveableObject);
+        if (FightBarGPPrefab) {
+            eng::Object& bar = world.Instantiate(FightBarGPPrefab, place, eng::CopyRotation::Template, MoveableObject);
+            FightBarGP = &bar;
+            // The bar lays out its rewards when it starts, after this frame's work: it has both by then.
+            if (auto* rewards = bar.GetInChildren<OrangeRewards>(true)) {
+                rewards->orangeFight = orangeFight;
+                rewards->controllVariables2 = GetComponent<ControllVariables2>();
+            }
+        }
+    }
+    for (eng::Object* button : FightBtns) Show(button, true);
+}
+
+void Activations::DisableFightUI() {
+    RemoveIfAlive(FightBarGP);
+    RemoveIfAlive(CloudsPlarticle);
+    for (eng::Object* button : FightBtns) Show(button, false);
+}
 
 // ---- fast run and magnet --------------------------------------------------------------------------
 

@@ -11,9 +11,11 @@
 //   "GO"; a release during the countdown cancels it; a release after the run is lost leaves the
 //   ratio as it was.
 // - Effects are removed only while they exist; a second magnet effect is never made.
-//
-// The gauge's fill ticks (FillSpeedSlider) are not in yet: a press shows the gauge and the ratio
-// stays 1.
+// - The gauge fills in 32-bit float ticks of 0.1 s, FillStep per tick, and each full gauge raises the
+//   ratio by one while FillStep is above 0.001 and the ratio below "SpeedUpMaxNum". FillStep starts
+//   at 0.005 and loses 0.001 per rise, so a held press rises at most four times, after 201, 250, 334
+//   and 501 ticks; past that the fill grows beyond 1 without rising until the release. At the
+//   maximum the gauge stays full and stops. One gauge runs at a time.
 
 #include <array>
 #include <vector>
@@ -118,6 +120,8 @@ public:
     void SetColorBar(int score, eng::Color col);
     void ResetColorBar();
     void DisableScoreColorBar();
+    void AbleFightUI();
+    void DisableFightUI();
     void FastRunSet();
     void FastRunReset();
     void ActiveMagnetParticle();
@@ -130,7 +134,13 @@ private:
     void InstantiateShields();
     void SetPlusColors();
     void SetPlusTexts();
+    void IncreaseRatioOfPlusScore();
+    eng::Color GaugeColor() const;
+    eng::Sequence FillSpeedSlider();
+    eng::Sequence EndIncreaseRatioOfPlusScore();
     eng::Sequence WaitToEndFight();
+
+    eng::SequenceHandle fillSpeedSlider_;
 };
 
 }  // namespace swapline

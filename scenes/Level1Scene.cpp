@@ -11,7 +11,8 @@
 //   5. the track carrier (CameraController, EnvironmentParent) with the first ground pieces and
 //      roadsides, the templates of new ones, and the Collector behind the pair;
 //   6. the group templates built from content/groups.txt;
-//   7. the interface: the run's HUD, the speed button, pause and help, and the end-of-run layer.
+//   7. the interface: the run's HUD, the speed button, the orange fight's buttons, energy bars,
+//      reward icons and help, pause and help, and the end-of-run layer;
 //   8. the references between them all.
 #include <array>
 #include <iterator>
@@ -25,16 +26,24 @@
 #include "platform/Body.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
+#include "platform/Effect.h"
 #include "platform/Light.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "run/Activations.h"
 #include "run/CameraController.h"
 #include "run/Collector.h"
+#include "run/ControllVariables2.h"
+#include "run/FightCubes.h"
+#include "run/FireMovement.h"
 #include "run/OrangeFight.h"
+#include "run/OrangeRewards.h"
+#include "run/OrangeWalk.h"
+#include "run/OrangeWaveItems.h"
 #include "run/PlayerAnimations.h"
 #include "run/PlayerCollisions.h"
 #include "run/PlayerMovement.h"
@@ -71,6 +80,10 @@ constexpr float RoadsideWidth = 59;  // from the track's edge outward; centred 3
 // The camera stands behind and above the pair, looking down the track.
 constexpr eng::Vec3 CameraPlace{0, 7, -9};
 constexpr eng::Vec3 CameraAngle{24, 0, 0};
+// For the orange fight it rises over the near end and looks down the whole bar, far end at the top
+// of the screen, near end at the bottom; each countdown brings it down from there into place.
+constexpr eng::Vec3 FightCameraPlace{0, 12, -3};
+constexpr eng::Vec3 FightCameraAngle{50, 0, 0};
 
 // ---- ground and roadsides -------------------------------------------------------------------------
 
@@ -150,6 +163,145 @@ std::vector<float> AuthoredPieces(bool tutorial) {
     return {-30, 20, 70};
 }
 
+// ---- the orange fight -----------------------------------------------------------------------------
+// The two orange runners face each other along the track: runner 1 at the near end, where the pair
+// stands, runner 0 at the far end. Fires fly 2 above the runners' feet; the bar's 13 cubes float
+// between the two ends below them, the first where near fires start and the last where far ones do,
+// and a strike from 5 above a meeting reaches down to the cube under it.
+
+constexpr eng::Vec3 NearPlace{0, 0, 0.8f};
+constexpr eng::Vec3 FarPlace{0, 0, 14.8f};
+constexpr float FireLead = 1.2f;    // see OrangeFight: fires leave 1.2 ahead of their runner
+constexpr float FireHeight = 2;     // and 2 above its feet
+constexpr float StrikeHeight = 5;   // the strike starts 5 above the meeting
+
+// The effects of the fast run and the magnet hang from a fixed point above the pair; Activations
+// places the fight bar 3.88 below and 25 ahead of it, so the bar's template lays its cubes out
+// relative to that place.
+constexpr eng::Vec3 MoveablePlace{0, 14.2f, -8};
+constexpr eng::Vec3 FightBarPlace = MoveablePlace + eng::Vec3{0, -3.88f, 25};
+
+constexpr int FightCubeCount = OrangeRewards::SlotCount;
+constexpr float BarStart = NearPlace.z + FireLead;
+constexpr float BarEnd = FarPlace.z - FireLead;
+constexpr float CubePitch = (BarEnd - BarStart) / FightCubeCount;
+constexpr float FightCubeSize = 0.7f;
+constexpr float FightCubeY = 0.55f;
+// A strike is thinner than the gap between two cubes' contacts, so it never breaks two.
+constexpr float StrikeThickness = 0.02f;
+constexpr float CubeContactDepth = CubePitch - 0.03f;
+// From the strike's start down to just below the cubes' middle.
+constexpr float StrikeReach = FireHeight + StrikeHeight - (FightCubeY - 0.2f);
+constexpr float BoltLength = FireHeight + StrikeHeight - (FightCubeY + FightCubeSize / 2);
+
+constexpr eng::Color FireColor{1, 0.45f, 0.12f};
+constexpr eng::Color BoltColor{0.75f, 0.85f, 1, 1};
+constexpr eng::Color BarColor{0.18f, 0.16f, 0.24f};
+constexpr eng::Color CubeColors[2] = {{0.98f, 0.72f, 0.2f}, {0.7f, 0.45f, 0.98f}};
+
+constexpr eng::Vec3 OnFightBar(eng::Vec3 world) { return world - FightBarPlace; }
+
+// A burst of light on the interface: a star that pops and fades by itself; the caller removes it.
+eng::Template ScreenBurst(std::string name, eng::Color tint, float size, float length) {
+    return {name, [=](eng::World& world) -> eng::Object& {
+                eng::Object& burst = world.Create(name);
+                eng::UiRect& rect = burst.Add<eng::UiRect>();
+                rect.Place({0.5f, 0.5f}, {0, 0}, {size, size});
+                rect.RaycastTarget = false;
+                eng::Image& image = burst.Add<eng::Image>();
+                image.Sprite = "star";
+                image.Tint = tint;
+                eng::AnimationClip clip = kit::ScalePop(length, 0.2f, 1.5f);
+                clip.Tint = {{0, tint}, {length * 0.5f, tint}, {length, {tint.r, tint.g, tint.b, 0}}};
+                eng::Animator& animator = burst.Add<eng::Animator>();
+                animator.AddState("Burst", clip);
+                animator.DefaultState = "Burst";
+                return burst;
+            }};
+}
+
+// The fight's clouds drift beyond the far end, where the fight's view shows sky.
+eng::Template FightClouds() {
+    return {"Clouds Particle", [](eng::World& world) -> eng::Object& {
+                eng::Object& root = world.Create("Clouds Particle");
+                eng::Object& clouds = world.Create("_Clouds", &root);
+                clouds.SetLocalPosition(OnFightBar({0, 2.5f, FarPlace.z + 12}));
+                eng::Effect& effect = clouds.Add<eng::Effect>();
+                effect.Kind = eng::EffectKind::Clouds;
+                effect.Tint = {0.8f, 0.82f, 0.86f, 0.8f};
+                effect.Radius = 6;
+                effect.Duration = 6;
+                effect.Loop = true;
+                return root;
+            }};
+}
+
+// A fire: a glowing ball with a trigger and a kinematic body, so that it meets the other end's fire
+// and the runner there.
+eng::Template FireTemplate() {
+    return {"Fire", [](eng::World& world) -> eng::Object& {
+                eng::Object& fire =
+                    kit::ShapeObject(world, nullptr, "Fire", eng::ShapeKind::Sphere, FireColor, {}, {0.45f, 0.45f, 0.45f});
+                fire.SetTag(FireMovement::Tag);
+                fire.Get<eng::Shape>()->Emissive = true;
+                eng::Effect& glow = fire.Add<eng::Effect>();
+                glow.Kind = eng::EffectKind::Glow;
+                glow.Tint = {1, 0.6f, 0.2f, 0.8f};
+                glow.Radius = 0.4f;
+                glow.Loop = true;
+                fire.Add<eng::Collider>().Size = {0.5f, 0.5f, 0.5f};
+                fire.Add<eng::Body>();
+                fire.Add<FireMovement>();
+                return fire;
+            }};
+}
+
+// A strike: its contact hangs from where it starts down past the cubes' middle, thin along the track.
+eng::Template LightningTemplate() {
+    return {"Lightning", [](eng::World& world) -> eng::Object& {
+                eng::Object& strike = world.Create("Lightning");
+                strike.SetTag(FightCubes::StrikeTag);
+                eng::Collider& contact = strike.Add<eng::Collider>();
+                contact.Center = {0, -StrikeReach / 2, 0};
+                contact.Size = {0.3f, StrikeReach, StrikeThickness};
+                strike.Add<eng::Body>();
+                // The bolt is drawn upward from its origin, from the cube's top to the strike's start.
+                eng::Object& bolt = world.Create("_Bolt", &strike);
+                bolt.SetLocalPosition({0, -BoltLength, 0});
+                eng::Effect& effect = bolt.Add<eng::Effect>();
+                effect.Kind = eng::EffectKind::Lightning;
+                effect.Tint = BoltColor;
+                effect.Radius = BoltLength / 6;  // the bolt is 6 radii tall
+                effect.Duration = 1.2f;
+                return strike;
+            }};
+}
+
+// The fight bar: a dark plank with 13 cubes over it, numbered from the near end, each breaking
+// under a strike and paying the reward that the bar's OrangeRewards hid in it.
+eng::Template FightBarTemplate() {
+    return {"FightBarGP", [](eng::World& world) -> eng::Object& {
+                eng::Object& bar = world.Create("FightBarGP");
+                OrangeRewards& rewards = bar.Add<OrangeRewards>();
+                kit::ShapeObject(world, &bar, "FightBarBase", eng::ShapeKind::Box, BarColor,
+                                 OnFightBar({0, 0.08f, (BarStart + BarEnd) / 2}),
+                                 {1.1f, 0.12f, BarEnd - BarStart + 0.3f});
+                for (int i = 0; i < FightCubeCount; ++i) {
+                    const float z = BarStart + CubePitch * (static_cast<float>(i) + 0.5f);
+                    eng::Object& cube = kit::ShapeObject(world, &bar, "Fight Cube " + std::to_string(i),
+                                                         eng::ShapeKind::Box, CubeColors[i % 2],
+                                                         OnFightBar({0, FightCubeY, z}),
+                                                         {FightCubeSize, FightCubeSize, FightCubeSize});
+                    cube.Get<eng::Shape>()->Symbol = eng::ShapeSymbol::Diamond;
+                    cube.Add<eng::Collider>().Size = {FightCubeSize, FightCubeSize, CubeContactDepth};
+                    FightCubes& fightCube = cube.Add<FightCubes>();
+                    fightCube.Index = i;
+                    fightCube.orangeRewards = &rewards;
+                }
+                return bar;
+            }};
+}
+
 // ---- effects --------------------------------------------------------------------------------------
 
 struct Effects {
@@ -157,12 +309,12 @@ struct Effects {
                                                1.5f, 1, false, 2);
     eng::Template Warp = kit::EffectTemplate("Warp Speed Effect", eng::EffectKind::Warp, {0.8f, 0.9f, 1, 0.7f}, 12,
                                              0.6f, true);
-    eng::Template RatioUp = kit::EffectTemplate("Ratio Up Particle", eng::EffectKind::Sparkle, GoldColor, 1, 1, false);
-    eng::Template ScoreUp = kit::EffectTemplate("Score Up Particle", eng::EffectKind::Burst, GoldColor, 1, 1, false);
+    // These two burst on the interface, over the label or bar segment they are attached to.
+    eng::Template RatioUp = ScreenBurst("Ratio Up Particle", GoldColor, 240, 1.2f);
+    eng::Template ScoreUp = ScreenBurst("Score Up Particle", {1, 1, 1, 1}, 150, 1.2f);
     eng::Template Magnet = kit::EffectTemplate("Magnet Particle", eng::EffectKind::Glow, {0.45f, 0.95f, 0.5f, 0.5f},
                                                4, 1.5f, true);
-    eng::Template Clouds = kit::EffectTemplate("Clouds Particle", eng::EffectKind::Clouds, {0.8f, 0.82f, 0.86f, 0.8f},
-                                               10, 6, true);
+    eng::Template Clouds = FightClouds();
     eng::Template Skull = kit::EffectTemplate("Skull Particle", eng::EffectKind::Glow, {0.95f, 0.95f, 0.9f, 1}, 0.6f,
                                               1, true);
 };
@@ -224,12 +376,13 @@ void BuildLevel1Scene(eng::World& world) {
     camera.Far = 260;
     eng::Animator& cameraAnimator = cameraObject.Add<eng::Animator>();
     // The countdown brings the camera down into place; the end of the hearts zooms in on the pair;
-    // the orange fight turns it to look across the track.
+    // the orange fight turns it down to look along the fight bar.
     cameraAnimator.AddState("Camera First State Animation",
-                            kit::MoveClip(1, {0, 8.5f, -11.5f}, CameraPlace, {28, 0, 0}, CameraAngle));
+                            kit::MoveClip(1, FightCameraPlace, CameraPlace, FightCameraAngle, CameraAngle));
     cameraAnimator.AddState("Camera Zoom Animation",
                             kit::MoveClip(1.2f, CameraPlace, {0, 3.6f, -4.6f}, CameraAngle, {18, 0, 0}));
-    cameraAnimator.AddState("Turn Animation", kit::MoveClip(1, CameraPlace, {-9, 4, 1}, CameraAngle, {14, 90, 0}));
+    cameraAnimator.AddState("Turn Animation",
+                            kit::MoveClip(1, CameraPlace, FightCameraPlace, CameraAngle, FightCameraAngle));
 
     eng::Object& lightObject = world.Create("Directional Light");
     eng::Light& light = lightObject.Add<eng::Light>();
@@ -265,6 +418,15 @@ void BuildLevel1Scene(eng::World& world) {
     pairRefs.PlusTextRight = &plusTextRight;
     pairRefs.Controller = &controller;
     const RunnerPair pair = BuildRunnerPair(world, pairRefs);
+    // The orange runners walk for the fight. Each returns to its own slot afterwards, wherever the
+    // swaps have put the slot: the places they return to stand on the slots.
+    for (eng::Object* orange : {pair.LeftPlayers[OrangeModel], pair.RightPlayers[OrangeModel]}) orange->Add<OrangeWalk>();
+    eng::Object& nearLeftPos = world.Create("_NearLeftPos", pair.LeftPlayer);
+    eng::Object& farRightPos = world.Create("_FarRightPos", pair.RightPlayer);
+    eng::Object& nearPos = world.Create("NearPos");
+    nearPos.SetLocalPosition(NearPlace);
+    eng::Object& farPos = world.Create("FarPos");
+    farPos.SetLocalPosition(FarPlace);
 
     // ---- 4. the controller's components, in start order --------------------------------------------
     Activations& activations = controller.Add<Activations>();
@@ -273,8 +435,8 @@ void BuildLevel1Scene(eng::World& world) {
     Spawner& spawner = controller.Add<Spawner>();
     PlayerAnimations& playerAnimations = controller.Add<PlayerAnimations>();
     OrangeFight& orangeFight = controller.Add<OrangeFight>();
+    ControllVariables2& controllVariables2 = controller.Add<ControllVariables2>();
     controller.Add<RewardedVideoManager>();
-    (void)orangeFight;
 
     // ---- 5. the track -----------------------------------------------------------------------------
     eng::Object& environment = world.Create("EnvironmentParent");
@@ -292,7 +454,7 @@ void BuildLevel1Scene(eng::World& world) {
 
     // The effects of the fast run and the magnet hang from a fixed point above the pair.
     eng::Object& moveableObject = world.Create("MoveableObject");
-    moveableObject.SetLocalPosition({0, 14.2f, -8});
+    moveableObject.SetLocalPosition(MoveablePlace);
 
     // ---- 6. groups --------------------------------------------------------------------------------
     spawner.RedLines = kit::GroupTemplates(patterns.Red);
@@ -355,6 +517,57 @@ void BuildLevel1Scene(eng::World& world) {
         kit::Picture(world, hud, "HandImage", "hand", kit::White, At({0.5f, 1}, {250, -120}, {150, 150}));
     handImage.SetActive(false);
 
+    // The orange fight: a fire button at each end with its energy bar over it, shown by the fight
+    // in place of the speed button. The far end's is on the left (the Up key), the near end's on
+    // the right (the Down key).
+    struct FightEnd {
+        const char* Name;
+        const char* Caption;
+        float X;
+        int Index;
+    };
+    const FightEnd fightEnds[] = {{"FireFar", "FIRE FAR", 280, OrangeFight::FarEnd},
+                                  {"FireNear", "FIRE NEAR", 800, OrangeFight::NearEnd}};
+    std::vector<eng::Object*> fightButtons;
+    std::array<eng::Image*, 2> energyBars{};
+    for (const FightEnd& end : fightEnds) {
+        eng::Button& fire = kit::Button(world, hud, end.Name, end.Caption, At({0, 1}, {end.X, -150}, {400, 170}),
+                                        FireColor);
+        const int index = end.Index;
+        fire.OnPress("OrangeFight.PlayerFire", [&orangeFight, index] { orangeFight.PlayerFire(index); },
+                     std::to_string(index));
+        fire.Owner().SetActive(false);
+        fightButtons.push_back(&fire.Owner());
+        const std::string bar = std::string("EnergyBar ") + (index == OrangeFight::FarEnd ? "Far" : "Near");
+        kit::Picture(world, fire.Owner(), bar + " Back", "bar", {0, 0, 0, 0.5f}, At({0.5f, 0}, {0, -45}, {380, 40}));
+        eng::Object& energy = kit::Picture(world, fire.Owner(), bar, "bar", GoldColor, At({0.5f, 0}, {0, -45}, {368, 28}));
+        ImageOf(energy).Fill = eng::FillMethod::Horizontal;
+        energyBars[static_cast<size_t>(index)] = &ImageOf(energy);
+    }
+
+    // What a broken fight cube paid, shown for a second over the place it broke: one icon per
+    // reward kind, in the order of the kinds (the five upgrades, then diamonds).
+    struct RewardLook {
+        const char* Name;
+        const char* Sprite;
+        eng::Color Tint;
+    };
+    const RewardLook rewardLooks[OrangeFight::RewardKinds] = {
+        {"Reward ExtraHeart", "heart", kit::RedColor},       {"Reward Shield", "shield", ShieldColor},
+        {"Reward ExtraChance", "star", kit::White},          {"Reward SpeedUp", "ring", GoldColor},
+        {"Reward Electricity", "bolt", {1, 0.95f, 0.4f}},    {"Reward Diamonds", "diamond", {0.45f, 0.9f, 1}}};
+    eng::Object& rewardLayer = kit::Group(world, hud, "FightRewards", At({0.5f, 0.5f}, {}, {1080, 1920}));
+    std::array<eng::Object*, OrangeFight::RewardKinds> rewardItems{};
+    for (int kind = 0; kind < OrangeFight::RewardKinds; ++kind) {
+        const RewardLook& look = rewardLooks[kind];
+        eng::Object& icon = kit::Picture(world, rewardLayer, look.Name, look.Sprite, look.Tint,
+                                         At({0, 0}, {540, 960}, {130, 130}));
+        kit::Label(world, icon, std::string(look.Name) + " Amount", "", At({0.5f, 1}, {0, 40}, {300, 90}), 70, kit::White,
+                   true);
+        icon.SetActive(false);
+        rewardItems[static_cast<size_t>(kind)] = &icon;
+    }
+
     // Pause and help lie over the run, on a dimmed backdrop.
     eng::Object& bgPanel = kit::Panel(world, hud, "BGPanel", kit::Dim);
     eng::Object& pausePanel =
@@ -387,6 +600,20 @@ void BuildLevel1Scene(eng::World& world) {
                 .OnClick("SceneManager.Back", [&sceneManager, i] { sceneManager.Back(i); }, arg);
         helpPanels.push_back(&page);
     }
+
+    // The fight's help, over everything else of the run, until two fires have once met.
+    eng::Object& fightBgPanel = kit::Panel(world, hud, "FightBGPanel", kit::Dim);
+    eng::Object& fightHelpPanel =
+        kit::Panel(world, hud, "FightHelpPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1150}));
+    kit::Label(world, fightHelpPanel, "FightHelpTitle", "Orange fight", At({0.5f, 0}, {0, 140}, {840, 140}), 96,
+               kit::White, true);
+    kit::Label(world, fightHelpPanel, "FightHelpText",
+               "Fire from both ends with the two buttons.\nWhere two fires meet, lightning breaks the cube "
+               "below and pays what it hides.\nA fire that meets none hits the runner at the other end.\n"
+               "Break every cube before your fires run out.",
+               At({0.5f, 0.45f}, {}, {820, 700}), 54);
+    kit::Button(world, fightHelpPanel, "FightHelpClose", "Got it", At({0.5f, 1}, {0, -130}, {440, 150}))
+        .OnClick("OrangeFight.ClosePanel", [&orangeFight] { orangeFight.ClosePanel(); });
 
     // The end-of-run layer, drawn only when the run is over.
     eng::Object& endLayer = kit::Canvas(world, "GameoverCanvas", 10, false);
@@ -462,9 +689,35 @@ void BuildLevel1Scene(eng::World& world) {
     eng::Object& waitPanel = kit::Panel(world, endLayer, "WaitPanel", kit::Dim);
     kit::Label(world, waitPanel, "WaitText", "Loading a video...", At({0.5f, 0.5f}, {}, {900, 160}), 70);
 
+    // After a won fight: run on, with the second set of milestones, or take the results now.
     eng::Object& theEndPanel = kit::Panel(world, endLayer, "TheEndPanel", kit::PanelColor);
-    kit::Label(world, theEndPanel, "TheEndTitle", "The End", At({0.5f, 0.35f}, {}, {900, 200}), 150, kit::White, true);
-    kit::Button(world, theEndPanel, "EndButton", "See results", At({0.5f, 1}, {0, -300}, {600, 170}))
+    kit::Label(world, theEndPanel, "TheEndTitle", "Fight won!", At({0.5f, 0.3f}, {}, {900, 200}), 140, kit::White,
+               true);
+    kit::Label(world, theEndPanel, "TheEndText", "Run on for higher milestones, or take your results now.",
+               At({0.5f, 0.42f}, {}, {860, 200}), 56);
+    // Running on: the scene comes back from the fight, both orange runners blink out (the left slot
+    // returns red, the right one blue), and the track runs again with the runners running.
+    PlayerCollisions& leftSlot = *pair.LeftPlayerCollisions;
+    PlayerCollisions& rightSlot = *pair.RightPlayerCollisions;
+    eng::Canvas& endCanvas = *endLayer.Get<eng::Canvas>();
+    const eng::AudioClip* clickClip = sounds.Find("Click");
+    kit::Button(world, theEndPanel, "KeepRunningButton", "Keep running", At({0.5f, 1}, {0, -520}, {600, 170}))
+        .OnClick("Activations.SetBackEnvironmenAfterFight", [&activations] { activations.SetBackEnvironmenAfterFight(); })
+        .OnClick("PlayerCollisions.DisAppearOrangePlayer", [&leftSlot] { leftSlot.DisAppearOrangePlayer(true); }, "true")
+        .OnClick("PlayerCollisions.DisAppearOrangePlayer", [&rightSlot] { rightSlot.DisAppearOrangePlayer(false); },
+                 "false")
+        .OnClick("PlayerAnimations.RunAnimation", [&playerAnimations] { playerAnimations.RunAnimation(); })
+        .OnClick("AudioSource.PlayOneShot", [&soundAudio, clickClip] { soundAudio.PlayOneShot(clickClip); }, "Click")
+        .OnClick("Time.SetTimeScale", [] { eng::Time::SetTimeScale(1); }, "1")
+        .OnClick("GameObject.SetActive", [&theEndPanel] { theEndPanel.SetActive(false); }, "false")
+        .OnClick("Canvas.DrawEnabled", [&endCanvas] { endCanvas.DrawEnabled = false; }, "false")
+        // The track speed and the speed button come back as at "GO" (a continue during the fight
+        // left the countdown's flag up).
+        .OnClick("CameraController.speed", [] { CameraController::speed = CameraController::SlowSpeed.Get(); },
+                 "SlowSpeed")
+        .OnClick("Spawner.IsStartTime", [] { Spawner::IsStartTime = false; }, "false");
+    kit::Button(world, theEndPanel, "EndButton", "See results", At({0.5f, 1}, {0, -300}, {600, 170}),
+                kit::SoftButtonColor)
         .OnClick("SceneManager.ForcedEnd", [&sceneManager] { sceneManager.ForcedEnd(); });
 
     // ---- 8. references ----------------------------------------------------------------------------
@@ -541,6 +794,44 @@ void BuildLevel1Scene(eng::World& world) {
     activations.LinearLight = &light;
     activations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
     activations.RightPlayerCollisions = pair.RightPlayerCollisions;
+
+    activations.FightBarGPPrefab = FightBarTemplate();
+    activations.FightBtns = fightButtons;
+
+    orangeFight.SoundAudio = &soundAudio;
+    orangeFight.MusicAudio = &musicAudio;
+    orangeFight.FightBGCli = sounds.Find("FightMusic");
+    orangeFight.FireClip = sounds.Find("Fire");
+    orangeFight.CameraMoveClip = sounds.Find("CameraMove");
+    orangeFight.LightingClip = sounds.Find("Lighting");
+    orangeFight.EndFightClip = sounds.Find("EndFight");
+    orangeFight.LevelBGClip = sounds.Find("Music");
+    orangeFight.RewardItemClip = sounds.Find("RewardItem");
+    orangeFight.ClickClip = clickClip;
+    orangeFight.BGPanel = &fightBgPanel;
+    orangeFight.HelpPanel = &fightHelpPanel;
+    orangeFight.FarPos = &farPos;
+    orangeFight.NearPos = &nearPos;
+    orangeFight.NearLeftPos = &nearLeftPos;
+    orangeFight.FarRightPos = &farRightPos;
+    orangeFight.FirePrefab = FireTemplate();
+    orangeFight.LightingPrefab = LightningTemplate();
+    // Runner 0 takes the far end and returns to the right slot, runner 1 the near end and the left.
+    orangeFight.OrangePlayers = {pair.RightPlayers[OrangeModel], pair.LeftPlayers[OrangeModel]};
+    orangeFight.RewardItems = rewardItems;
+    orangeFight.EnergyBar = energyBars;
+    orangeFight.LeftPlayerCollisions = pair.LeftPlayerCollisions;
+    orangeFight.RightPlayerCollisions = pair.RightPlayerCollisions;
+
+    // The upgrade reward icons carry their upgrade's key and maximum.
+    std::array<OrangeWaveItems*, ControllVariables2::UpgradeCount> waveItems{};
+    for (int kind = 0; kind < ControllVariables2::UpgradeCount; ++kind)
+        waveItems[static_cast<size_t>(kind)] = &rewardItems[static_cast<size_t>(kind)]->Add<OrangeWaveItems>();
+    controllVariables2.ExtraHeartItem = waveItems[0];
+    controllVariables2.ShildItem = waveItems[1];
+    controllVariables2.ExtraChanceItem = waveItems[2];
+    controllVariables2.SpeedUpItem = waveItems[3];
+    controllVariables2.ElectricityItem = waveItems[4];
 
     playerAnimations.SkullParticlePrifabs = effects.Skull;
     playerAnimations.LeftPlayers.assign(pair.LeftPlayers.begin(), pair.LeftPlayers.end());

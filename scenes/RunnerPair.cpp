@@ -60,8 +60,8 @@ const std::vector<eng::Color> ScoreColors = {
 constexpr eng::Vec3 RunnerColliderCenter{0, 1, 0};
 constexpr eng::Vec3 RunnerColliderSize{0.9f, 2, 0.9f};
 
-// The smoke of a death by fire streams behind the runner; the fight turns the left orange runner
-// round to face the other end, so its "behind" lies the other way.
+// The smoke of a death by fire streams behind the runner; the fight turns the right orange runner
+// round (it takes the far end) to face the other end, so its "behind" lies the other way.
 constexpr float SmokeBehind = -0.6f;
 constexpr float SmokeBehindTurned = 0.6f;
 
@@ -216,7 +216,7 @@ void Wire(BuiltSlot& own, BuiltSlot& other, const RunnerPairRefs& refs, const Ef
     for (int i : {PurpleModel, BlackModel, OrangeModel, GreenModel}) {
         auto& special = own.Models[i]->Add<ColoredPlayerCollisions>();
         special.playerCollisions = own.Collisions;
-        special.ZOffset = (i == OrangeModel && isLeft) ? SmokeBehindTurned : SmokeBehind;
+        special.ZOffset = (i == OrangeModel && !isLeft) ? SmokeBehindTurned : SmokeBehind;
     }
 }
 
