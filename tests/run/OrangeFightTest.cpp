@@ -1,0 +1,521 @@
+// The orange fight in scene "Level 1", from the orange milestone: the opening that walks the runners
+// apart and opens the bar, the fires and their energy, the meeting and its one strike, the reward
+// layout and what the broken cubes pay into the saved keys, the win after the 13th cube and the two
+// ways on from it, the loss when the fires run out, the continue during the fight, and the help.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
+#include "platform/ui/Image.h"
+#include "run/Activations.h"
+#include "run/FightCubes.h"
+#include "run/OrangeFight.h"
+#include "run/OrangeRewards.h"
+#include "run/PlayerCollisions.h"
+#include "run/SceneManager.h"
+#include "tests/run/Level1Fixture.h"
+
+namespace swapline::testing {
+namespace {
+
+constexpr double OpeningSeconds = 14;
+constexpr int Cubes = OrangeRewards::SlotCount;
+constexpr int Coins = 5;
+
+class OrangeFightTest : public Level1Fixture {
+protected:
+    void SetUp() override {
+        SessionConfig config = DefaultConfig();
+        config.Ads = &ads;
+        StartSession(std::move(config));
+    }
+
+    // Running, with this much electricity, the track stopped so that no cube interferes.
+    void StartRunningWith(int electricity) {
+        StartRun();
+        Store().SetInt(keys::ElectricityNum, electricity);
+        LoadScene("Level 1");
+        ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+        ASSERT_TRUE(SetField("CameraController.speed", "0"));
+    }
+
+    // The left runner takes the cube that lifts the score to the orange milestone; the earlier
+    // milestones are spent, as in a run that got there.
+    void ReachOrangeMilestone() {
+        for (PlayerCollisions* slot : {Left(), Right()}) {
+            slot->CanActivePurple = false;
+            slot->CanActiveGreen = false;
+            slot->CanActiveBlack = false;
+        }
+        ASSERT_TRUE(SetField("SceneManager.Score", "499"));
+        eng::Object& cube = App().GetWorld().Create("Red Cube");
+        cube.SetTag("Red Cube");
+        Left()->TrueCollision(cube);
+        ASSERT_TRUE(FieldBool("SceneManager.IsOrangeWave"));
+    }
+
+    // At the end of the opening: bar, buttons, and the help when it is due (closed here).
+    void OpenFight(int electricity = 3) {
+        StartRunningWith(electricity);
+        ReachOrangeMilestone();
+        ASSERT_TRUE(Run(OpeningSeconds + 0.1));
+        if (Shown("FightHelpPanel")) {
+            ASSERT_TRUE(Press("OrangeFight.ClosePanel"));
+        }
+    }
+
+    OrangeFight& Fight() { return Controller<OrangeFight>(); }
+    Activations& Parts() { return Controller<Activations>(); }
+    PlayerCollisions* Left() { return Controller<Activations>().LeftPlayerCollisions; }
+    PlayerCollisions* Right() { return Controller<Activations>().RightPlayerCollisions; }
+    OrangeRewards& Rewards() {
+        eng::Object* bar = Parts().FightBarGP.Get();
+        EXPECT_NE(bar, nullptr);
+        return *bar->Get<OrangeRewards>();
+    }
+    eng::Object* Cube(int index) {
+        eng::Object* bar = Parts().FightBarGP.Get();
+        return bar ? bar->FindChild("Fight Cube " + std::to_string(index)) : nullptr;
+    }
+    std::vector<int> CubesLeft() {
+        std::vector<int> left;
+        for (int i = 0; i < Cubes; ++i)
+            if (eng::Object* cube = Cube(i); cube && !cube->IsRemoving()) left.push_back(i);
+        return left;
+    }
+    // A strike that falls on a cube: what a meeting of two fires right over it calls.
+    void StrikeOver(int index) {
+        const eng::Vec3 at = Cube(index)->Position();
+        Fight().DestroyFire(0.1f, {at.x, 2, at.z - 0.098f});
+    }
+    int Fires() {
+        int n = 0;
+        for (eng::Object* root : App().GetWorld().Roots()) n += root->CompareTag("Fire") && !root->IsRemoving();
+        return n;
+    }
+    eng::Object* Strike() {
+        for (eng::Object* root : App().GetWorld().Roots())
+            if (root->CompareTag("Lighting") && !root->IsRemoving()) return root;
+        return nullptr;
+    }
+    bool OfferShown() { return Shown("PayCoinPanel") || Shown("HaveNotCoin"); }
+    std::string Anim(eng::Object* model) { return model->Get<eng::Animator>()->CurrentState(); }
+    float Fill(int end) { return Fight().EnergyBar[static_cast<size_t>(end)]->FillAmount(); }
+    // Both ends fire in the same frame, through their buttons.
+    void FireBoth() {
+        ASSERT_TRUE(Hold("FireFar"));
+        ASSERT_TRUE(Hold("FireNear"));
+        ASSERT_TRUE(Frames(1));
+        ASSERT_TRUE(Release("FireFar"));
+        ASSERT_TRUE(Release("FireNear"));
+    }
+    // The saved value of every reward kind, in kind order.
+    std::vector<int> RewardKeys() {
+        return {PrefInt(keys::ExteaHeartsNum), PrefInt(keys::ShildNum), PrefInt(keys::ExtraChanceNum),
+                PrefInt(keys::SpeedUpMaxNum), PrefInt(keys::ElectricityNum), PrefInt(keys::TotalCoins)};
+    }
+
+    eng::ScriptedRewardedVideoService ads;
+};
+
+// ---- the opening ----------------------------------------------------------------------------------
+
+TEST_F(OrangeFightTest, TheOpeningWalksTheRunnersApartTurnsTheViewAndOpensTheBar) {
+    StartRunningWith(3);
+    eng::Object* far = Fight().OrangePlayers[0];
+    eng::Object* near = Fight().OrangePlayers[1];
+    ReachOrangeMilestone();
+    ASSERT_TRUE(Run(2.6));
+    EXPECT_EQ(Anim(far), "Walk In Place 0");
+    EXPECT_EQ(Anim(near), "Idle");
+    EXPECT_EQ(Controller<SceneManager>().MusicAudio->Clip->Name, "FightMusic");
+    // Runner 0 takes 8 s to the far end and turns round; runner 1 takes 1 s to the near one.
+    ASSERT_TRUE(Run(8));
+    EXPECT_NEAR(eng::Vec3::Distance(far->Position(), Fight().FarPos->Position()), 0, 0.05f);
+    EXPECT_NEAR(far->LocalEulerAngles().y, 180, 0.01f);
+    EXPECT_EQ(Anim(near), "Walk In Place 0");
+    ASSERT_TRUE(Run(1));
+    EXPECT_NEAR(eng::Vec3::Distance(near->Position(), Fight().NearPos->Position()), 0, 0.05f);
+    EXPECT_EQ(Anim(far), "Idle");
+    EXPECT_EQ(Anim(near), "Idle");
+    EXPECT_TRUE(Shown("ScoreColorBarGP"));
+    TakeAudio();
+    ASSERT_TRUE(Run(0.5));
+    EXPECT_FALSE(Shown("ScoreColorBarGP"));
+    EXPECT_TRUE(Played("CameraMove"));
+    EXPECT_EQ(Dump()["anims"]["Main Camera"], "Turn Animation");
+    EXPECT_FALSE(FieldBool("OrangeFight.ActiveTrees"));
+    EXPECT_FALSE(Parts().FightBarGP);
+    ASSERT_TRUE(Run(1));
+    ASSERT_TRUE(Parts().FightBarGP);
+    EXPECT_EQ(CubesLeft().size(), 13u);
+    EXPECT_TRUE(Shown("FireFar"));
+    EXPECT_TRUE(Shown("FireNear"));
+    EXPECT_FALSE(Shown("FightHelpPanel"));
+    ASSERT_TRUE(Run(1));
+    EXPECT_TRUE(Shown("FightHelpPanel")) << "the first fight opens the help";
+    EXPECT_FALSE(Press("OrangeFight.PlayerFire", "1")) << "the help lies over the fight buttons";
+    ASSERT_TRUE(Press("OrangeFight.ClosePanel"));
+    EXPECT_FALSE(Shown("FightHelpPanel"));
+    EXPECT_FALSE(Shown("FightBGPanel"));
+}
+
+// ---- fires ----------------------------------------------------------------------------------------
+
+TEST_F(OrangeFightTest, FiresComeFromTheElectricityAndEachTakesItsShareOfTheBar) {
+    struct Case {
+        int Electricity;
+        int Fires;
+    };
+    for (const Case& c : {Case{3, 6}, Case{5, 10}, Case{7, 14}}) {
+        OpenFight(c.Electricity);
+        EXPECT_EQ(FieldInt("OrangeFight.FireNum"), c.Fires) << c.Electricity;
+        TakeAudio();
+        ASSERT_TRUE(Press("OrangeFight.PlayerFire", "1"));
+        EXPECT_EQ(FieldInt("OrangeFight.FireNum"), c.Fires - 1);
+        EXPECT_FLOAT_EQ(Fill(OrangeFight::NearEnd), 1 - 1.0f / static_cast<float>(c.Electricity));
+        EXPECT_FLOAT_EQ(Fill(OrangeFight::FarEnd), 1);
+        EXPECT_EQ(Anim(Fight().OrangePlayers[1]), "Attack 01");
+        EXPECT_TRUE(Played("Fire"));
+        ASSERT_TRUE(Fight().FireInFlight(OrangeFight::NearEnd));
+        const eng::Vec3 start = Fight().Fires[1]->Position();
+        EXPECT_NEAR(start.y, Fight().NearPos->Position().y + 2, 1e-4f);
+        EXPECT_GT(start.z, Fight().NearPos->Position().z + 1.2f - 0.01f) << "it leaves ahead and flies on";
+
+        // A second press while that fire flies does nothing.
+        ASSERT_TRUE(Press("OrangeFight.PlayerFire", "1"));
+        EXPECT_EQ(FieldInt("OrangeFight.FireNum"), c.Fires - 1) << c.Electricity;
+        EXPECT_EQ(Fires(), 1);
+        EXPECT_FLOAT_EQ(Fill(OrangeFight::NearEnd), 1 - 1.0f / static_cast<float>(c.Electricity));
+    }
+}
+
+TEST_F(OrangeFightTest, AFireThatMeetsNoneReachesTheFarRunnerAndEndsTheRun) {
+    OpenFight();
+    ASSERT_TRUE(Press("OrangeFight.PlayerFire", "1"));
+    ASSERT_TRUE(Run(2));
+    EXPECT_EQ(Fires(), 0);
+    EXPECT_EQ(Anim(Fight().OrangePlayers[0]), "Die 0");
+    EXPECT_TRUE(FieldBool("Spawner.IsStartTime")) << "the run is over";
+    EXPECT_EQ(FieldInt("OrangeFight.OrangeVideoAddsNum"), 0) << "the fight's one offer is made";
+    EXPECT_EQ(CubesLeft().size(), 13u);
+}
+
+TEST_F(OrangeFightTest, FiresThatMeetCallOneStrikeThatBreaksTheCubeUnderTheMeeting) {
+    struct Case {
+        const char* Name;
+        double NearFiresEarlierBy;  // seconds
+    };
+    for (const Case& c : {Case{"together", 0}, Case{"near first", 0.5}, Case{"near much first", 1.0}}) {
+        OpenFight();
+        const std::vector<int> before = RewardKeys();
+        if (c.NearFiresEarlierBy > 0) {
+            ASSERT_TRUE(Press("OrangeFight.PlayerFire", "1"));
+            ASSERT_TRUE(Run(c.NearFiresEarlierBy - 2.0 / 60));
+            ASSERT_TRUE(Press("OrangeFight.PlayerFire", "0"));
+        } else {
+            FireBoth();
+        }
+        TakeAudio();
+        eng::Object* strike = nullptr;
+        for (int frame = 0; frame < 120 && !strike; ++frame) {
+            ASSERT_TRUE(Frames(1));
+            strike = Strike();
+        }
+        ASSERT_NE(strike, nullptr) << c.Name;
+        EXPECT_EQ(Fires(), 0) << "both fires go: " << c.Name;
+        EXPECT_TRUE(Played("Lighting"));
+        EXPECT_EQ(PrefInt(keys::NeedPowerHelp), 0) << "two fires have met";
+
+        // The cube whose place along the bar holds the strike, and no other.
+        const float at = strike->Position().z;
+        int under = -1;
+        for (int i = 0; i < Cubes; ++i)
+            if (std::abs(Cube(i)->Position().z - at) < 0.45f) under = i;
+        ASSERT_GE(under, 0) << c.Name;
+        ASSERT_TRUE(Frames(2));
+        std::vector<int> expected(Cubes);
+        std::iota(expected.begin(), expected.end(), 0);
+        expected.erase(expected.begin() + under);
+        EXPECT_EQ(CubesLeft(), expected) << c.Name;
+        EXPECT_EQ(FieldInt("OrangeFight.FightCubeNum"), 12);
+        if (c.NearFiresEarlierBy == 0) {
+            EXPECT_EQ(under, 6) << "fires fired together meet over the middle";
+        } else {
+            EXPECT_GT(under, 6) << "the earlier fire got further: " << c.Name;
+        }
+
+        // The broken cube paid its slot into the saved key of its kind.
+        OrangeRewards& rewards = Rewards();
+        const int slot = rewards.shuffled_indexes[static_cast<size_t>(under)];
+        const int kind = rewards.RewardIndexes[static_cast<size_t>(slot)];
+        std::vector<int> after = before;
+        after[static_cast<size_t>(kind)] += rewards.RewardNumberText[static_cast<size_t>(slot)];
+        EXPECT_EQ(RewardKeys(), after) << c.Name;
+        // One strike, removed 2 s after it fell.
+        ASSERT_TRUE(Run(2.1));
+        EXPECT_EQ(Strike(), nullptr);
+        EXPECT_EQ(CubesLeft().size(), 12u);
+    }
+}
+
+// ---- rewards --------------------------------------------------------------------------------------
+
+TEST_F(OrangeFightTest, TheBarHidesUpgradesOnlyWhileTheyAreBelowTheirMaximum) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Saved;  // extra hearts, shields, extra chances, speed-up, electricity
+        std::vector<int> Last;   // kinds of reward slots 10, 11, 12
+    };
+    const Case cases[] = {
+        {"all full", {3, 3, 4, 6, 7}, {Coins, Coins, Coins}},
+        {"above the maximum counts as full", {3, 5, 9, 6, 7}, {Coins, Coins, Coins}},
+        {"first values", {0, 0, 0, 2, 3}, {0, 1, 2}},
+        {"some free", {3, 1, 4, 5, 6}, {1, 3, 4}},
+        {"one free", {3, 3, 3, 6, 7}, {2, Coins, Coins}},
+    };
+    for (const Case& c : cases) {
+        StartRunningWith(3);
+        const std::vector<std::string_view> upgradeKeys = {keys::ExteaHeartsNum, keys::ShildNum, keys::ExtraChanceNum,
+                                                           keys::SpeedUpMaxNum, keys::ElectricityNum};
+        for (size_t i = 0; i < upgradeKeys.size(); ++i) Store().SetInt(upgradeKeys[i], c.Saved[i]);
+        Parts().AbleFightUI();
+        ASSERT_TRUE(Frames(1));
+        OrangeRewards& rewards = Rewards();
+        for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(rewards.RewardIndexes[static_cast<size_t>(slot)], Coins);
+        EXPECT_EQ(std::vector<int>(rewards.RewardIndexes.begin() + 10, rewards.RewardIndexes.end()), c.Last) << c.Name;
+        for (int slot = 0; slot < Cubes; ++slot) {
+            const int amount = rewards.RewardNumberText[static_cast<size_t>(slot)];
+            if (rewards.RewardIndexes[static_cast<size_t>(slot)] == Coins) {
+                EXPECT_TRUE(amount >= 70 && amount <= 200 && amount % 10 == 0) << amount;
+            } else {
+                EXPECT_EQ(amount, 1) << c.Name;
+            }
+        }
+        // Each cube pays a slot of its own.
+        std::vector<int> slots(rewards.shuffled_indexes.begin(), rewards.shuffled_indexes.end());
+        std::sort(slots.begin(), slots.end());
+        std::vector<int> all(Cubes);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(slots, all) << c.Name;
+        Parts().DisableFightUI();
+    }
+}
+
+TEST_F(OrangeFightTest, ABrokenCubePaysItsRewardAndShowsItWhereItBrokeForASecond) {
+    OpenFight();
+    OrangeRewards& rewards = Rewards();
+    // The first cube that pays coins, and the first that pays an upgrade.
+    int coinCube = -1, upgradeCube = -1;
+    for (int cube = 0; cube < Cubes; ++cube) {
+        const int kind = rewards.RewardIndexes[static_cast<size_t>(rewards.shuffled_indexes[static_cast<size_t>(cube)])];
+        if (kind == Coins && coinCube < 0) coinCube = cube;
+        if (kind != Coins && upgradeCube < 0) upgradeCube = cube;
+    }
+    ASSERT_GE(coinCube, 0);
+    ASSERT_GE(upgradeCube, 0) << "with the first values every upgrade is below its maximum";
+    const float coinCubeZ = Cube(coinCube)->Position().z;
+    const std::vector<std::string_view> names = {"Reward ExtraHeart",  "Reward Shield",      "Reward ExtraChance",
+                                                 "Reward SpeedUp",     "Reward Electricity", "Reward Diamonds"};
+    for (int cube : {coinCube, upgradeCube}) {
+        const int slot = rewards.shuffled_indexes[static_cast<size_t>(cube)];
+        const int kind = rewards.RewardIndexes[static_cast<size_t>(slot)];
+        const int amount = rewards.RewardNumberText[static_cast<size_t>(slot)];
+        std::vector<int> expected = RewardKeys();
+        expected[static_cast<size_t>(kind)] += amount;
+        TakeAudio();
+        StrikeOver(cube);
+        ASSERT_TRUE(Frames(2));
+        EXPECT_EQ(RewardKeys(), expected) << "cube " << cube;
+        const std::string icon(names[static_cast<size_t>(kind)]);
+        EXPECT_TRUE(Shown(icon)) << icon;
+        EXPECT_EQ(Text(icon + " Amount"), "x" + std::to_string(amount));
+        EXPECT_TRUE(Played("RewardItem"));
+        ASSERT_TRUE(Run(1));
+        EXPECT_FALSE(Shown(icon)) << icon;
+    }
+    // A strike where no cube is left pays nothing.
+    const std::vector<int> before = RewardKeys();
+    Fight().DestroyFire(0.1f, {0, 2, coinCubeZ - 0.098f});
+    ASSERT_TRUE(Frames(2));
+    EXPECT_EQ(RewardKeys(), before);
+    EXPECT_EQ(FieldInt("OrangeFight.FightCubeNum"), 11);
+}
+
+// ---- the end of the fight -------------------------------------------------------------------------
+
+TEST_F(OrangeFightTest, BreakingTheLastCubeWinsWithFiresLeftAndLeadsToTheEndPanel) {
+    OpenFight();
+    OrangeRewards& rewards = Rewards();
+    std::vector<int> expected = RewardKeys();
+    for (int slot = 0; slot < Cubes; ++slot)
+        expected[static_cast<size_t>(rewards.RewardIndexes[static_cast<size_t>(slot)])] +=
+            rewards.RewardNumberText[static_cast<size_t>(slot)];
+    for (int cube = 0; cube < Cubes; ++cube) {
+        StrikeOver(cube);
+        ASSERT_TRUE(Frames(2));
+    }
+    EXPECT_EQ(FieldInt("OrangeFight.FightCubeNum"), 0);
+    EXPECT_EQ(FieldInt("OrangeFight.FireNum"), 6) << "no fire was needed";
+    EXPECT_EQ(RewardKeys(), expected) << "every cube paid";
+
+    // The closing sequence.
+    ASSERT_TRUE(Run(2));
+    EXPECT_FALSE(Parts().FightBarGP);
+    EXPECT_FALSE(Shown("FireFar"));
+    EXPECT_TRUE(Played("EndFight"));
+    ASSERT_TRUE(Run(2));
+    EXPECT_EQ(Dump()["anims"]["Main Camera"], "Camera First State Animation");
+    EXPECT_TRUE(FieldBool("OrangeFight.ActiveTrees"));
+    ASSERT_TRUE(Run(1));
+    EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f);
+    EXPECT_EQ(Controller<SceneManager>().MusicAudio->Clip->Name, "Music");
+    EXPECT_EQ(Anim(Fight().OrangePlayers[0]), "Run In Place");
+    // Each runner runs back onto its own slot in 2.5 s and turns to face the track.
+    ASSERT_TRUE(Run(2.5));
+    EXPECT_NEAR(eng::Vec3::Distance(Fight().OrangePlayers[0]->Position(), Right()->Owner().Position()), 0, 0.05f);
+    EXPECT_NEAR(eng::Vec3::Distance(Fight().OrangePlayers[1]->Position(), Left()->Owner().Position()), 0, 0.05f);
+    EXPECT_NEAR(Fight().OrangePlayers[0]->LocalEulerAngles().y, 0, 0.01f);
+    EXPECT_FALSE(Shown("TheEndPanel"));
+    ASSERT_TRUE(Run(1));
+    EXPECT_TRUE(Shown("TheEndPanel"));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << "the fight did not end the run";
+}
+
+TEST_F(OrangeFightTest, AfterTheWinTheRunGoesOnWithTheSecondMilestonesOrEndsWithItsResults) {
+    struct Case {
+        const char* Name;
+        const char* Button;
+    };
+    for (const Case& c : {Case{"keep running", "Activations.SetBackEnvironmenAfterFight"},
+                          Case{"results", "SceneManager.ForcedEnd"}}) {
+        // A fresh application for each way, as the milestones stay replaced for its life.
+        SetUp();
+        OpenFight();
+        ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", "0"));
+        ASSERT_TRUE(Run(8.6));
+        ASSERT_TRUE(Shown("TheEndPanel")) << c.Name;
+        ASSERT_TRUE(Press(c.Button));
+        EXPECT_EQ(TimeScale(), 1.0f) << c.Name;
+        EXPECT_FALSE(Shown("TheEndPanel"));
+        if (std::string(c.Name) == "results") {
+            EXPECT_TRUE(Shown("GameoverPanel"));
+            EXPECT_EQ(FieldInts("SceneManager.ScoreLimitations"), (std::vector<int>{30, 70, 200, 500}));
+            continue;
+        }
+        EXPECT_FALSE(Shown("GameoverPanel"));
+        EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f);
+        EXPECT_EQ(FieldInt("SceneManager.Score"), 500);
+        EXPECT_FALSE(FieldBool("SceneManager.IsOrangeWave"));
+        EXPECT_TRUE(FieldBool("PlayerMovement.CanMove"));
+        ASSERT_TRUE(Run(2.1));
+        // Both orange runners blinked out: the left slot is red again, the right one blue.
+        EXPECT_FALSE(Shown("Left Orange Runner"));
+        EXPECT_FALSE(Shown("Right Orange Runner"));
+        EXPECT_TRUE(Shown("Left Red Runner"));
+        EXPECT_TRUE(Shown("Right Blue Runner"));
+        const std::vector<int> second = {580, 670, 800, 1400};
+        EXPECT_EQ(FieldInts("SceneManager.ScoreLimitations"), second);
+        EXPECT_EQ(FieldInt("PlayerCollisions.OrangeScore"), 1400);
+        EXPECT_EQ(Left()->PurpleScore, 580);
+        // The speed button works again.
+        ASSERT_TRUE(Hold("SpeedButton"));
+        ASSERT_TRUE(Frames(1));
+        EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.24f);
+        ASSERT_TRUE(Release("SpeedButton"));
+        ASSERT_TRUE(Frames(1));
+
+        // The next run of the same application keeps the second set.
+        ASSERT_TRUE(Press("PauseButton"));
+    ASSERT_TRUE(Press("PauseRestartButton"));
+        ASSERT_TRUE(Frames(1));
+        EXPECT_EQ(FieldInts("SceneManager.ScoreLimitations"), second);
+        EXPECT_EQ(Controller<SceneManager>().MainScoreLimitations, (SceneManager::Limits{580, 670, 800, 1400}));
+        EXPECT_EQ(FieldInt("PlayerCollisions.OrangeScore"), 1400);
+    }
+}
+
+TEST_F(OrangeFightTest, RunningOutOfFiresWithCubesLeftEndsTheRunTwoSecondsLater) {
+    OpenFight();
+    ASSERT_TRUE(SetField("OrangeFight.FireNum", "2"));
+    FireBoth();
+    EXPECT_EQ(FieldInt("OrangeFight.FireNum"), 0);
+    ASSERT_TRUE(Run(1.9));
+    EXPECT_EQ(CubesLeft().size(), 12u) << "the last two fires met";
+    EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << "not yet over";
+    ASSERT_TRUE(Run(0.2));
+    EXPECT_TRUE(FieldBool("Spawner.IsStartTime")) << "the right runner's death ends the run";
+    EXPECT_FALSE(FieldBool("SceneManager.IsGameover"));
+    EXPECT_EQ(FieldInt("OrangeFight.OrangeVideoAddsNum"), 0);
+    ASSERT_TRUE(Run(3.1));
+    // The broken cube may have paid enough diamonds for the paid offer.
+    EXPECT_TRUE(OfferShown()) << "the fight's one continue offer";
+}
+
+TEST_F(OrangeFightTest, AContinueDuringTheFightNeedsTwoVideosAndGivesTwoFires) {
+    OpenFight();
+    ASSERT_TRUE(SetField("OrangeFight.FireNum", "2"));
+    FireBoth();
+    ASSERT_TRUE(Run(5.3));
+    ASSERT_TRUE(OfferShown());
+    const float lower = std::min(Fill(0), Fill(1));
+    ASSERT_TRUE(Press("SceneManager.WhatchAds"));
+    // The videos play and close by themselves; the first of the two continues nothing.
+    int rewards = 0;
+    for (int frame = 0; frame < 60 * 20 && FieldInt("OrangeFight.FireNum") == 0; ++frame) {
+        ASSERT_TRUE(Frames(1));
+        rewards = ads.Status().Shows;
+    }
+    EXPECT_EQ(rewards, 2) << "two videos for the fight's zone";
+    EXPECT_EQ(FieldInt("OrangeFight.FireNum"), 2);
+    EXPECT_TRUE(Fight().Once);
+    EXPECT_FLOAT_EQ(Fill(0), std::min(lower + 1.0f / 3, 1.0f));
+    EXPECT_FLOAT_EQ(Fill(1), Fill(0));
+    EXPECT_TRUE(Controller<SceneManager>().MusicAudio->IsPlaying());
+    EXPECT_EQ(Anim(Fight().OrangePlayers[0]), "Idle");
+    // Back in the fight: two fires meet again and break another cube, then the fires are out once more
+    // and, with the fight's one offer spent, the run ends with its results.
+    // The middle cube is gone: the near end fires first, so that they meet further on.
+    ASSERT_TRUE(Press("OrangeFight.PlayerFire", "1"));
+    ASSERT_TRUE(Run(0.5));
+    ASSERT_TRUE(Press("OrangeFight.PlayerFire", "0"));
+    ASSERT_TRUE(Run(2.2));
+    EXPECT_EQ(CubesLeft().size(), 11u);
+    ASSERT_TRUE(Run(3.2));
+    EXPECT_TRUE(Shown("GameoverPanel"));
+}
+
+// ---- help -----------------------------------------------------------------------------------------
+
+TEST_F(OrangeFightTest, TheHelpComesBackInEveryFightUntilTwoFiresHaveMet) {
+    struct Case {
+        const char* Name;
+        int NeedPowerHelp;  // -1: never written
+        bool Shown;
+    };
+    const Case cases[] = {{"first fight", -1, true}, {"fires never met", 1, true}, {"fires have met", 0, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.NeedPowerHelp >= 0) {
+            Store().SetInt(keys::NeedPowerHelp, c.NeedPowerHelp);
+        }
+        StartRunningWith(3);
+        ReachOrangeMilestone();
+        EXPECT_EQ(PrefInt(keys::NeedPowerHelp), c.NeedPowerHelp < 0 ? 1 : c.NeedPowerHelp) << c.Name;
+        ASSERT_TRUE(Run(OpeningSeconds + 0.1));
+        EXPECT_EQ(Shown("FightHelpPanel"), c.Shown) << c.Name;
+        EXPECT_EQ(Shown("FightBGPanel"), c.Shown) << c.Name;
+    }
+}
+
+}  // namespace
+}  // namespace swapline::testing
