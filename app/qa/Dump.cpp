@@ -15,7 +15,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "run/Activations.h"
+#include "run/OrangeFight.h"
+#include "run/OrangeRewards.h"
 
 namespace swapline::qa {
 
@@ -43,6 +47,41 @@ Json ToJson(const eng::FieldValue& value) {
         Json operator()(const std::vector<int>& v) const { return v; }
     };
     return std::visit(Visitor{}, value);
+}
+
+template <size_t N>
+Json Ints(const std::array<int, N>& values) {
+    return Json(std::vector<int>(values.begin(), values.end()));
+}
+
+// The single run's fields that are the components' own rather than class-wide, but that a tester
+// checks: the gauge's step and highest ratio, the fight's energy, its fires in flight and whether
+// its end may still be detected, and the reward layout of the fight bar while it stands.
+void AddRunFields(const eng::World& world, Json& state) {
+    for (const eng::Component* component : world.ComponentsInOrder()) {
+        if (const auto* gauge = dynamic_cast<const Activations*>(component)) {
+            Json& fields = state["Activations"];
+            fields["FillStep"] = Decimal(gauge->FillStep);
+            fields["ScoreRatio_Max"] = gauge->ScoreRatio_Max;
+        } else if (const auto* fight = dynamic_cast<const OrangeFight*>(component)) {
+            Json& fields = state["OrangeFight"];
+            fields["EnergyStep"] = Decimal(fight->EnergyStep);
+            fields["Once"] = fight->Once;
+            Json fills = Json::array(), flying = Json::array();
+            for (int end = 0; end < 2; ++end) {
+                const eng::Image* bar = fight->EnergyBar[static_cast<size_t>(end)];
+                fills.push_back(bar ? Json(Decimal(bar->FillAmount())) : Json());
+                flying.push_back(fight->FireInFlight(end));
+            }
+            fields["EnergyBar"] = std::move(fills);
+            fields["Fires"] = std::move(flying);
+        } else if (const auto* rewards = dynamic_cast<const OrangeRewards*>(component)) {
+            Json& fields = state["OrangeRewards"];
+            fields["RewardIndexes"] = Ints(rewards->RewardIndexes);
+            fields["RewardNumberText"] = Ints(rewards->RewardNumberText);
+            fields["shuffled_indexes"] = Ints(rewards->shuffled_indexes);
+        }
+    }
 }
 
 }  // namespace
@@ -130,6 +169,7 @@ Json Dump::Build() {
             if (field.Owner == owner) fields[std::string(field.Name)] = ToJson(field.Read());
         if (!fields.empty()) state[std::string(owner)] = std::move(fields);
     }
+    AddRunFields(app.GetWorld(), state);
     json["state"] = std::move(state);
 
     Json texts = Json::object(), shown = Json::array(), buttons = Json::array(), anims = Json::object();

@@ -7,7 +7,11 @@
 //   microsecond), timeScale, scene, clock (the game's clock as a date stamp),
 //   prefs     every key of the store with its value,
 //   state     {"Class": {"Field": value}} for every class-wide field of the classes that have a
-//             component in the present scene (lists as arrays),
+//             component in the present scene (lists as arrays); and, after them, the single run's
+//             own fields: Activations FillStep and ScoreRatio_Max; OrangeFight EnergyStep, Once,
+//             EnergyBar (the two ends' fills) and Fires (whether each end's fire is in flight);
+//             OrangeRewards RewardIndexes, RewardNumberText and shuffled_indexes while the fight
+//             bar stands,
 //   texts     object name -> content, for every drawn Text,
 //   shown     names of the shown objects that matter to a player, each once:
 //             - drawn UI elements (objects with a UiRect under a canvas that draws),

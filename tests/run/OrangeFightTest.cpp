@@ -494,6 +494,30 @@ TEST_F(OrangeFightTest, AContinueDuringTheFightNeedsTwoVideosAndGivesTwoFires) {
     EXPECT_TRUE(Shown("GameoverPanel"));
 }
 
+// ---- the state dump -------------------------------------------------------------------------------
+
+TEST_F(OrangeFightTest, TheDumpShowsTheGaugeTheFightsCountersAndTheRewardLayout) {
+    OpenFight(4);
+    ASSERT_TRUE(Press("OrangeFight.PlayerFire", "1"));
+    const qa::Json state = Dump()["state"];
+    EXPECT_EQ(state["Activations"]["FillStep"], 0.005);
+    EXPECT_EQ(state["Activations"]["ScoreRatio_Max"], 2);
+    EXPECT_EQ(state["Activations"]["ScoreRatio"], 1);
+    EXPECT_EQ(state["OrangeFight"]["FightCubeNum"], 13);
+    EXPECT_EQ(state["OrangeFight"]["FireNum"], 7);
+    EXPECT_EQ(state["OrangeFight"]["EnergyStep"], 0.25);
+    EXPECT_EQ(state["OrangeFight"]["EnergyBar"], (qa::Json{1, 0.75}));
+    EXPECT_EQ(state["OrangeFight"]["Fires"], (qa::Json{false, true}));
+    EXPECT_EQ(state["OrangeFight"]["Once"], true);
+    const OrangeRewards& rewards = Rewards();
+    auto ints = [](const auto& values) { return qa::Json(std::vector<int>(values.begin(), values.end())); };
+    EXPECT_EQ(state["OrangeRewards"]["RewardIndexes"], ints(rewards.RewardIndexes));
+    EXPECT_EQ(state["OrangeRewards"]["RewardNumberText"], ints(rewards.RewardNumberText));
+    EXPECT_EQ(state["OrangeRewards"]["shuffled_indexes"], ints(rewards.shuffled_indexes));
+    EXPECT_EQ(state["ControllVariables2"]["CanActiveChanceItems"], (qa::Json{0, 0, 0, 1, 1}))
+        << "the bar placed the first three upgrades";
+}
+
 // ---- help -----------------------------------------------------------------------------------------
 
 TEST_F(OrangeFightTest, TheHelpComesBackInEveryFightUntilTwoFiresHaveMet) {
