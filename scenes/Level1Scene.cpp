@@ -80,10 +80,11 @@ constexpr float RoadsideWidth = 59;  // from the track's edge outward; centred 3
 // The camera stands behind and above the pair, looking down the track.
 constexpr eng::Vec3 CameraPlace{0, 7, -9};
 constexpr eng::Vec3 CameraAngle{24, 0, 0};
-// For the orange fight it rises over the near end and looks down the whole bar, far end at the top
-// of the screen, near end at the bottom; each countdown brings it down from there into place.
-constexpr eng::Vec3 FightCameraPlace{0, 12, -3};
-constexpr eng::Vec3 FightCameraAngle{50, 0, 0};
+// For the orange fight it comes closer and looks down the whole bar, far end at the top of the
+// screen, near end at the bottom, with the runners' spotlights just out of view above; each
+// countdown brings it back from there into place.
+constexpr eng::Vec3 FightCameraPlace{0, 7.5f, -7};
+constexpr eng::Vec3 FightCameraAngle{30, 0, 0};
 
 // ---- ground and roadsides -------------------------------------------------------------------------
 
