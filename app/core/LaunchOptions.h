@@ -23,7 +23,7 @@ struct LaunchOptions {
     std::optional<std::string> Script;
     // The computer player's skill, 0..1 (1 when --bot is given bare).
     std::optional<double> Bot;
-    int Runs = 0;             // bot runs to play
+    int Runs = 1;             // bot runs to play
     double MaxSeconds = 600;  // game seconds a bot run may last
     // Render the frame reached to this PNG and exit (the window's screenshot mode).
     std::optional<std::filesystem::path> Screenshot;

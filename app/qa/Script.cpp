@@ -13,10 +13,6 @@ namespace swapline::qa {
 
 namespace {
 
-// Commands that later versions of the runner add. Their lines are refused here, in one place, so
-// that adding one means removing its name from this list and parsing it below.
-constexpr std::array<std::string_view, 1> LaterCommands = {"bot"};
-
 constexpr double MaxRunSeconds = 1e6;
 constexpr int64_t MaxFrames = 1'000'000'000;
 
@@ -57,9 +53,6 @@ public:
     // Empty when the line is a good command.
     std::string Parse() {
         const std::string& word = words_[0];
-        for (std::string_view later : LaterCommands)
-            if (word == later) return Quote(word) + " is not available in this build";
-
         if (word == "scene") return Scene();
         if (word == "run") return Run();
         if (word == "frames") return Frames();
@@ -75,6 +68,7 @@ public:
         if (word == "dump") return Words(1, 1, "dump") ? "" : error_;
         if (word == "expect") return Expect();
         if (word == "ads") return Ads();
+        if (word == "bot") return BotCommand();
         return "unknown command " + Quote(word);
     }
 
@@ -267,6 +261,22 @@ private:
             return "";
         }
         return "usage: ads fill on|off, ads show ok|error, ads close, or ads auto on|off";
+    }
+
+    std::string BotCommand() {
+        constexpr std::string_view usage = "bot on [SKILL], or bot off";
+        if (words_.size() == 2 && words_[1] == "off") {
+            command_.Kind = CommandKind::BotOff;
+            return "";
+        }
+        if (words_.size() < 2 || words_[1] != "on" || !Words(2, 3, usage))
+            return "usage: " + std::string(usage);
+        command_.Kind = CommandKind::BotOn;
+        command_.Number = 1;
+        if (words_.size() == 3 &&
+            (!ParseDouble(words_[2], command_.Number) || command_.Number < 0 || command_.Number > 1))
+            return Quote(words_[2]) + " is not a skill from 0 to 1 (usage: " + std::string(usage) + ")";
+        return "";
     }
 
     const std::vector<std::string>& words_;

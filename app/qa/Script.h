@@ -20,6 +20,8 @@
 //   ads show ok|error               its shows play, or end in a show error
 //   ads close                       closes the video on screen (early, unless it closes by itself)
 //   ads auto on|off                 shown videos play to their end and close by themselves, or wait
+//   bot on [SKILL] | bot off        the computer player (app/qa/Bot.h, skill 0..1, default 1) plays
+//                                   through the following run and frames commands, or stops
 //
 // A line that breaks these rules is an error "line N: what is wrong"; every such line is reported.
 // With a ScriptCheck, names are checked too: scenes that are not registered, class-wide fields that
@@ -58,6 +60,8 @@ enum class CommandKind {
     AdsShow,
     AdsClose,
     AdsAuto,
+    BotOn,
+    BotOff,
 };
 
 enum class ExpectOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Has, Lacks };
@@ -69,7 +73,7 @@ struct Command {
     // Words by role; which ones a command uses follows its form above.
     std::string Name;           // scene name, target, key, Class.Field, or expect's path
     std::string Value;          // argument, text, pref or field value, or expect's value
-    double Number = 0;          // run seconds, clock hours, pref int value
+    double Number = 0;          // run seconds, clock hours, pref int value, bot skill
     int64_t Count = 0;          // frames, finger id, ads switch (1 on or ok, 0 off or error)
     std::optional<float> X, Y;  // tap and touch down
     eng::DateTime Moment;       // clock set

@@ -1,5 +1,7 @@
 #include "app/qa/ScriptRunner.h"
 
+#include <cmath>
+
 #include "app/qa/Expect.h"
 
 namespace swapline::qa {
@@ -14,6 +16,14 @@ ScriptCheck CheckAgainst(GameSession& session) {
 ScriptRunner::ScriptRunner(GameDriver& driver, Dump& dump, std::ostream& out, std::ostream& err)
     : driver_(driver), dump_(dump), out_(out), err_(err) {}
 
+ScriptRunner::~ScriptRunner() = default;
+
+Result ScriptRunner::Frames(int64_t count) {
+    if (!bot_) return driver_.Frames(count);
+    if (Result r = driver_.EnsureScene(); !r) return r;
+    return bot_->Play(count);
+}
+
 void ScriptRunner::Fail(const Command& command, const std::string& why) {
     ++failures_;
     err_ << "line " << command.Line << ": " << command.Text << ": " << why << '\n';
@@ -25,9 +35,11 @@ Result ScriptRunner::Execute(const Command& c) {
         case CommandKind::Scene:
             return driver_.LoadScene(c.Name);
         case CommandKind::Run:
-            return driver_.Run(c.Number);
+            if (!bot_) return driver_.Run(c.Number);
+            // The frames that GameDriver::Run would play.
+            return Frames(static_cast<int64_t>(std::ceil(c.Number * driver_.Fps() - 1e-6)));
         case CommandKind::Frames:
-            return driver_.Frames(c.Count);
+            return Frames(c.Count);
         case CommandKind::Tap:
             return c.X ? driver_.Tap(*c.X, *c.Y) : driver_.Tap();
         case CommandKind::TouchDown:
@@ -76,6 +88,18 @@ Result ScriptRunner::Execute(const Command& c) {
             return driver_.CloseAdVideo();
         case CommandKind::AdsAuto:
             return driver_.SetAdAutoClose(c.Count != 0);
+        case CommandKind::BotOn:
+            if (bot_)
+                bot_->SetSkill(c.Number);
+            else
+                bot_ = std::make_unique<Bot>(driver_, c.Number, driver_.Session().Seed());
+            return Result::Done();
+        case CommandKind::BotOff: {
+            if (!bot_) return Result::Done();
+            Result lifted = bot_->Stop();
+            bot_.reset();
+            return lifted;
+        }
     }
     return Result::Fail("unknown command");
 }

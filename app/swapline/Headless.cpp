@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "app/core/GameSession.h"
+#include "app/qa/BotRun.h"
 #include "app/qa/Dump.h"
 #include "app/qa/GameDriver.h"
 #include "app/qa/Script.h"
@@ -15,6 +17,36 @@ namespace swapline {
 
 namespace {
 constexpr int UsageError = 2;
+// --bot: the computer player's runs, one JSON line each, run i with the seed S + i.
+int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ostream& out,
+           std::ostream& err) {
+    qa::BotRunSetup setup;
+    setup.Skill = *options.Bot;
+    setup.MaxSeconds = options.MaxSeconds;
+    setup.Settings = settings;
+    if (options.Now) {
+        setup.Now = eng::ParseStamp(*options.Now);
+        if (!setup.Now) {
+            err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now
+                << "\"\n";
+            return UsageError;
+        }
+    }
+    for (int i = 0; i < options.Runs; ++i) {
+        setup.Seed = options.Seed + static_cast<uint64_t>(i);
+        std::string error;
+        std::optional<qa::BotRunResult> run = qa::BotRun::Play(setup, error);
+        if (!run) {
+            err << "swapline: " << error << '\n';
+            return 1;
+        }
+        // Flushed at once, so a long batch shows its runs as they end.
+        out << qa::BotRun::Line(i, *run) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
@@ -32,14 +64,23 @@ bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
 
 int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in,
                 std::ostream& out, std::ostream& err) {
-    // Options of other front ends and of later versions of the runner.
-    if (options.Bot) {
-        err << "swapline: --bot is not available in this build\n";
-        return UsageError;
-    }
+    // Options of other front ends.
     if (options.Screenshot) {
         err << "swapline: --screenshot renders the window; it does not go with --headless\n";
         return UsageError;
+    }
+
+    if (options.Bot) {
+        if (options.Script) {
+            err << "swapline: --bot plays runs of its own and takes no --script (a script starts the "
+                   "computer player with `bot on`)\n";
+            return UsageError;
+        }
+        if (options.DataDir) {
+            err << "swapline: --data-dir does not go with --bot (each run has a fresh store of its own)\n";
+            return UsageError;
+        }
+        return RunBot(options, settings, out, err);
     }
 
     std::string scriptText;

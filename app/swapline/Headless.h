@@ -1,5 +1,6 @@
 #pragma once
-// swapline --headless: the game without a window, driven by a QA script.
+// swapline --headless: the game without a window, driven by a QA script, or played by the computer
+// player (--bot: one JSON line per run, see app/qa/BotRun.h).
 
 #include <istream>
 #include <ostream>

@@ -141,7 +141,7 @@ TEST(Headless, MalformedScriptsStopBeforeAnythingRuns) {
         {"press \"Play\n", "line 2: a quote is not closed"},
         {"press \"Play\"x\n", "line 2: a closing quote must end its word"},
         {"ads fill maybe\n", "line 2: expected on or off, not \"maybe\" (usage: ads fill on|off)"},
-        {"bot on 0.5\n", "line 2: \"bot\" is not available in this build"},
+        {"bot on 1.5\n", "line 2: \"1.5\" is not a skill from 0 to 1"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -181,7 +181,7 @@ TEST(Headless, UsageErrorsExitWithTwo) {
         {{"--headless", "--script", (dir.Path() / "missing.qa").string()}, "cannot read the script"},
         {{"--headless", "--data-dir", aFile}, "--data-dir"},
         {{"--headless", "--settings", (dir.Path() / "missing.toml").string()}, "missing.toml"},
-        {{"--headless", "--bot"}, "--bot is not available in this build"},
+        {{"--headless", "--bot", "--script", "-"}, "--bot plays runs of its own and takes no --script"},
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot"},
         {{"--runs", "3"}, "--runs requires --bot"},
         {{"--no-such-option"}, "--no-such-option"},

@@ -28,7 +28,7 @@ TEST(LaunchOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(o.Fps, 60);
     EXPECT_FALSE(o.Script);
     EXPECT_FALSE(o.Bot);
-    EXPECT_EQ(o.Runs, 0);
+    EXPECT_EQ(o.Runs, 1);
     EXPECT_EQ(o.MaxSeconds, 600);
     EXPECT_FALSE(o.Screenshot);
     EXPECT_FALSE(o.SettingsFile);

@@ -152,14 +152,6 @@ TEST(ScriptParse, EveryBadLineIsReportedWithItsNumber) {
                                            "line 5: a quote is not closed"));
 }
 
-TEST(ScriptParse, TheRunnersLaterCommandsAreRefusedAsNotInThisBuild) {
-    for (const char* line : {"bot on", "bot off"}) {
-        Script script = ParseScript(line);
-        ASSERT_EQ(script.Errors.size(), 1u) << line;
-        EXPECT_THAT(script.Errors[0], ::testing::EndsWith("is not available in this build"));
-    }
-}
-
 TEST(ScriptParse, ChecksNamesAgainstTheGameWhenGivenACheck) {
     ScriptCheck check;
     check.SceneExists = [](std::string_view name) { return name == "Menu"; };

@@ -1,0 +1,498 @@
+#include "app/qa/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/Collider.h"
+#include "platform/Object.h"
+#include "platform/Shape.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+namespace swapline::qa {
+
+namespace {
+
+// The scene's contract: names of the pair's objects and the track's carrier, tags of the groups and
+// of what they lay, bindings of the buttons the bot answers.
+constexpr std::string_view PairName = "Pair";
+constexpr std::string_view SlotNames[2] = {"LeftPlayer", "RightPlayer"};
+constexpr std::string_view TrackName = "EnvironmentParent";
+constexpr std::string_view GroupTags[2] = {"LineGPs", "6Line"};
+constexpr std::string_view RedCube = "Red Cube", BlueCube = "Blue Cube", RedLine = "Red Line",
+                           BlueLine = "Blue Line";
+constexpr const char* SpeedButtonBinding = "CameraController.SpeedUp";
+constexpr const char* FireBinding = "OrangeFight.PlayerFire";
+constexpr const char* FireArgs[2] = {"0", "1"};
+constexpr std::string_view FireTag = "Fire";
+// In the order it answers them when several are drawn: the no-video notice lies over the offer.
+constexpr const char* PanelBindings[] = {"SceneManager.Close", "OrangeFight.ClosePanel",
+                                         "SceneManager.Cancel", "SceneManager.ForcedEnd",
+                                         "SceneManager.Next"};
+
+// A blinking special runner shows its red or blue runner every half second; within this long of
+// seeing one, the slot is read as blinking back to it.
+constexpr double BlinkMemory = 0.35;
+// A frame holds at most two fixed steps, which move the track before a tap's swap takes effect.
+constexpr float StepsBeforeSwap = 2;
+constexpr float ReachMargin = 0.02f;
+// Cubes this far behind the pair's middle are past it (a magnet may hold them there a moment).
+constexpr float ViewBehind = 1;
+// Cubes closer together than this (a little, plus a tenth of a second of travel) count as one row.
+constexpr float SameRowSeconds = 0.1f;
+constexpr float SameRowBase = 0.5f;
+// The density look reaches this far: two seconds at the fast speed.
+constexpr float DenseLookahead = 24;
+constexpr float SameRowGapForDensity = 0.5f;
+// Speed button habits.
+constexpr double HoldThoughtEvery = 0.5;
+constexpr float HoldChance = 0.35f;
+constexpr float HoldMin = 1.5f, HoldMax = 4.0f;
+// After a tap that swapped nothing (the run is over, or the fight holds the pair) or a refused
+// press, it waits this long (in real time: a panel may hold the game's time) before trying again.
+constexpr double IdleAfterNothing = 0.5;
+// The orange fight: the second fire of a volley follows the first by up to this long, so that the
+// fires meet somewhere along the bar rather than always in its middle; the next volley waits until
+// no fire is left in sight, and a moment more.
+constexpr float VolleyGapMax = 1.0f;
+constexpr double VolleyPause = 0.3;
+
+bool IsGroup(const eng::Object& o) { return o.Tag() == GroupTags[0] || o.Tag() == GroupTags[1]; }
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+float Depth(const eng::Object& o) {
+    const auto* collider = o.Get<eng::Collider>();
+    return collider ? collider->Size.z * o.LossyScale().z : 0.0f;
+}
+
+bool Alive(eng::ObjectId id) {
+    if (id == eng::ObjectId{}) return false;
+    const eng::Object* o = eng::World::Current().Resolve(id);
+    return o && !o->IsRemoving();
+}
+
+}  // namespace
+
+Bot::Bot(GameDriver& driver, double skill, uint64_t seed)
+    // Its own stream, apart from the game's generator even when both start from the same seed.
+    : driver_(driver), skill_(0), random_(seed ^ 0xB075'EED5'0F5A'4E11ull) {
+    SetSkill(skill);
+    rows_.reserve(64);
+}
+
+Bot::~Bot() { Stop(); }
+
+void Bot::SetSkill(double skill) { skill_ = std::isfinite(skill) ? std::clamp(skill, 0.0, 1.0) : 1.0; }
+
+// ---- finding the scene --------------------------------------------------------------------------
+
+bool Bot::SceneChanged() const { return !sceneMark_.Get(); }
+
+void Bot::FindScene() {
+    eng::World& world = driver_.App().GetWorld();
+    sceneMark_ = world.Roots().empty() ? nullptr : world.Roots().front();
+    track_ = world.FindIncludingHidden(TrackName);
+    speedButton_.Reset();
+    for (eng::Handle<eng::Object>& fire : fireButtons_) fire.Reset();
+    panelButtons_.clear();
+    for (Slot& slot : slots_) slot = Slot{};
+    runnerDepth_ = 0;
+
+    if (eng::Object* pair = world.FindIncludingHidden(PairName)) {
+        for (int i = 0; i < 2; ++i) {
+            eng::Object* slotObject = pair->FindChild(SlotNames[i]);
+            if (!slotObject) continue;
+            Slot& slot = slots_[i];
+            slot.Object = slotObject;
+            for (eng::Object* child : slotObject->Children()) {
+                const auto* shape = child->Get<eng::Shape>();
+                if (!shape || shape->Kind != eng::ShapeKind::Runner) continue;
+                // The model's colour as its name gives it: "Left Red Runner".
+                const Tint tint = EndsWith(child->Name(), "Red Runner")    ? Tint::Red
+                                  : EndsWith(child->Name(), "Blue Runner") ? Tint::Blue
+                                                                           : Tint::Any;
+                slot.Models.push_back({child, tint});
+                runnerDepth_ = std::max(runnerDepth_, Depth(*child));
+            }
+        }
+    }
+
+    for (const char* binding : PanelBindings) {
+        for (eng::Component* component : world.ComponentsInOrder()) {
+            auto* button = dynamic_cast<eng::Button*>(component);
+            if (!button || !button->HasBinding(binding, {})) continue;
+            std::string arg;
+            for (const eng::Binding& b : button->ClickBindings)
+                if (b.Name == binding) arg = b.Arg;
+            panelButtons_.push_back({&button->Owner(), binding, arg});
+        }
+    }
+    for (eng::Component* component : world.ComponentsInOrder()) {
+        auto* button = dynamic_cast<eng::Button*>(component);
+        if (!button) continue;
+        if (button->HasBinding(SpeedButtonBinding, {})) speedButton_ = &button->Owner();
+        for (size_t end = 0; end < 2; ++end)
+            if (button->HasBinding(FireBinding, FireArgs[end])) fireButtons_[end] = &button->Owner();
+    }
+
+    trackSamples_ = 0;
+    trackSampleHead_ = 0;
+    trackSpeed_ = 0;
+    lastFrameSpeed_ = 0;
+    lanes_ = {};
+    threat_ = {};
+    lateFor_ = {};
+    lateUntil_ = 0;
+    lateTapDue_ = false;
+    idleUntil_ = 0;
+    secondFire_ = -1;
+    nextVolleyAt_ = 0;
+}
+
+// ---- looking --------------------------------------------------------------------------------------
+
+Bot::Tint Bot::SlotTint(Slot& slot, double now) {
+    Tint shown = Tint::None;
+    for (const Model& model : slot.Models)
+        if (model.Object->ActiveSelf()) {
+            shown = model.Colour;
+            break;
+        }
+    if (shown == Tint::Red || shown == Tint::Blue) {
+        slot.LastPlain = shown;
+        slot.PlainSeenAt = now;
+        return shown;
+    }
+    if (shown == Tint::Any && (slot.PlainSeenAt < 0 || now - slot.PlainSeenAt > BlinkMemory))
+        return Tint::Any;
+    return slot.LastPlain;
+}
+
+void Bot::MeasureTrackSpeed(double now) {
+    eng::Object* track = track_.Get();
+    if (!track) {
+        trackSpeed_ = lastFrameSpeed_ = 0;
+        return;
+    }
+    const float z = track->Position().z;
+    if (trackSamples_ > 0) {
+        const TrackSample& last = trackSampleRing_[(trackSampleHead_ + SpeedSamples - 1) % SpeedSamples];
+        lastFrameSpeed_ = now > last.Time ? static_cast<float>((last.Z - z) / (now - last.Time)) : 0.0f;
+    }
+    trackSampleRing_[trackSampleHead_] = {now, z};
+    trackSampleHead_ = (trackSampleHead_ + 1) % SpeedSamples;
+    trackSamples_ = std::min(trackSamples_ + 1, SpeedSamples);
+    const TrackSample& oldest =
+        trackSampleRing_[(trackSampleHead_ + SpeedSamples - trackSamples_) % SpeedSamples];
+    trackSpeed_ = now > oldest.Time ? static_cast<float>((oldest.Z - z) / (now - oldest.Time)) : 0.0f;
+    // Stopped, or time stands still: the average of the moments before does not count.
+    if (lastFrameSpeed_ <= 0) trackSpeed_ = 0;
+}
+
+void Bot::Look() {
+    const double now = driver_.App().Timing().Game;
+    lanes_ = {};
+    rows_.clear();
+    inReach_ = false;
+    MeasureTrackSpeed(now);
+
+    // The runners: which lane each slot stands in, and the colour it shows.
+    float pairZ = 0;
+    bool pairSeen = false;
+    for (int i = 0; i < 2; ++i) {
+        eng::Object* slotObject = slots_[i].Object.Get();
+        if (!slotObject || !slotObject->ActiveInHierarchy()) continue;
+        const eng::Vec3 at = slotObject->Position();
+        const int lane = at.x < 0 ? 0 : 1;
+        if (lanes_[lane].SlotIndex >= 0) {  // both on one side: nothing to judge by
+            lanes_ = {};
+            return;
+        }
+        lanes_[lane].SlotIndex = i;
+        lanes_[lane].Runner = SlotTint(slots_[i], now);
+        pairZ = at.z;
+        pairSeen = true;
+    }
+    eng::Object* track = track_.Get();
+    if (!pairSeen || !track) return;
+
+    // The cubes and lines ahead.
+    const float travel =
+        std::max(trackSpeed_, lastFrameSpeed_) * StepsBeforeSwap * static_cast<float>(eng::Time::FixedStep) +
+        ReachMargin;
+    for (const eng::Object* group : track->Children()) {
+        if (!IsGroup(*group) || !group->ActiveSelf() || group->IsRemoving()) continue;
+        for (const eng::Object* item : group->Children()) {
+            const std::string& tag = item->Tag();
+            const bool cube = tag == RedCube || tag == BlueCube;
+            if (!cube && tag != RedLine && tag != BlueLine) continue;
+            if (!item->ActiveSelf() || item->IsRemoving()) continue;
+            const eng::Vec3 at = item->Position();
+            const float distance = at.z - pairZ;
+            if (distance > ViewDistance) continue;
+            // Within reach of the next frame's steps: touched before a swap now could take effect,
+            // or just after it. Not a thing to swap for, and no time to swap either: a cube would
+            // go to whichever runner stands there then, and a line still in touch would turn the
+            // runner swapped into it as well.
+            const float touch = (runnerDepth_ + Depth(*item)) / 2;
+            if (distance <= touch + travel) {
+                if (cube) {
+                    if (distance > -ViewBehind) inReach_ = true;
+                    continue;
+                }
+                // A line still in touch sets the colour of the runner in its lane as any line ahead.
+                if (distance <= -touch - ReachMargin) continue;
+                inReach_ = true;
+            } else if (distance <= DenseLookahead) {
+                rows_.push_back(distance);
+            }
+            Sighting& nearest = lanes_[at.x < 0 ? 0 : 1].Nearest;
+            if (nearest.Seen && nearest.Distance <= distance) continue;
+            nearest = {true, cube, tag == RedCube || tag == RedLine ? Tint::Red : Tint::Blue, distance,
+                       item->Id()};
+        }
+    }
+    std::sort(rows_.begin(), rows_.end());
+}
+
+bool Bot::WantsSwap(eng::ObjectId& threat) const {
+    auto plain = [](Tint t) { return t == Tint::Red || t == Tint::Blue; };
+    const Lane& left = lanes_[0];
+    const Lane& right = lanes_[1];
+    // A swap of two runners of one colour changes nothing; a special runner takes every cube.
+    if (!plain(left.Runner) || !plain(right.Runner) || left.Runner == right.Runner) return false;
+
+    auto wrongFor = [](const Lane& lane, Tint runner) {
+        return lane.Nearest.Seen && lane.Nearest.Cube && lane.Nearest.Colour != runner;
+    };
+    const bool leftWrong = wrongFor(left, left.Runner);
+    const bool rightWrong = wrongFor(right, right.Runner);
+    if (!leftWrong && !rightWrong) return false;
+
+    // The lane in danger first; the other lane must not pay for the swap.
+    const int danger = leftWrong && (!rightWrong || left.Nearest.Distance <= right.Nearest.Distance) ? 0 : 1;
+    const Lane& a = lanes_[danger];
+    const Lane& b = lanes_[1 - danger];
+    const float sameRow = SameRowBase + trackSpeed_ * SameRowSeconds;
+    if (b.Nearest.Seen && b.Nearest.Cube) {
+        // Its nearer cube is taken first; the swap comes after it.
+        if (b.Nearest.Distance < a.Nearest.Distance - sameRow) return false;
+        // Cubes side by side: swap only if fewer go wrong.
+        if (b.Nearest.Distance < a.Nearest.Distance + sameRow) {
+            const int asIs = int{wrongFor(a, a.Runner)} + int{wrongFor(b, b.Runner)};
+            const int swapped = int{wrongFor(a, b.Runner)} + int{wrongFor(b, a.Runner)};
+            if (swapped >= asIs) return false;
+        }
+    }
+    threat = a.Nearest.Id;
+    return true;
+}
+
+bool Bot::DenseAhead() const {
+    for (size_t i = 1; i < rows_.size(); ++i) {
+        const float gap = rows_[i] - rows_[i - 1];
+        if (gap >= SameRowGapForDensity && gap < DenseRowGap) return true;
+    }
+    return false;
+}
+
+const Bot::PanelButton* Bot::DrawnPanelButton() const {
+    for (const PanelButton& panelButton : panelButtons_) {
+        const eng::Object* owner = panelButton.Owner.Get();
+        if (!owner || !eng::IsDrawn(*owner)) continue;
+        const auto* button = owner->Get<eng::Button>();
+        if (button && button->Interactable && button->Enabled()) return &panelButton;
+    }
+    return nullptr;
+}
+
+bool Bot::FireButtonsDrawn() const {
+    for (const eng::Handle<eng::Object>& handle : fireButtons_) {
+        const eng::Object* owner = handle.Get();
+        const auto* button = owner ? owner->Get<eng::Button>() : nullptr;
+        if (!button || !eng::IsDrawn(*owner) || !button->Interactable || !button->Enabled()) return false;
+    }
+    return true;
+}
+
+bool Bot::FireInSight() const {
+    for (const eng::Object* root : driver_.App().GetWorld().Roots())
+        if (root->Tag() == FireTag && root->ActiveSelf() && !root->IsRemoving()) return true;
+    return false;
+}
+
+// ---- acting ---------------------------------------------------------------------------------------
+
+Result Bot::Wait(int64_t& framesRun) {
+    Result r = driver_.Frames(1);
+    framesRun = r ? 1 : 0;
+    return r;
+}
+
+Result Bot::TapToSwap(int64_t& framesRun) {
+    const int leftSlotBefore = lanes_[0].SlotIndex;
+    Result r = driver_.Tap();
+    if (!r) {
+        if (driver_.App().QuitRequested()) return r;
+        idleUntil_ = driver_.App().Timing().Real + IdleAfterNothing;
+        return Wait(framesRun);
+    }
+    framesRun = 2;
+    // Did it swap? The slot that stood on the left stands on the right now.
+    eng::Object* slot = leftSlotBefore >= 0 ? slots_[leftSlotBefore].Object.Get() : nullptr;
+    if (slot && slot->Position().x > 0)
+        ++counts_.Swaps;
+    else
+        idleUntil_ = driver_.App().Timing().Real + IdleAfterNothing;
+    return r;
+}
+
+Result Bot::PressPanel(const PanelButton& button, int64_t& framesRun) {
+    Result r = driver_.Press(button.Binding, button.Arg);
+    if (!r) {
+        if (driver_.App().QuitRequested()) return r;
+        idleUntil_ = driver_.App().Timing().Real + IdleAfterNothing;
+        return Wait(framesRun);
+    }
+    ++counts_.Presses;
+    framesRun = 2;
+    return r;
+}
+
+Result Bot::Fight(double now, bool canTap, int64_t& framesRun) {
+    if (!canTap) return Wait(framesRun);
+    if (secondFire_ >= 0) {
+        if (now < secondFireAt_) return Wait(framesRun);
+        const int end = secondFire_;
+        secondFire_ = -1;
+        return PressFire(end, framesRun);
+    }
+    if (now < nextVolleyAt_ || FireInSight()) return Wait(framesRun);
+    const int first = random_.RangeInclusive(0, 1);
+    secondFire_ = 1 - first;
+    secondFireAt_ = now + random_.RangeFloat(0, VolleyGapMax);
+    nextVolleyAt_ = secondFireAt_ + VolleyPause;
+    return PressFire(first, framesRun);
+}
+
+Result Bot::PressFire(int end, int64_t& framesRun) {
+    Result r = driver_.Press(FireBinding, FireArgs[end]);
+    if (!r) {
+        if (driver_.App().QuitRequested()) return r;
+        return Wait(framesRun);
+    }
+    ++counts_.Fires;
+    framesRun = 2;
+    return r;
+}
+
+Result Bot::SetHold(bool hold) {
+    if (hold == holding_) return Result::Done();
+    if (!hold) {
+        holding_ = false;
+        return driver_.Release(SpeedButtonBinding);
+    }
+    Result r = driver_.Hold(SpeedButtonBinding);
+    if (r) {
+        holding_ = true;
+        ++counts_.Holds;
+    }
+    return r;
+}
+
+Result Bot::Stop() { return SetHold(false); }
+
+Result Bot::Play(int64_t frames) {
+    while (frames > 0) {
+        int64_t ran = 0;
+        if (Result r = Step(frames, ran); !r) return r;
+        frames -= ran;
+    }
+    return Result::Done();
+}
+
+Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
+    framesRun = 0;
+    if (maxFrames <= 0) return Result::Done();
+    if (Result r = driver_.EnsureScene(); !r) return r;
+    if (SceneChanged()) {
+        // A finger left resting from the scene before comes up first.
+        SetHold(false);
+        FindScene();
+    }
+    Look();
+    const double now = driver_.App().Timing().Game;
+    const bool canTap = maxFrames >= 2 && driver_.App().Timing().Real >= idleUntil_;
+
+    // Panels: help pages, the continue offer, the notices.
+    if (const PanelButton* panelButton = DrawnPanelButton()) {
+        if (holding_) {
+            SetHold(false);
+            return Wait(framesRun);
+        }
+        return canTap ? PressPanel(*panelButton, framesRun) : Wait(framesRun);
+    }
+
+    // The orange fight: volleys of a fire from each end.
+    if (FireButtonsDrawn()) {
+        if (holding_) {
+            SetHold(false);
+            return Wait(framesRun);
+        }
+        return Fight(now, canTap, framesRun);
+    }
+    secondFire_ = -1;
+
+    // The speed button: one change of the finger per step, so a tap never shares its frame with it
+    // (a finger lifting in the frame of a tap would stand first in the touch order and hide the tap).
+    const bool dense = DenseAhead();
+    const eng::Object* speedButton = speedButton_.Get();
+    const bool speedButtonDrawn = speedButton && eng::IsDrawn(*speedButton);
+    if (holding_ && (!Running() || dense || now >= holdUntil_ || !speedButtonDrawn)) {
+        SetHold(false);
+        return Wait(framesRun);
+    }
+    if (!holding_ && Running() && !dense && speedButtonDrawn && now >= nextHoldThought_) {
+        nextHoldThought_ = now + HoldThoughtEvery;
+        if (random_.Value01() < HoldChance) {
+            holdUntil_ = now + random_.RangeFloat(HoldMin, HoldMax);
+            if (SetHold(true)) return Wait(framesRun);
+        }
+    }
+
+    // A late reaction: nothing until the cube has gone, then, a moment after, the tap that came
+    // too late.
+    if (lateFor_ != eng::ObjectId{} && !Alive(lateFor_)) {
+        lateFor_ = {};
+        lateUntil_ = now + random_.RangeFloat(LateDelayMin, LateDelayMax);
+        lateTapDue_ = true;
+    }
+    if (Alive(lateFor_) || now < lateUntil_) return Wait(framesRun);
+    if (lateTapDue_) {
+        if (maxFrames < 2) return Wait(framesRun);
+        lateTapDue_ = false;
+        return TapToSwap(framesRun);
+    }
+
+    eng::ObjectId threat;
+    if (!WantsSwap(threat)) return Wait(framesRun);
+    if (threat != threat_) {
+        threat_ = threat;
+        ++counts_.Threats;
+        if (random_.Value01() >= skill_) {
+            ++counts_.Late;
+            lateFor_ = threat;
+            return Wait(framesRun);
+        }
+    }
+    // The swap waits for what is touching the runners now.
+    return canTap && !inReach_ ? TapToSwap(framesRun) : Wait(framesRun);
+}
+
+}  // namespace swapline::qa

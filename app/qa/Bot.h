@@ -1,0 +1,188 @@
+#pragma once
+// The computer player of the QA runner: plays the single run (scene "Level 1") as a player would,
+// for bot runs, soak tests and benchmarks.
+//
+// It sees only what a player sees on the screen:
+// - the runner shown in each lane (the shown model of each slot under "Pair", and the side it
+//   stands on); a special runner counts as taking every cube, and while it blinks, the red or blue
+//   runner it blinks with is the colour it will return to;
+// - the cubes and lines ahead of the pair, up to ViewDistance: objects tagged "Red Cube",
+//   "Blue Cube", "Red Line", "Blue Line" in the groups that the track carries;
+// - how fast the track comes toward it, and which buttons are drawn.
+// It acts only as a player does, through the driver: taps on the play area, a finger resting on the
+// speed button and lifting from it, and presses of drawn buttons. It never writes fields or prefs.
+//
+// How it plays:
+// - Swapping. For each lane it takes the nearest cube or line ahead (cubes already being touched are
+//   past changing). A lane is in danger when that object is a cube of the other colour than the
+//   lane's runner. A swap exchanges both lanes, so before swapping it looks at the other lane: a
+//   nearer cube there is taken first (it waits), and a cube at about the same distance is weighed
+//   with it: it swaps only when fewer cubes go wrong that way, so hearts are kept. A line ahead
+//   makes a lane safe from a swap: the line sets the runner's colour anyway.
+// - Missing. Each time it must swap for a new cube, it reacts in time with probability Skill;
+//   otherwise it reacts late: it does nothing until the cube has been taken (wrong), and taps a
+//   human-like moment (LateDelayMin..LateDelayMax) after it, whether or not that tap still helps.
+// - The speed button: on clear stretches it sometimes holds it for a few seconds, and lifts the
+//   finger before a dense stretch (rows of cubes and lines closer than DenseRowGap) comes near.
+// - The orange fight: it fires from both ends in volleys, the second fire up to a second after the
+//   first (so that the fires meet at different places along the bar), a volley whenever no fire is
+//   left in sight, until the fight is over.
+// - Panels: it turns the help pages (the fight's too), declines every continue offer (the offer's
+//   cancel), closes the no-video notice, and after a won fight takes the results rather than
+//   running on. It never pauses, restarts or leaves the run.
+// - Its own random generator is seeded from the run's seed: the game's random draws are the same
+//   with or without it, and a run with the same seed and skill repeats frame for frame.
+//
+// A step looks once and then lets the game run: one frame, or the two frames of a tap or a press.
+// Looking reuses its buffers: once the run is going it makes no heap allocations.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/qa/GameDriver.h"
+#include "platform/Handle.h"
+#include "platform/Random.h"
+
+namespace eng {
+class Object;
+}
+
+namespace swapline::qa {
+
+class Bot {
+public:
+    // How far ahead of the pair it looks, in track units (the length of about three groups).
+    static constexpr float ViewDistance = 60;
+    // Rows (cubes and lines at one distance) closer than this call for quick swaps.
+    static constexpr float DenseRowGap = 4.5f;
+    // How long a late reaction comes after the cube, in seconds of game time.
+    static constexpr float LateDelayMin = 0.15f, LateDelayMax = 0.45f;
+
+    struct Counts {
+        int64_t Threats = 0;  // cubes it had to swap for, each counted once
+        int64_t Late = 0;     // of those, the ones it reacted to too late
+        int64_t Swaps = 0;    // taps that swapped the runners (late ones included)
+        int64_t Holds = 0;    // times it put a finger on the speed button
+        int64_t Presses = 0;  // buttons of panels pressed
+        int64_t Fires = 0;    // presses of the orange fight's fire buttons
+    };
+
+    // Skill is clamped to 0..1. The generator is seeded from seed (the run's seed).
+    Bot(GameDriver& driver, double skill, uint64_t seed);
+    // Lifts its finger from the speed button, as Stop.
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    double Skill() const { return skill_; }
+    void SetSkill(double skill);
+    const Counts& Done() const { return counts_; }
+    bool HoldsSpeedButton() const { return holding_; }
+
+    // Looks, acts and lets the game run at most maxFrames frames (at least 1); framesRun says how
+    // many ran. A tap or a press needs two frames: with fewer left it waits a frame instead.
+    // Fails only when the game cannot run (it has quit); a press the game refuses is tried again later.
+    Result Step(int64_t maxFrames, int64_t& framesRun);
+    // Plays that many frames.
+    Result Play(int64_t frames);
+    // Lifts its finger from the speed button if it rests there (seen in the next frame).
+    Result Stop();
+
+private:
+    enum class Tint { None, Red, Blue, Any };
+
+    struct Model {
+        eng::Object* Object = nullptr;
+        Tint Colour = Tint::None;
+    };
+    struct Slot {
+        eng::Handle<eng::Object> Object;
+        std::vector<Model> Models;
+        Tint LastPlain = Tint::None;
+        double PlainSeenAt = -1;
+    };
+    struct Sighting {
+        bool Seen = false;
+        bool Cube = false;
+        Tint Colour = Tint::None;
+        float Distance = 0;
+        eng::ObjectId Id;
+    };
+    struct TrackSample {
+        double Time = 0;
+        float Z = 0;
+    };
+    // Samples of the track's place for its speed: 12 frames of 1/60 s are 15 fixed steps of 1/75 s.
+    static constexpr int SpeedSamples = 12;
+    struct Lane {
+        Tint Runner = Tint::None;
+        int SlotIndex = -1;
+        Sighting Nearest;
+    };
+    // A button of a panel that the bot answers, by its binding.
+    struct PanelButton {
+        eng::Handle<eng::Object> Owner;
+        const char* Binding = "";
+        std::string Arg;
+    };
+
+    void FindScene();
+    bool SceneChanged() const;
+    void Look();
+    void MeasureTrackSpeed(double now);
+    Tint SlotTint(Slot& slot, double now);
+    bool WantsSwap(eng::ObjectId& threat) const;
+    bool DenseAhead() const;
+    bool Running() const { return trackSpeed_ > 0; }
+    const PanelButton* DrawnPanelButton() const;
+    bool FireButtonsDrawn() const;
+    bool FireInSight() const;
+
+    Result Wait(int64_t& framesRun);
+    Result TapToSwap(int64_t& framesRun);
+    Result PressPanel(const PanelButton& button, int64_t& framesRun);
+    Result Fight(double now, bool canTap, int64_t& framesRun);
+    Result PressFire(int end, int64_t& framesRun);
+    Result SetHold(bool hold);
+
+    GameDriver& driver_;
+    double skill_;
+    eng::RandomGenerator random_;
+    Counts counts_;
+
+    // What it found in the present scene; found again when the scene changes.
+    eng::Handle<eng::Object> sceneMark_;  // the first root of the scene it looked at
+    eng::Handle<eng::Object> track_;      // the object that carries the track
+    eng::Handle<eng::Object> speedButton_;
+    std::array<eng::Handle<eng::Object>, 2> fireButtons_;  // far end, near end
+    std::array<Slot, 2> slots_;
+    float runnerDepth_ = 0;  // along the track, for when a runner touches what comes
+    std::vector<PanelButton> panelButtons_;
+
+    // What it saw last.
+    std::array<Lane, 2> lanes_;
+    std::vector<float> rows_;  // distances of the cubes and lines ahead, for the density look
+    bool inReach_ = false;     // a cube or line touches a runner, or will within the next frame
+    std::array<TrackSample, SpeedSamples> trackSampleRing_{};
+    int trackSamples_ = 0;
+    int trackSampleHead_ = 0;
+    float trackSpeed_ = 0;      // units per second of game time toward the pair, over the samples
+    float lastFrameSpeed_ = 0;  // over the last step alone
+
+    // Reactions.
+    eng::ObjectId threat_;     // the cube it decided about last
+    eng::ObjectId lateFor_;    // the cube it reacts late to, while it exists
+    double lateUntil_ = 0;     // and the delay after it
+    bool lateTapDue_ = false;  // the late tap, once the delay is over
+    double idleUntil_ = 0;     // real time: after a tap that swapped nothing, or a refused press
+    int secondFire_ = -1;      // the end whose fire follows in the volley under way
+    double secondFireAt_ = 0;
+    double nextVolleyAt_ = 0;
+    bool holding_ = false;
+    double holdUntil_ = 0;
+    double nextHoldThought_ = 0;
+};
+
+}  // namespace swapline::qa

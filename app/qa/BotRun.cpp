@@ -1,0 +1,127 @@
+#include "app/qa/BotRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "app/core/GameSession.h"
+#include "app/qa/Dump.h"
+#include "menu/ControllVariables.h"
+#include "platform/World.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
+#include "platform/ui/Canvas.h"
+#include "run/SceneManager.h"
+#include "save/Keys.h"
+
+namespace swapline::qa {
+
+namespace {
+
+// The menu's first start writes these (MenuSceneManager, ControllVariables), in this order.
+void SetUpStore(PrefsStore& store, int bestScore) {
+    using CV = ControllVariables;
+    store.SetInt(keys::Music, 1);
+    store.SetInt(keys::Sound, 1);
+    store.SetInt(keys::SpeedUpMaxNum, CV::SpeedUpMaxNum_Min);
+    store.SetInt(keys::ShildNum, CV::ShildNum_Min);
+    store.SetInt(keys::ElectricityNum, CV::ElectricityNum_Min);
+    store.SetInt(keys::ExtraChanceNum, CV::ExtraChanceNum_Min);
+    store.SetInt(keys::ExteaHeartsNum, CV::ExtraHeartsNum_Min);
+    store.SetInt(keys::BombNum, CV::BombNum_Min);
+    store.SetInt(keys::ColorInverterNum, CV::ColorInverterNum_Min);
+    store.SetInt(keys::BumpNum, CV::BumpNum_Min);
+    store.SetInt(keys::AutorunTime, CV::AutorunTime_Min);
+    store.SetInt(keys::TotalCoins, CV::CoinNum_Min);
+    store.SetInt(keys::BestScore, bestScore);
+}
+
+// Appends each milestone of the array in force that the score has reached and that is not yet
+// listed for that array.
+class MilestoneLog {
+public:
+    void Look(std::vector<int>& out) {
+        const SceneManager::Limits& limits = SceneManager::ScoreLimitations.Get();
+        if (limits != limits_) {
+            limits_ = limits;
+            reached_ = 0;
+        }
+        const int score = SceneManager::Score;
+        while (reached_ < static_cast<int>(limits_.size()) && score >= limits_[static_cast<size_t>(reached_)])
+            out.push_back(limits_[static_cast<size_t>(reached_++)]);
+    }
+
+private:
+    SceneManager::Limits limits_{};
+    int reached_ = 0;
+};
+
+}  // namespace
+
+std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& error) {
+    // The runs decline every video; the scripted service answers the requests that a game over makes.
+    eng::ScriptedRewardedVideoService ads;
+    SessionConfig config;
+    config.Seed = setup.Seed;
+    config.Now = setup.Now;
+    config.Settings = setup.Settings;
+    config.Ads = &ads;
+    config.FirstScene.clear();
+    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
+    if (!session) return std::nullopt;
+
+    SetUpStore(session->Store(), setup.BestScore);
+    GameDriver driver(*session, Fps, "Level 1");
+    if (setup.Prepare) setup.Prepare(driver);
+    if (Result r = driver.LoadScene("Level 1"); !r) {
+        error = r.Error;
+        return std::nullopt;
+    }
+    const int coinsBefore = session->Store().GetInt(keys::TotalCoins);
+
+    eng::Application& app = session->App();
+    eng::World& world = app.GetWorld();
+    const eng::Handle<eng::Object> results = world.FindIncludingHidden("GameoverPanel");
+    Bot bot(driver, setup.Skill, setup.Seed);
+    BotRunResult run;
+    MilestoneLog milestones;
+    // Time stands still while a panel holds it; a run that stays so for as long again as it may last
+    // is over too.
+    const double maxSeconds = std::max(setup.MaxSeconds, 0.0);
+    const int64_t frameLimit = static_cast<int64_t>(std::ceil(maxSeconds * Fps)) * 2 + 10 * Fps;
+    int64_t frames = 0;
+    for (;;) {
+        run.ObjectsPeak = std::max(run.ObjectsPeak, static_cast<int64_t>(world.LiveObjectCount()));
+        milestones.Look(run.Milestones);
+        const eng::Object* panel = results.Get();
+        if (panel && eng::IsDrawn(*panel)) {
+            run.Ended = true;
+            break;
+        }
+        if (app.Timing().Game >= maxSeconds - 1e-9 || frames >= frameLimit) break;
+        int64_t ran = 0;
+        if (!bot.Step(std::numeric_limits<int64_t>::max(), ran)) break;  // the game has quit
+        frames += ran;
+    }
+
+    run.Score = SceneManager::Score;
+    run.MaxScore = std::max<int>(SceneManager::MaxScore, SceneManager::Score);
+    run.Seconds = std::round(app.Timing().Game * 1000) / 1000;
+    run.Coins = session->Store().GetInt(keys::TotalCoins) - coinsBefore;
+    run.Actions = bot.Done();
+    return run;
+}
+
+std::string BotRun::Line(int64_t run, const BotRunResult& result) {
+    Json line = Json::object();
+    line["run"] = run;
+    line["score"] = result.Score;
+    line["maxScore"] = result.MaxScore;
+    line["seconds"] = result.Seconds;
+    line["milestones"] = result.Milestones;
+    line["coins"] = result.Coins;
+    line["objectsPeak"] = result.ObjectsPeak;
+    return Dump::ToLine(line);
+}
+
+}  // namespace swapline::qa

@@ -1,0 +1,75 @@
+#pragma once
+// One run of the computer player, as `swapline --headless --bot` plays each of its runs: a fresh
+// session (its own temporary store and seed), scene "Level 1" from its start to its end (the
+// results shown, every continue declined) or to a limit of game time, frames of 1/60 s played as
+// fast as the machine allows.
+//
+// The store is the one a player has after the menu's first start (music and sound on, the
+// upgrades' first values, 200 diamonds), with a best score of PresetBestScore: no help page opens
+// and the run begins with the first stretch instead of the tutorial.
+//
+// What the run reports:
+//   score        SceneManager.Score at the end,
+//   maxScore     the run's best score: SceneManager.MaxScore, or the score when it is higher (a run
+//                cut at the time limit has not yet folded its score into MaxScore),
+//   seconds      game seconds played,
+//   milestones   the milestone scores reached, in order, each once for each milestone array (after
+//                an orange fight the next array's scores follow),
+//   coins        diamonds the run earned (the saved total at the end less the one at the start),
+//   objectsPeak  the most live objects seen, looked at after every step of the bot (every frame
+//                but the first of a tap's or a press's two).
+//
+//     BotRunSetup setup;
+//     setup.Seed = 7;
+//     std::string error;
+//     std::optional<BotRunResult> run = BotRun::Play(setup, error);
+//     std::cout << BotRun::Line(0, *run) << '\n';
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/qa/Bot.h"
+#include "app/qa/GameDriver.h"
+#include "platform/Clock.h"
+#include "save/BuildSettings.h"
+
+namespace swapline::qa {
+
+struct BotRunSetup {
+    double Skill = 1;
+    uint64_t Seed = 1;
+    double MaxSeconds = 600;           // of game time
+    std::optional<eng::DateTime> Now;  // the clock's start; none: the local time
+    BuildSettings Settings;
+    int BestScore = 30;
+    // Called after the store is set up and before the scene loads: a test's changes to the store or
+    // to class-wide fields go here.
+    std::function<void(GameDriver&)> Prepare;
+};
+
+struct BotRunResult {
+    int Score = 0;
+    int MaxScore = 0;
+    double Seconds = 0;
+    std::vector<int> Milestones;
+    int Coins = 0;
+    int64_t ObjectsPeak = 0;
+    bool Ended = false;   // the results were shown (otherwise the time limit cut the run)
+    Bot::Counts Actions;  // what the bot did
+};
+
+class BotRun {
+public:
+    static constexpr int Fps = 60;
+
+    // Plays the run; none, with the reason, when the game cannot start.
+    static std::optional<BotRunResult> Play(const BotRunSetup& setup, std::string& error);
+    // The run's JSON line:
+    // {"run":i,"score":…,"maxScore":…,"seconds":…,"milestones":[…],"coins":…,"objectsPeak":…}
+    static std::string Line(int64_t run, const BotRunResult& result);
+};
+
+}  // namespace swapline::qa
