@@ -25,9 +25,6 @@ constexpr std::string_view GroupTags[2] = {"LineGPs", "6Line"};
 constexpr std::string_view RedCube = "Red Cube", BlueCube = "Blue Cube", RedLine = "Red Line",
                            BlueLine = "Blue Line";
 constexpr const char* SpeedButtonBinding = "CameraController.SpeedUp";
-constexpr const char* FireBinding = "OrangeFight.PlayerFire";
-constexpr const char* FireArgs[2] = {"0", "1"};
-constexpr std::string_view FireTag = "Fire";
 // In the order it answers them when several are drawn: the no-video notice lies over the offer.
 constexpr const char* PanelBindings[] = {"SceneManager.Close", "OrangeFight.ClosePanel",
                                          "SceneManager.Cancel", "SceneManager.ForcedEnd",
@@ -54,11 +51,6 @@ constexpr float HoldMin = 1.5f, HoldMax = 4.0f;
 // After a tap that swapped nothing (the run is over, or the fight holds the pair) or a refused
 // press, it waits this long (in real time: a panel may hold the game's time) before trying again.
 constexpr double IdleAfterNothing = 0.5;
-// The orange fight: the second fire of a volley follows the first by up to this long, so that the
-// fires meet somewhere along the bar rather than always in its middle; the next volley waits until
-// no fire is left in sight, and a moment more.
-constexpr float VolleyGapMax = 1.0f;
-constexpr double VolleyPause = 0.3;
 
 bool IsGroup(const eng::Object& o) { return o.Tag() == GroupTags[0] || o.Tag() == GroupTags[1]; }
 
@@ -99,7 +91,6 @@ void Bot::FindScene() {
     sceneMark_ = world.Roots().empty() ? nullptr : world.Roots().front();
     track_ = world.FindIncludingHidden(TrackName);
     speedButton_.Reset();
-    for (eng::Handle<eng::Object>& fire : fireButtons_) fire.Reset();
     panelButtons_.clear();
     for (Slot& slot : slots_) slot = Slot{};
     runnerDepth_ = 0;
@@ -133,13 +124,11 @@ void Bot::FindScene() {
             panelButtons_.push_back({&button->Owner(), binding, arg});
         }
     }
-    for (eng::Component* component : world.ComponentsInOrder()) {
-        auto* button = dynamic_cast<eng::Button*>(component);
-        if (!button) continue;
-        if (button->HasBinding(SpeedButtonBinding, {})) speedButton_ = &button->Owner();
-        for (size_t end = 0; end < 2; ++end)
-            if (button->HasBinding(FireBinding, FireArgs[end])) fireButtons_[end] = &button->Owner();
-    }
+    for (eng::Component* component : world.ComponentsInOrder())
+        if (auto* button = dynamic_cast<eng::Button*>(component);
+            button && button->HasBinding(SpeedButtonBinding, {}))
+            speedButton_ = &button->Owner();
+    fight_.Find(world);
 
     trackSamples_ = 0;
     trackSampleHead_ = 0;
@@ -151,8 +140,6 @@ void Bot::FindScene() {
     lateUntil_ = 0;
     lateTapDue_ = false;
     idleUntil_ = 0;
-    secondFire_ = -1;
-    nextVolleyAt_ = 0;
 }
 
 // ---- looking --------------------------------------------------------------------------------------
@@ -312,21 +299,6 @@ const Bot::PanelButton* Bot::DrawnPanelButton() const {
     return nullptr;
 }
 
-bool Bot::FireButtonsDrawn() const {
-    for (const eng::Handle<eng::Object>& handle : fireButtons_) {
-        const eng::Object* owner = handle.Get();
-        const auto* button = owner ? owner->Get<eng::Button>() : nullptr;
-        if (!button || !eng::IsDrawn(*owner) || !button->Interactable || !button->Enabled()) return false;
-    }
-    return true;
-}
-
-bool Bot::FireInSight() const {
-    for (const eng::Object* root : driver_.App().GetWorld().Roots())
-        if (root->Tag() == FireTag && root->ActiveSelf() && !root->IsRemoving()) return true;
-    return false;
-}
-
 // ---- acting ---------------------------------------------------------------------------------------
 
 Result Bot::Wait(int64_t& framesRun) {
@@ -361,33 +333,6 @@ Result Bot::PressPanel(const PanelButton& button, int64_t& framesRun) {
         return Wait(framesRun);
     }
     ++counts_.Presses;
-    framesRun = 2;
-    return r;
-}
-
-Result Bot::Fight(double now, bool canTap, int64_t& framesRun) {
-    if (!canTap) return Wait(framesRun);
-    if (secondFire_ >= 0) {
-        if (now < secondFireAt_) return Wait(framesRun);
-        const int end = secondFire_;
-        secondFire_ = -1;
-        return PressFire(end, framesRun);
-    }
-    if (now < nextVolleyAt_ || FireInSight()) return Wait(framesRun);
-    const int first = random_.RangeInclusive(0, 1);
-    secondFire_ = 1 - first;
-    secondFireAt_ = now + random_.RangeFloat(0, VolleyGapMax);
-    nextVolleyAt_ = secondFireAt_ + VolleyPause;
-    return PressFire(first, framesRun);
-}
-
-Result Bot::PressFire(int end, int64_t& framesRun) {
-    Result r = driver_.Press(FireBinding, FireArgs[end]);
-    if (!r) {
-        if (driver_.App().QuitRequested()) return r;
-        return Wait(framesRun);
-    }
-    ++counts_.Fires;
     framesRun = 2;
     return r;
 }
@@ -440,14 +385,19 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
     }
 
     // The orange fight: volleys of a fire from each end.
-    if (FireButtonsDrawn()) {
+    if (fight_.ButtonsDrawn()) {
         if (holding_) {
             SetHold(false);
             return Wait(framesRun);
         }
-        return Fight(now, canTap, framesRun);
+        if (!canTap) return Wait(framesRun);
+        Result r = fight_.Step(driver_, random_, skill_, framesRun);
+        counts_.Fires = fight_.Done().Fires;
+        counts_.Volleys = fight_.Done().Volleys;
+        counts_.MistimedVolleys = fight_.Done().Mistimed;
+        return r;
     }
-    secondFire_ = -1;
+    fight_.Forget();
 
     // The speed button: one change of the finger per step, so a tap never shares its frame with it
     // (a finger lifting in the frame of a tap would stand first in the touch order and hide the tap).

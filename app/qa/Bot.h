@@ -24,9 +24,8 @@
 //   human-like moment (LateDelayMin..LateDelayMax) after it, whether or not that tap still helps.
 // - The speed button: on clear stretches it sometimes holds it for a few seconds, and lifts the
 //   finger before a dense stretch (rows of cubes and lines closer than DenseRowGap) comes near.
-// - The orange fight: it fires from both ends in volleys, the second fire up to a second after the
-//   first (so that the fires meet at different places along the bar), a volley whenever no fire is
-//   left in sight, until the fight is over.
+// - The orange fight (BotFight): volleys of one fire from each end, timed so that the fires meet
+//   over an unbroken cube; with probability 1 - Skill a volley is mistimed.
 // - Panels: it turns the help pages (the fight's too), declines every continue offer (the offer's
 //   cancel), closes the no-video notice, and after a won fight takes the results rather than
 //   running on. It never pauses, restarts or leaves the run.
@@ -41,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "app/qa/BotFight.h"
 #include "app/qa/GameDriver.h"
 #include "platform/Handle.h"
 #include "platform/Random.h"
@@ -67,6 +67,8 @@ public:
         int64_t Holds = 0;    // times it put a finger on the speed button
         int64_t Presses = 0;  // buttons of panels pressed
         int64_t Fires = 0;    // presses of the orange fight's fire buttons
+        int64_t Volleys = 0;  // of a fire from each end
+        int64_t MistimedVolleys = 0;
     };
 
     // Skill is clamped to 0..1. The generator is seeded from seed (the run's seed).
@@ -137,14 +139,10 @@ private:
     bool DenseAhead() const;
     bool Running() const { return trackSpeed_ > 0; }
     const PanelButton* DrawnPanelButton() const;
-    bool FireButtonsDrawn() const;
-    bool FireInSight() const;
 
     Result Wait(int64_t& framesRun);
     Result TapToSwap(int64_t& framesRun);
     Result PressPanel(const PanelButton& button, int64_t& framesRun);
-    Result Fight(double now, bool canTap, int64_t& framesRun);
-    Result PressFire(int end, int64_t& framesRun);
     Result SetHold(bool hold);
 
     GameDriver& driver_;
@@ -156,10 +154,10 @@ private:
     eng::Handle<eng::Object> sceneMark_;  // the first root of the scene it looked at
     eng::Handle<eng::Object> track_;      // the object that carries the track
     eng::Handle<eng::Object> speedButton_;
-    std::array<eng::Handle<eng::Object>, 2> fireButtons_;  // far end, near end
     std::array<Slot, 2> slots_;
     float runnerDepth_ = 0;  // along the track, for when a runner touches what comes
     std::vector<PanelButton> panelButtons_;
+    BotFight fight_;
 
     // What it saw last.
     std::array<Lane, 2> lanes_;
@@ -177,9 +175,6 @@ private:
     double lateUntil_ = 0;     // and the delay after it
     bool lateTapDue_ = false;  // the late tap, once the delay is over
     double idleUntil_ = 0;     // real time: after a tap that swapped nothing, or a refused press
-    int secondFire_ = -1;      // the end whose fire follows in the volley under way
-    double secondFireAt_ = 0;
-    double nextVolleyAt_ = 0;
     bool holding_ = false;
     double holdUntil_ = 0;
     double nextHoldThought_ = 0;

@@ -19,7 +19,11 @@
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "run/Activations.h"
 #include "run/CameraController.h"
+#include "run/OrangeFight.h"
+#include "run/OrangeRewards.h"
+#include "run/PlayerCollisions.h"
 #include "run/SceneManager.h"
 #include "scenes/SceneKit.h"
 #include "tests/app/Swapline.h"
@@ -306,6 +310,86 @@ TEST(BotRuns, ARunEndsWithTheResultsAndItsCoinsAreTheRunsEarnings) {
     const float ratio = max >= 500 ? 0.5f : max >= 200 ? 0.4f : max >= 70 ? 0.3f : 0.0f;
     EXPECT_EQ(run->Coins, static_cast<int>(ratio * static_cast<float>(max)));
     EXPECT_LT(run->Seconds, 600);
+}
+
+// ---- the orange fight -----------------------------------------------------------------------------
+
+// The fight opened from the orange milestone, with this much electricity, the track stopped so that
+// no cube of the run interferes; the bot takes it from the opening on (and closes the fight's help).
+class BotFightScenario : public Level1Fixture {
+protected:
+    void ReachTheFight(int electricity) {
+        StartRun();
+        Store().SetInt(keys::ElectricityNum, electricity);
+        LoadScene("Level 1");
+        ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+        ASSERT_TRUE(SetField("CameraController.speed", "0"));
+        Activations& parts = Controller<Activations>();
+        for (PlayerCollisions* slot : {parts.LeftPlayerCollisions, parts.RightPlayerCollisions}) {
+            slot->CanActivePurple = false;
+            slot->CanActiveGreen = false;
+            slot->CanActiveBlack = false;
+        }
+        ASSERT_TRUE(SetField("SceneManager.Score", "499"));
+        eng::Object& cube = App().GetWorld().Create("Red Cube");
+        cube.SetTag("Red Cube");
+        parts.LeftPlayerCollisions->TrueCollision(cube);
+        ASSERT_TRUE(FieldBool("SceneManager.IsOrangeWave"));
+    }
+
+    bool FireInSight() {
+        for (const eng::Object* root : App().GetWorld().Roots())
+            if (root->CompareTag("Fire") && !root->IsRemoving()) return true;
+        return false;
+    }
+
+    // The bot plays until every fire is spent and none flies any more (or a minute has passed), and
+    // the last strike has fallen.
+    void FightItOut(qa::Bot& bot) {
+        const double until = App().Timing().Game + 60;
+        while (App().Timing().Game < until && !(OrangeFight::FireNum <= 0 && !FireInSight())) {
+            int64_t ran = 0;
+            ASSERT_TRUE(bot.Step(1000, ran)) << "the game stopped";
+        }
+        ASSERT_EQ(OrangeFight::FireNum.Get(), 0) << "the bot fired every fire";
+        ASSERT_TRUE(Run(0.5));  // the last strike reaches its cube
+    }
+};
+
+TEST_F(BotFightScenario, AimedVolleysBreakACubeEachAndAtSkillZeroNoneIsAimed) {
+    constexpr int Electricity = 7;  // 14 fires: seven volleys
+    constexpr int Cubes = OrangeRewards::SlotCount;
+    ReachTheFight(Electricity);
+    {
+        qa::Bot bot(Driver(), 1, 11);
+        FightItOut(bot);
+        EXPECT_EQ(bot.Done().Volleys, Electricity);
+        EXPECT_EQ(bot.Done().MistimedVolleys, 0);
+        EXPECT_EQ(Cubes - OrangeFight::FightCubeNum.Get(), Electricity) << "every meeting was over an unbroken cube";
+        EXPECT_FALSE(Shown("FightHelpPanel")) << "it closed the fight's help";
+    }
+    ReachTheFight(Electricity);
+    {
+        qa::Bot bot(Driver(), 0, 11);
+        FightItOut(bot);
+        EXPECT_EQ(bot.Done().Volleys, Electricity);
+        EXPECT_EQ(bot.Done().MistimedVolleys, Electricity) << "at skill 0 no volley is aimed";
+        EXPECT_GE(Cubes - OrangeFight::FightCubeNum.Get(), 1) << "mistimed fires still meet over the bar";
+    }
+}
+
+TEST_F(BotFightScenario, WithFiresEnoughItClearsTheBarOneVolleyPerCubeEndsIncluded) {
+    // With fires enough for the whole bar, aimed volleys clear it and the fight is won.
+    ReachTheFight(7);
+    qa::Bot bot(Driver(), 1, 5);
+    const double until = App().Timing().Game + 120;
+    while (App().Timing().Game < until && OrangeFight::FightCubeNum > 0) {
+        if (OrangeFight::FireNum < 2) OrangeFight::FireNum = 2;  // keep it going past its electricity
+        int64_t ran = 0;
+        ASSERT_TRUE(bot.Step(1000, ran));
+    }
+    EXPECT_EQ(OrangeFight::FightCubeNum.Get(), 0);
+    EXPECT_EQ(bot.Done().Volleys, OrangeRewards::SlotCount) << "one volley per cube, none wasted";
 }
 
 // ---- the object count over a long run -------------------------------------------------------------
