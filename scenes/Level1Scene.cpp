@@ -621,7 +621,9 @@ void BuildLevel1Scene(eng::World& world) {
     kit::Button(world, endLayer, "ContinueButton", "Continue?", At({0.5f, 0.55f}, {}, {560, 170}))
         .OnClick("SceneManager.Continue", [&sceneManager] { sceneManager.Continue(); });
 
-    eng::Object& gameoverPanel = kit::Panel(world, endLayer, "GameoverPanel", kit::PanelColor);
+    // Opaque: the continue button of the layer lies under it.
+    eng::Object& gameoverPanel =
+        kit::Panel(world, endLayer, "GameoverPanel", {kit::PanelColor.r, kit::PanelColor.g, kit::PanelColor.b, 1});
     kit::Label(world, gameoverPanel, "GameoverTitle", "Run Over", At({0.5f, 0}, {0, 220}, {900, 160}), 120, kit::White,
                true);
     std::vector<eng::Object*> stars;
