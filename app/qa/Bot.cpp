@@ -392,9 +392,7 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
         }
         if (!canTap) return Wait(framesRun);
         Result r = fight_.Step(driver_, random_, skill_, framesRun);
-        counts_.Fires = fight_.Done().Fires;
-        counts_.Volleys = fight_.Done().Volleys;
-        counts_.MistimedVolleys = fight_.Done().Mistimed;
+        counts_.Fight = fight_.Done();
         return r;
     }
     fight_.Forget();

@@ -61,14 +61,12 @@ public:
     static constexpr float LateDelayMin = 0.15f, LateDelayMax = 0.45f;
 
     struct Counts {
-        int64_t Threats = 0;  // cubes it had to swap for, each counted once
-        int64_t Late = 0;     // of those, the ones it reacted to too late
-        int64_t Swaps = 0;    // taps that swapped the runners (late ones included)
-        int64_t Holds = 0;    // times it put a finger on the speed button
-        int64_t Presses = 0;  // buttons of panels pressed
-        int64_t Fires = 0;    // presses of the orange fight's fire buttons
-        int64_t Volleys = 0;  // of a fire from each end
-        int64_t MistimedVolleys = 0;
+        int64_t Threats = 0;    // cubes it had to swap for, each counted once
+        int64_t Late = 0;       // of those, the ones it reacted to too late
+        int64_t Swaps = 0;      // taps that swapped the runners (late ones included)
+        int64_t Holds = 0;      // times it put a finger on the speed button
+        int64_t Presses = 0;    // buttons of panels pressed
+        BotFight::Tally Fight;  // the orange fight's presses and volleys
     };
 
     // Skill is clamped to 0..1. The generator is seeded from seed (the run's seed).

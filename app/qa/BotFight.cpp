@@ -126,7 +126,8 @@ Result BotFight::Step(GameDriver& driver, eng::RandomGenerator& random, double s
 
     if (volley_.Open) {
         const float otherEnd = bar.Ends[static_cast<size_t>(volley_.Second)];
-        if (!volley_.FirstFire.Get()) volley_.FirstFire = FireNearest(world, bar.Ends[static_cast<size_t>(1 - volley_.Second)]);
+        if (!volley_.FirstFire.Get())
+            volley_.FirstFire = FireNearest(world, bar.Ends[static_cast<size_t>(1 - volley_.Second)]);
         const eng::Object* first = volley_.FirstFire.Get();
         if (!first || first->IsRemoving()) {
             // Gone before its partner left (the fight ended under it): the volley is over.

@@ -62,13 +62,13 @@ private:
         int Cubes = 0;                // unbroken cubes on it
     };
     struct Volley {
-        bool Open = false;      // the first fire is out, the second not yet
-        int Second = -1;        // the end that fires second
-        float Target = 0;       // where the fires are to meet, along the track
+        bool Open = false;  // the first fire is out, the second not yet
+        int Second = -1;    // the end that fires second
+        float Target = 0;   // where the fires are to meet, along the track
         bool Aimed = true;
-        double SecondAt = 0;    // a mistimed volley's second fire, in game time
+        double SecondAt = 0;  // a mistimed volley's second fire, in game time
         eng::Handle<eng::Object> FirstFire;
-        float LastSeen = 0;     // the first fire's place along the track in the step before
+        float LastSeen = 0;  // the first fire's place along the track in the step before
         bool SeenOnce = false;
     };
 

@@ -19,11 +19,9 @@
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/World.h"
-#include "run/Activations.h"
 #include "run/CameraController.h"
 #include "run/OrangeFight.h"
 #include "run/OrangeRewards.h"
-#include "run/PlayerCollisions.h"
 #include "run/SceneManager.h"
 #include "scenes/SceneKit.h"
 #include "tests/app/Swapline.h"
@@ -267,7 +265,7 @@ TEST(BotRuns, AtFullSkillMostRunsReachTheBlackMilestone) {
         if (!Reached(run, 500)) continue;
         // The orange fight is fought to its end, and the results follow (at 500 the result alone
         // earns 250 diamonds; the fight's broken cubes may pay more).
-        EXPECT_GE(run.Actions.Fires, 2);
+        EXPECT_GE(run.Actions.Fight.Fires, 2);
         EXPECT_TRUE(run.Ended);
         EXPECT_GE(run.Coins, 250);
     }
@@ -324,17 +322,7 @@ protected:
         LoadScene("Level 1");
         ASSERT_TRUE(Run(CountdownSeconds + 0.1));
         ASSERT_TRUE(SetField("CameraController.speed", "0"));
-        Activations& parts = Controller<Activations>();
-        for (PlayerCollisions* slot : {parts.LeftPlayerCollisions, parts.RightPlayerCollisions}) {
-            slot->CanActivePurple = false;
-            slot->CanActiveGreen = false;
-            slot->CanActiveBlack = false;
-        }
-        ASSERT_TRUE(SetField("SceneManager.Score", "499"));
-        eng::Object& cube = App().GetWorld().Create("Red Cube");
-        cube.SetTag("Red Cube");
-        parts.LeftPlayerCollisions->TrueCollision(cube);
-        ASSERT_TRUE(FieldBool("SceneManager.IsOrangeWave"));
+        ReachOrangeMilestone();
     }
 
     bool FireInSight() {
@@ -363,17 +351,18 @@ TEST_F(BotFightScenario, AimedVolleysBreakACubeEachAndAtSkillZeroNoneIsAimed) {
     {
         qa::Bot bot(Driver(), 1, 11);
         FightItOut(bot);
-        EXPECT_EQ(bot.Done().Volleys, Electricity);
-        EXPECT_EQ(bot.Done().MistimedVolleys, 0);
-        EXPECT_EQ(Cubes - OrangeFight::FightCubeNum.Get(), Electricity) << "every meeting was over an unbroken cube";
+        EXPECT_EQ(bot.Done().Fight.Volleys, Electricity);
+        EXPECT_EQ(bot.Done().Fight.Mistimed, 0);
+        EXPECT_EQ(Cubes - OrangeFight::FightCubeNum.Get(), Electricity)
+            << "every meeting was over an unbroken cube";
         EXPECT_FALSE(Shown("FightHelpPanel")) << "it closed the fight's help";
     }
     ReachTheFight(Electricity);
     {
         qa::Bot bot(Driver(), 0, 11);
         FightItOut(bot);
-        EXPECT_EQ(bot.Done().Volleys, Electricity);
-        EXPECT_EQ(bot.Done().MistimedVolleys, Electricity) << "at skill 0 no volley is aimed";
+        EXPECT_EQ(bot.Done().Fight.Volleys, Electricity);
+        EXPECT_EQ(bot.Done().Fight.Mistimed, Electricity) << "at skill 0 no volley is aimed";
         EXPECT_GE(Cubes - OrangeFight::FightCubeNum.Get(), 1) << "mistimed fires still meet over the bar";
     }
 }
@@ -389,7 +378,7 @@ TEST_F(BotFightScenario, WithFiresEnoughItClearsTheBarOneVolleyPerCubeEndsInclud
         ASSERT_TRUE(bot.Step(1000, ran));
     }
     EXPECT_EQ(OrangeFight::FightCubeNum.Get(), 0);
-    EXPECT_EQ(bot.Done().Volleys, OrangeRewards::SlotCount) << "one volley per cube, none wasted";
+    EXPECT_EQ(bot.Done().Fight.Volleys, OrangeRewards::SlotCount) << "one volley per cube, none wasted";
 }
 
 // ---- the object count over a long run -------------------------------------------------------------

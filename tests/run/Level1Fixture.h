@@ -10,6 +10,8 @@
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "run/Activations.h"
+#include "run/PlayerCollisions.h"
 #include "save/Keys.h"
 #include "tests/support/GameFixture.h"
 
@@ -52,6 +54,22 @@ protected:
         ASSERT_TRUE(SetField("SceneManager.Score", std::to_string(score)));
         ASSERT_TRUE(SetField("SceneManager.Lifes", "0"));
         ASSERT_TRUE(Frames(1));
+    }
+
+    // The left runner takes the cube that lifts the score to the orange milestone; the earlier
+    // milestones are spent, as in a run that got there.
+    void ReachOrangeMilestone() {
+        Activations& parts = Controller<Activations>();
+        for (PlayerCollisions* slot : {parts.LeftPlayerCollisions, parts.RightPlayerCollisions}) {
+            slot->CanActivePurple = false;
+            slot->CanActiveGreen = false;
+            slot->CanActiveBlack = false;
+        }
+        ASSERT_TRUE(SetField("SceneManager.Score", "499"));
+        eng::Object& cube = App().GetWorld().Create("Red Cube");
+        cube.SetTag("Red Cube");
+        parts.LeftPlayerCollisions->TrueCollision(cube);
+        ASSERT_TRUE(FieldBool("SceneManager.IsOrangeWave"));
     }
 
     float TimeScale() { return eng::Time::TimeScale(); }
