@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "save/PrizeItems.h"
 
 namespace swapline {
 
@@ -306,29 +307,15 @@ void ChanceCircle::ShowWinedItem() {
         } else {
             WinedIconIndex = v;
             IncreaseNum = 1;
-            switch (v) {
-                case 0:
-                    AddToKey(keys::ExteaHeartsNum, 1);
-                    break;
-                case 1:
-                    AddToKey(keys::ShildNum, 1);
-                    break;
-                case 2: {
-                    const int held = Prefs().GetInt(keys::ExtraChanceNum);
-                    IncreaseNum = held <= ControllVariables::ExtraChanceNum_Max - 2 ? 2 : 1;
-                    AddToKey(keys::ExtraChanceNum, IncreaseNum);
-                    break;
-                }
-                case 3:
-                    AddToKey(keys::SpeedUpMaxNum, 1);
-                    break;
-                case 4:
-                    AddToKey(keys::ElectricityNum, 1);
-                    break;
-                default:
-                    IncreaseNum = 0;
-                    break;
+            if (v == prize::ExtraChance) {
+                // Two extra chances while two more still fit under the maximum.
+                const int held = Prefs().GetInt(keys::ExtraChanceNum);
+                IncreaseNum = held <= ControllVariables::ExtraChanceNum_Max - 2 ? 2 : 1;
             }
+            if (v >= 0 && v < prize::UpgradeCount)
+                AddToKey(prize::Key(v), IncreaseNum);
+            else
+                IncreaseNum = 0;
         }
     }
 

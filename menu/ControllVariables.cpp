@@ -3,6 +3,7 @@
 #include "menu/ShopItem.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "save/PrizeItems.h"
 
 namespace swapline {
 
@@ -54,37 +55,13 @@ void ControllVariables::BindRows() {
 }
 
 std::string_view ControllVariables::PrizeItemKey(int item) {
-    switch (item) {
-        case 0:
-            return keys::ExteaHeartsNum;
-        case 1:
-            return keys::ShildNum;
-        case 2:
-            return keys::ExtraChanceNum;
-        case 3:
-            return keys::SpeedUpMaxNum;
-        case 4:
-            return keys::ElectricityNum;
-        default:
-            return {};
-    }
+    return item >= 0 && item < prize::UpgradeCount ? prize::Key(item) : std::string_view{};
 }
 
 int ControllVariables::PrizeItemMax(int item) {
-    switch (item) {
-        case 0:
-            return ExtraHeartsNum_Max;
-        case 1:
-            return ShildNum_Max;
-        case 2:
-            return ExtraChanceNum_Max;
-        case 3:
-            return SpeedUpMaxNum_Max;
-        case 4:
-            return ElectricityNum_Max;
-        default:
-            return 0;
-    }
+    const int maxima[prize::UpgradeCount] = {ExtraHeartsNum_Max, ShildNum_Max, ExtraChanceNum_Max,
+                                             SpeedUpMaxNum_Max, ElectricityNum_Max};
+    return item >= 0 && item < prize::UpgradeCount ? maxima[item] : 0;
 }
 
 void ControllVariables::SetChanceItemValues() {

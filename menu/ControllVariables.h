@@ -14,6 +14,7 @@
 
 #include "platform/ClassField.h"
 #include "platform/Component.h"
+#include "save/PrizeItems.h"
 
 namespace swapline {
 
@@ -23,7 +24,7 @@ class ControllVariables : public eng::Component {
     ENG_COMPONENT(ControllVariables)
 public:
     // The number of prize items of the wheel: extra heart, shield, extra chance, speed-up, electricity.
-    static constexpr int PrizeItemCount = 5;
+    static constexpr int PrizeItemCount = prize::UpgradeCount;
 
     // The maximum of "ExtraChanceNum", shared with the chance wheel.
     static inline eng::ClassField<int> ExtraChanceNum_Max{"ControllVariables", "ExtraChanceNum_Max", 4};
