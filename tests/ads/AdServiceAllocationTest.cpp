@@ -1,52 +1,16 @@
 // Waiting on an ad costs no heap: the frames between a service's answers, and the frames of the
 // local stand-in's countdown, allocate nothing.
 //
-// This file replaces the global allocation functions of the test executable with counting ones;
-// they count only while a test switches counting on.
+// This file holds the test program's counting allocation functions.
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/Application.h"
 #include "platform/World.h"
 #include "platform/ads/LocalRewardedVideoService.h"
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "tests/ads/AdServiceRecorder.h"
-
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<size_t> allocationCount{0};
-
-void* CountedAllocation(std::size_t size) noexcept {
-    if (countingAllocations.load(std::memory_order_relaxed))
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* block = CountedAllocation(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* block = CountedAllocation(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-// The compiler sees these free what operator new above took with malloc, which is right.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountingAllocator.h"
 
 namespace eng {
 namespace {
@@ -54,11 +18,9 @@ namespace {
 constexpr double Frame60 = 1.0 / 60;
 
 size_t AllocationsOver(Application& app, int frames) {
-    allocationCount = 0;
-    countingAllocations = true;
+    swapline::testing::AllocationCounter counter;
     for (int i = 0; i < frames; ++i) app.Frame(Frame60);
-    countingAllocations = false;
-    return allocationCount;
+    return counter.Stop();
 }
 
 TEST(AdServiceAllocation, FramesBetweenAnswersAllocateNothing) {

@@ -1,11 +1,7 @@
 // A steady frame allocates nothing: once a scene has been drawn a few times, building its draw lists
-// again makes no heap allocation. Counted by replacing the global operator new in this test program.
+// again makes no heap allocation. This file holds the test program's counting allocation functions.
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "FakeTextSource.h"
 #include "platform/Animator.h"
@@ -20,30 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replacements above take their memory from malloc, so free is the right way to give it back;
-// the compiler cannot see that through inlining and would warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountingAllocator.h"
 
 namespace eng::sdl {
 namespace {
@@ -93,12 +66,12 @@ TEST(SteadyFrame, BuildingTheDrawListsOfARunningSceneAllocatesNothing) {
     ASSERT_GT(scene.InstanceCount(), 300u);
     ASSERT_GT(ui.Quads().size(), 20u);
 
-    long before = allocations.load();
+    swapline::testing::AllocationCounter counter;
     for (int i = 0; i < 60; ++i) {
         scene.Build(world, 0.5625f);
         ui.Build(world, &texts, 1, i / 60.0);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(counter.Stop(), 0u);
 }
 
 }  // namespace

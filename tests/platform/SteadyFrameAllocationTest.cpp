@@ -1,14 +1,10 @@
 // Once a scene is going, a frame makes no heap allocations: repeating timers,
 // triggers carried along the track, touches on buttons and on the play area.
 //
-// This file replaces the global allocation functions of the test executable
-// with counting ones; they count only while a test switches counting on.
+// This file holds the test program's counting allocation functions.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/Animator.h"
@@ -20,58 +16,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "tests/platform/EngineTestKit.h"
-
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<size_t> allocationCount{0};
-
-void* CountedAllocation(std::size_t size) noexcept {
-    if (countingAllocations.load(std::memory_order_relaxed))
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* block = CountedAllocation(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* block = CountedAllocation(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-// The compiler sees these free what operator new above took with malloc, which is right.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountingAllocator.h"
 
 namespace eng {
 namespace {
 
+using swapline::testing::AllocationCounter;
 using test::Frame60;
 using test::Scripted;
-
-// Counts heap allocations made between its construction and Stop().
-class AllocationCounter {
-public:
-    AllocationCounter() {
-        allocationCount = 0;
-        countingAllocations = true;
-    }
-    ~AllocationCounter() { Stop(); }
-    size_t Stop() {
-        countingAllocations = false;
-        return allocationCount;
-    }
-};
 
 TEST(AllocationCounter, SeesAnAllocation) {
     AllocationCounter counter;
