@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "platform/Clock.h"
 
@@ -128,6 +131,30 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (settingsOption->count() > 0) options.SettingsFile = settings;
     result.Options = std::move(options);
     return result;
+}
+
+bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
+    if (where == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    std::ifstream file(where, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return !file.bad();
+}
+
+std::optional<eng::DateTime> ClockStart(const LaunchOptions& options, std::ostream& err, bool& ok) {
+    ok = true;
+    if (!options.Now) return std::nullopt;
+    std::optional<eng::DateTime> moment = eng::ParseStamp(*options.Now);
+    if (!moment) {
+        err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now << "\"\n";
+        ok = false;
+    }
+    return moment;
 }
 
 }  // namespace swapline

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
+
+#include "platform/Clock.h"
 
 namespace swapline {
 
@@ -44,5 +48,11 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Reads a script: from `in` when where is "-", else from that file. False when it cannot be read.
+bool ReadScript(const std::string& where, std::istream& in, std::string& text);
+
+// The moment --now gives, if any. A stamp that does not parse is reported on err and leaves ok false.
+std::optional<eng::DateTime> ClockStart(const LaunchOptions& options, std::ostream& err, bool& ok);
 
 }  // namespace swapline

@@ -2,10 +2,7 @@
 
 #include <SDL.h>
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "app/core/GameSession.h"
 #include "app/qa/Dump.h"
@@ -36,30 +33,6 @@ constexpr int UsageError = 2;
 // The scene the window opens on.
 // The game opens on its menu, as on a phone.
 std::string FirstScene(const eng::Application&) { return "Menu"; }
-
-std::optional<eng::DateTime> ClockStart(const LaunchOptions& options, std::ostream& err, bool& ok) {
-    ok = true;
-    if (!options.Now) return std::nullopt;
-    std::optional<eng::DateTime> moment = eng::ParseStamp(*options.Now);
-    if (!moment) {
-        err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now << "\"\n";
-        ok = false;
-    }
-    return moment;
-}
-
-bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
-    if (where == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return !in.bad();
-    }
-    std::ifstream file(where, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return !file.bad();
-}
 
 // The desktop's stand-in ad service, with the zones the settings name.
 eng::LocalRewardedVideoService::Options LocalAds(const AdsSettings& ads) {

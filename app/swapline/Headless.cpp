@@ -1,9 +1,6 @@
 #include "app/swapline/Headless.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "app/core/GameSession.h"
 #include "app/qa/BotRun.h"
@@ -24,14 +21,9 @@ int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ost
     setup.Skill = *options.Bot;
     setup.MaxSeconds = options.MaxSeconds;
     setup.Settings = settings;
-    if (options.Now) {
-        setup.Now = eng::ParseStamp(*options.Now);
-        if (!setup.Now) {
-            err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now
-                << "\"\n";
-            return UsageError;
-        }
-    }
+    bool clockOk = true;
+    setup.Now = ClockStart(options, err, clockOk);
+    if (!clockOk) return UsageError;
     for (int i = 0; i < options.Runs; ++i) {
         setup.Seed = options.Seed + static_cast<uint64_t>(i);
         std::string error;
@@ -48,19 +40,6 @@ int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ost
 }
 
 }  // namespace
-
-bool ReadScript(const std::string& where, std::istream& in, std::string& text) {
-    if (where == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return !in.bad();
-    }
-    std::ifstream file(where, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return !file.bad();
-}
 
 int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in,
                 std::ostream& out, std::ostream& err) {
@@ -92,14 +71,9 @@ int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std
     SessionConfig config;
     config.DataDir = options.DataDir;
     config.Seed = options.Seed;
-    if (options.Now) {
-        config.Now = eng::ParseStamp(*options.Now);
-        if (!config.Now) {
-            err << "swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.Now
-                << "\"\n";
-            return UsageError;
-        }
-    }
+    bool clockOk = true;
+    config.Now = ClockStart(options, err, clockOk);
+    if (!clockOk) return UsageError;
     config.Settings = settings;
     // The script's `ads` commands steer this service; it outlives the session.
     eng::ScriptedRewardedVideoService ads;

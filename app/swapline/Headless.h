@@ -13,9 +13,6 @@ namespace swapline {
 
 // Runs the script of the options (or none) and returns the exit status: 0 when every expect held,
 // 1 when a check or a command failed, 2 for a usage or script error (before anything ran).
-// Reads a script: from `in` when where is "-", else from that file. False when it cannot be read.
-bool ReadScript(const std::string& where, std::istream& in, std::string& text);
-
 int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std::istream& in,
                 std::ostream& out, std::ostream& err);
 
