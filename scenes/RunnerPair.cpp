@@ -20,6 +20,7 @@
 #include "run/ColoredPlayerCollisions.h"
 #include "run/PlayerCollisions.h"
 #include "run/RedPlayerCollisions.h"
+#include "scenes/SceneKit.h"
 
 namespace swapline {
 
@@ -67,19 +68,7 @@ constexpr float SmokeBehindTurned = 0.6f;
 
 // ---- effects --------------------------------------------------------------------------------------
 
-eng::Template EffectTemplate(std::string name, eng::EffectKind kind, eng::Color tint, float radius,
-                             float duration, bool loop) {
-    return {name, [=](eng::World& world) -> eng::Object& {
-                eng::Object& root = world.Create(name);
-                eng::Effect& effect = root.Add<eng::Effect>();
-                effect.Kind = kind;
-                effect.Tint = tint;
-                effect.Radius = radius;
-                effect.Duration = duration;
-                effect.Loop = loop;
-                return root;
-            }};
-}
+using kit::EffectTemplate;
 
 struct EffectTemplates {
     eng::Template Appear = EffectTemplate("Appear Particle", eng::EffectKind::Sparkle, White, 1.2f, 1, false);
