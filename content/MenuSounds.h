@@ -5,13 +5,14 @@
 //
 //     source.Clip = MenuSounds::Get().Music();
 
+#include "content/Synth.h"
 #include "platform/Audio.h"
 
 namespace swapline {
 
 class MenuSounds {
 public:
-    static constexpr int SampleRate = 22050;
+    static constexpr int SampleRate = synth::SampleRate;
 
     static const MenuSounds& Get();
 

@@ -1,104 +1,25 @@
 #include "content/SoundBank.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <initializer_list>
 #include <string>
+
+#include "content/Synth.h"
 
 namespace swapline {
 
 namespace {
 
+using synth::Buffer;
+using synth::Chime;
+using synth::Note;
+using synth::Wave;
+
 constexpr float Pi = 3.14159265358979f;
-constexpr float Rate = static_cast<float>(SoundBank::SampleRate);
-
-// ---- a tiny synthesiser -----------------------------------------------------------------------------
-// Voices are summed into a buffer; every clip is scaled to a safe peak at the end.
-
-enum class Wave { Sine, Triangle, Square, Noise };
-
-struct Voice {
-    Wave Shape = Wave::Sine;
-    float Start = 0;       // seconds into the clip
-    float Length = 0.1f;   // seconds
-    float From = 440;      // Hz at the start
-    float To = 440;        // Hz at the end (a glide)
-    float Gain = 1;
-    float Attack = 0.005f; // seconds
-    float Decay = 8;       // exponential fall per second after the attack; 0 holds
-};
-
-class Buffer {
-public:
-    explicit Buffer(float seconds) : samples_(static_cast<size_t>(seconds * Rate) + 1, 0.0f) {}
-
-    void Add(const Voice& v) {
-        const size_t first = static_cast<size_t>(v.Start * Rate);
-        const size_t count = static_cast<size_t>(v.Length * Rate);
-        float phase = 0;
-        for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
-            const float t = static_cast<float>(i) / Rate;
-            const float freq = v.From + (v.To - v.From) * (t / v.Length);
-            phase += freq / Rate;
-            phase -= std::floor(phase);
-            float envelope = t < v.Attack ? t / v.Attack : std::exp(-v.Decay * (t - v.Attack));
-            // A short release at the very end keeps the cut silent.
-            const float left = v.Length - t;
-            if (left < 0.004f) envelope *= left / 0.004f;
-            samples_[first + i] += v.Gain * envelope * Sample(v.Shape, phase);
-        }
-    }
-
-    eng::AudioClip Finish(std::string name, float peak = 0.8f) {
-        float loudest = 0;
-        for (float s : samples_) loudest = std::max(loudest, std::abs(s));
-        if (loudest > 0)
-            for (float& s : samples_) s *= peak / loudest;
-        eng::AudioClip clip;
-        clip.Name = std::move(name);
-        clip.SampleRate = SoundBank::SampleRate;
-        clip.Samples = std::move(samples_);
-        return clip;
-    }
-
-    std::vector<float>& Samples() { return samples_; }
-
-private:
-    float Sample(Wave shape, float phase) {
-        switch (shape) {
-            case Wave::Sine: return std::sin(2 * Pi * phase);
-            case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
-            case Wave::Square: return phase < 0.5f ? 0.6f : -0.6f;
-            case Wave::Noise: break;
-        }
-        // A fixed generator: the same sound on every machine and every start.
-        noise_ = noise_ * 1664525u + 1013904223u;
-        return static_cast<float>(noise_ >> 8) / static_cast<float>(1u << 23) - 1;
-    }
-
-    std::vector<float> samples_;
-    uint32_t noise_ = 12345u;
-};
-
-// Frequency of a note counted in semitones from A4.
-float Note(int semitones) { return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f); }
+constexpr float Rate = static_cast<float>(synth::SampleRate);
 
 eng::AudioClip Blip(std::string name, float from, float to, float length, Wave shape = Wave::Sine) {
     Buffer b(length);
     b.Add({shape, 0, length, from, to, 1, 0.003f, 6 / length});
-    return b.Finish(std::move(name), 0.6f);
-}
-
-// Notes one after another, each ringing on under the next.
-eng::AudioClip Chime(std::string name, std::initializer_list<int> notes, float step, float ring) {
-    Buffer b(step * static_cast<float>(notes.size() - 1) + ring);
-    float at = 0;
-    for (int n : notes) {
-        b.Add({Wave::Sine, at, ring, Note(n), Note(n), 1, 0.004f, 4 / ring});
-        b.Add({Wave::Sine, at, ring, Note(n + 12), Note(n + 12), 0.3f, 0.004f, 6 / ring});
-        at += step;
-    }
     return b.Finish(std::move(name), 0.6f);
 }
 
@@ -141,12 +62,13 @@ eng::AudioClip MusicLoop(std::string name, std::initializer_list<int> roots, flo
     float at = 0;
     for (int root : roots) {
         for (int i = 0; i < 4; ++i) {
-            b.Add({Wave::Triangle, at + static_cast<float>(i) * beat, beat * 0.9f, Note(root - 24), Note(root - 24),
-                   1, 0.01f, 3});
+            b.Add({Wave::Triangle, at + static_cast<float>(i) * beat, beat * 0.9f, Note(root - 24),
+                   Note(root - 24), 1, 0.01f, 3});
         }
         for (int i = 0; i < 8; ++i) {
             const int n = root + melody[i];
-            b.Add({Wave::Sine, at + static_cast<float>(i) * beat / 2, beat * 0.45f, Note(n), Note(n), 0.45f, 0.01f, 5});
+            b.Add({Wave::Sine, at + static_cast<float>(i) * beat / 2, beat * 0.45f, Note(n), Note(n), 0.45f,
+                   0.01f, 5});
         }
         at += bar;
     }
@@ -174,7 +96,8 @@ eng::AudioClip Wind(std::string name) {
 
 eng::AudioClip Shimmer(std::string name, float up) {
     Buffer b(0.9f);
-    for (int n : {0, 4, 7, 11}) b.Add({Wave::Sine, 0, 0.9f, Note(n + 3) * up, Note(n + 3) * up * 1.02f, 0.5f, 0.05f, 3});
+    for (int n : {0, 4, 7, 11})
+        b.Add({Wave::Sine, 0, 0.9f, Note(n + 3) * up, Note(n + 3) * up * 1.02f, 0.5f, 0.05f, 3});
     return b.Finish(std::move(name), 0.5f);
 }
 

@@ -10,13 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "content/Synth.h"
 #include "platform/Audio.h"
 
 namespace swapline {
 
 class SoundBank {
 public:
-    static constexpr int SampleRate = 22050;
+    static constexpr int SampleRate = synth::SampleRate;
 
     static const SoundBank& Get();
 
