@@ -21,36 +21,32 @@ void Add(RunnerParts& out, ShapeKind kind, const Mat4& placement, Vec3 size, Col
     out.Parts[out.Count++] = {kind, placement, size, tint};
 }
 
+// Legs and arms swinging against each other at hz steps a second, leaning forward, bobbing on
+// each step.
+void Stride(RunnerRig::Joints& j, float t, float hz, float leg, float arm, float spread, float lean,
+            float bob) {
+    const float s = std::sin(t * TwoPi * hz);
+    j.LeftLeg = leg * s;
+    j.RightLeg = -leg * s;
+    j.LeftArm = -arm * s;
+    j.RightArm = arm * s;
+    j.ArmSpread = spread;
+    j.Lean = lean;
+    j.Bob = bob * std::abs(s);
+}
+
 }  // namespace
 
 RunnerRig::Joints RunnerRig::PoseAt(Pose pose, float t) {
     t = std::isfinite(t) ? std::max(t, 0.0f) : 0.0f;
     Joints j;
     switch (pose) {
-        case Pose::Run: {
-            float phase = t * TwoPi * 2.6f;
-            float s = std::sin(phase);
-            j.LeftLeg = 38 * s;
-            j.RightLeg = -38 * s;
-            j.LeftArm = -34 * s;
-            j.RightArm = 34 * s;
-            j.ArmSpread = 8;
-            j.Lean = 14;
-            j.Bob = 0.035f * std::abs(s);
+        case Pose::Run:
+            Stride(j, t, 2.6f, 38, 34, 8, 14, 0.035f);
             break;
-        }
-        case Pose::Walk: {
-            float phase = t * TwoPi * 1.5f;
-            float s = std::sin(phase);
-            j.LeftLeg = 22 * s;
-            j.RightLeg = -22 * s;
-            j.LeftArm = -18 * s;
-            j.RightArm = 18 * s;
-            j.ArmSpread = 6;
-            j.Lean = 4;
-            j.Bob = 0.015f * std::abs(s);
+        case Pose::Walk:
+            Stride(j, t, 1.5f, 22, 18, 6, 4, 0.015f);
             break;
-        }
         case Pose::Die: {
             float k = std::clamp(t / 0.55f, 0.0f, 1.0f);
             k = 1 - (1 - k) * (1 - k);
