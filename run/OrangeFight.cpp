@@ -289,6 +289,11 @@ eng::Sequence OrangeFight::CloseFight() {
 
 eng::Sequence OrangeFight::LoseFight() {
     co_await eng::Wait(2);
+    // The last fires run out as they leave, and may still break the last cube in flight: a win.
+    if (FightCubeNum <= 0) {
+        StartSequence(CloseFight());
+        co_return;
+    }
     if (RightPlayerCollisions) RightPlayerCollisions->PreDid();
 }
 

@@ -11,7 +11,8 @@
 // - From the first step of the opening, a continue needs the two-video zone, and the orange part of
 //   the run has one continue offer (OrangeVideoAddsNum).
 // - The end is detected once: the 13th cube broken runs the closing sequence (then the end panel),
-//   fires run out with cubes left end the run 2 s later. A continue gives two more fires and lets
+//   fires run out with cubes left end the run 2 s later, unless the last fires, still in flight
+//   when the count reached 0, broke the last cube by then. A continue gives two more fires and lets
 //   the end be detected again. The end is looked for only while the orange wave is on, so a run
 //   started without the upgrade keys (no fires at all) is not ended before any fight.
 // - The help panel opens at the end of every opening until two fires have once met.

@@ -397,6 +397,9 @@ void SceneManager::ForcedEnd() {
     eng::Time::SetTimeScale(1);
     if (MusicAudio) MusicAudio->Stop();
     Show(TheEndPanel, false);
+    // A won fight ends the run without a game over, the only other place the best of the run is
+    // taken: without this the results would show the score of the last lost heart, or 0.
+    if (Score > MaxScore) MaxScore = Score.Get();
     ShowResults();
 }
 

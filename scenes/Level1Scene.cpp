@@ -693,13 +693,17 @@ void BuildLevel1Scene(eng::World& world) {
     kit::Label(world, waitPanel, "WaitText", "Loading a video...", At({0.5f, 0.5f}, {}, {900, 160}), 70);
 
     // After a won fight: run on, with the second set of milestones, or take the results now.
-    eng::Object& theEndPanel = kit::Panel(world, endLayer, "TheEndPanel", kit::PanelColor);
+    // Opaque: the continue button of the layer lies under it.
+    eng::Object& theEndPanel = kit::Panel(world, endLayer, "TheEndPanel",
+                                          {kit::PanelColor.r, kit::PanelColor.g, kit::PanelColor.b, 1});
     kit::Label(world, theEndPanel, "TheEndTitle", "Fight won!", At({0.5f, 0.3f}, {}, {900, 200}), 140, kit::White,
                true);
     kit::Label(world, theEndPanel, "TheEndText", "Run on for higher milestones, or take your results now.",
                At({0.5f, 0.42f}, {}, {860, 200}), 56);
     // Running on: the scene comes back from the fight, both orange runners blink out (the left slot
-    // returns red, the right one blue), and the track runs again with the runners running.
+    // returns red, the right one blue), and the track runs again with the runners running. The
+    // extra hearts and shields the fight hid are still held, so they show again, and so does the
+    // score that the run goes on from.
     PlayerCollisions& leftSlot = *pair.LeftPlayerCollisions;
     PlayerCollisions& rightSlot = *pair.RightPlayerCollisions;
     eng::Canvas& endCanvas = *endLayer.Get<eng::Canvas>();
@@ -718,7 +722,11 @@ void BuildLevel1Scene(eng::World& world) {
         // left the countdown's flag up).
         .OnClick("CameraController.speed", [] { CameraController::speed = CameraController::SlowSpeed.Get(); },
                  "SlowSpeed")
-        .OnClick("Spawner.IsStartTime", [] { Spawner::IsStartTime = false; }, "false");
+        .OnClick("Spawner.IsStartTime", [] { Spawner::IsStartTime = false; }, "false")
+        .OnClick("GameObject.SetActive", [&heartGp] { heartGp.SetActive(true); }, "true")
+        .OnClick("GameObject.SetActive", [&shieldGp] { shieldGp.SetActive(true); }, "true")
+        .OnClick("Text.Content",
+                 [&scoreText] { TextOf(scoreText)->Content = std::to_string(SceneManager::Score.Get()); }, "Score");
     kit::Button(world, theEndPanel, "EndButton", "See results", At({0.5f, 1}, {0, -300}, {600, 170}),
                 kit::SoftButtonColor)
         .OnClick("SceneManager.ForcedEnd", [&sceneManager] { sceneManager.ForcedEnd(); });

@@ -404,14 +404,22 @@ TEST_F(OrangeFightTest, AfterTheWinTheRunGoesOnWithTheSecondMilestonesOrEndsWith
         ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", "0"));
         ASSERT_TRUE(Run(8.6));
         ASSERT_TRUE(Shown("TheEndPanel")) << c.Name;
+        const int coinsBefore = PrefInt(keys::TotalCoins);
         ASSERT_TRUE(Press(c.Button));
         EXPECT_EQ(TimeScale(), 1.0f) << c.Name;
         EXPECT_FALSE(Shown("TheEndPanel"));
         if (std::string(c.Name) == "results") {
             EXPECT_TRUE(Shown("GameoverPanel"));
             EXPECT_EQ(FieldInts("SceneManager.ScoreLimitations"), (std::vector<int>{30, 70, 200, 500}));
+            // The run's result is the score it won the fight with, by the milestones it began with.
+            EXPECT_EQ(FieldInt("SceneManager.MaxScore"), 500);
+            EXPECT_EQ(PrefInt(keys::BestScore), 500);
+            EXPECT_EQ(PrefInt(keys::TotalCoins), coinsBefore + 250);
             continue;
         }
+        EXPECT_TRUE(Shown("HeartGp")) << "the extra hearts and shields show again";
+        EXPECT_TRUE(Shown("ShieldGp"));
+        EXPECT_EQ(Text("ScoreText"), "500");
         EXPECT_FALSE(Shown("GameoverPanel"));
         EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f);
         EXPECT_EQ(FieldInt("SceneManager.Score"), 500);
@@ -436,7 +444,7 @@ TEST_F(OrangeFightTest, AfterTheWinTheRunGoesOnWithTheSecondMilestonesOrEndsWith
 
         // The next run of the same application keeps the second set.
         ASSERT_TRUE(Press("PauseButton"));
-    ASSERT_TRUE(Press("PauseRestartButton"));
+        ASSERT_TRUE(Press("PauseRestartButton"));
         ASSERT_TRUE(Frames(1));
         EXPECT_EQ(FieldInts("SceneManager.ScoreLimitations"), second);
         EXPECT_EQ(Controller<SceneManager>().MainScoreLimitations, (SceneManager::Limits{580, 670, 800, 1400}));
@@ -444,21 +452,38 @@ TEST_F(OrangeFightTest, AfterTheWinTheRunGoesOnWithTheSecondMilestonesOrEndsWith
     }
 }
 
-TEST_F(OrangeFightTest, RunningOutOfFiresWithCubesLeftEndsTheRunTwoSecondsLater) {
-    OpenFight();
-    ASSERT_TRUE(SetField("OrangeFight.FireNum", "2"));
-    FireBoth();
-    EXPECT_EQ(FieldInt("OrangeFight.FireNum"), 0);
-    ASSERT_TRUE(Run(1.9));
-    EXPECT_EQ(CubesLeft().size(), 12u) << "the last two fires met";
-    EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << "not yet over";
-    ASSERT_TRUE(Run(0.2));
-    EXPECT_TRUE(FieldBool("Spawner.IsStartTime")) << "the right runner's death ends the run";
-    EXPECT_FALSE(FieldBool("SceneManager.IsGameover"));
-    EXPECT_EQ(FieldInt("OrangeFight.OrangeVideoAddsNum"), 0);
-    ASSERT_TRUE(Run(3.1));
-    // The broken cube may have paid enough diamonds for the paid offer.
-    EXPECT_TRUE(OfferShown()) << "the fight's one continue offer";
+TEST_F(OrangeFightTest, TheLastFiresEndTheFightTwoSecondsLaterLostWithCubesLeftWonWithNone) {
+    struct Case {
+        const char* Name;
+        int CubesLeft;  // before the last two fires
+        bool Won;
+    };
+    for (const Case& c : {Case{"cubes left", 13, false}, Case{"the last fires break the last cube", 1, true}}) {
+        SetUp();
+        OpenFight();
+        ASSERT_TRUE(SetField("OrangeFight.FireNum", "2"));
+        ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", std::to_string(c.CubesLeft)));
+        FireBoth();
+        EXPECT_EQ(FieldInt("OrangeFight.FireNum"), 0);
+        ASSERT_TRUE(Run(1.9));
+        EXPECT_EQ(CubesLeft().size(), 12u) << "the last two fires met: " << c.Name;
+        EXPECT_EQ(FieldInt("OrangeFight.FightCubeNum"), c.CubesLeft - 1);
+        EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << "not yet over";
+        ASSERT_TRUE(Run(0.2));
+        if (c.Won) {
+            EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << "no runner dies: " << c.Name;
+            EXPECT_EQ(FieldInt("OrangeFight.OrangeVideoAddsNum"), 1);
+            ASSERT_TRUE(Run(8.5));
+            EXPECT_TRUE(Shown("TheEndPanel")) << c.Name;
+            continue;
+        }
+        EXPECT_TRUE(FieldBool("Spawner.IsStartTime")) << "the right runner's death ends the run";
+        EXPECT_FALSE(FieldBool("SceneManager.IsGameover"));
+        EXPECT_EQ(FieldInt("OrangeFight.OrangeVideoAddsNum"), 0);
+        ASSERT_TRUE(Run(3.1));
+        // The broken cube may have paid enough diamonds for the paid offer.
+        EXPECT_TRUE(OfferShown()) << "the fight's one continue offer";
+    }
 }
 
 TEST_F(OrangeFightTest, AContinueDuringTheFightNeedsTwoVideosAndGivesTwoFires) {
