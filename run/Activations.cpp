@@ -97,7 +97,8 @@ void MakeIcons(const eng::Template& icon, int count, eng::Object* parent, std::v
     out.clear();
     if (!icon || !parent) return;
     for (int i = 0; i < count; ++i) {
-        eng::Object& copy = eng::World::Current().Instantiate(icon, parent->Position(), eng::CopyRotation::Template);
+        // At the template's own place, which is the origin, and then under the group.
+        eng::Object& copy = eng::World::Current().Instantiate(icon, {}, eng::CopyRotation::Template);
         const eng::Vec3 scale = copy.LocalScale();
         copy.SetParent(parent, true);
         copy.SetLocalScale(scale);

@@ -72,6 +72,9 @@ constexpr eng::Color LeafColor{0.2f, 0.5f, 0.24f};
 constexpr eng::Color SkyColor{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
 constexpr eng::Color GoldColor{1.0f, 0.82f, 0.25f};
 constexpr eng::Color ShieldColor{0.62f, 0.5f, 1.0f};
+// The gauge's colours by ratio, from calm to hot; the ratio labels start in the first.
+constexpr eng::Color SpeedUpPalette[] = {{1, 0.85f, 0.3f},     {1, 0.62f, 0.2f},   {1, 0.4f, 0.2f},
+                                         {0.95f, 0.2f, 0.35f}, {0.8f, 0.2f, 0.9f}, {0.5f, 0.3f, 1}};
 
 constexpr float GroundLength = Spawner::GroundLength;
 constexpr float TrackWidth = 7;
@@ -407,9 +410,11 @@ void BuildLevel1Scene(eng::World& world) {
         kit::Label(world, hud, "BigScoreText", "", At({0.5f, 0.32f}, {0, 0}, {900, 320}), 280, kit::White, true);
     bigScoreText.SetActive(false);
     eng::Object& plusTextLeft =
-        kit::Label(world, hud, "PlusTextLeft", "+1", At({0.5f, 0.62f}, {-330, 0}, {220, 110}), 80, kit::White, true);
+        kit::Label(world, hud, "PlusTextLeft", "+1", At({0.5f, 0.62f}, {-330, 0}, {220, 110}), 80,
+                   SpeedUpPalette[0], true);
     eng::Object& plusTextRight =
-        kit::Label(world, hud, "PlusTextRight", "+1", At({0.5f, 0.62f}, {330, 0}, {220, 110}), 80, kit::White, true);
+        kit::Label(world, hud, "PlusTextRight", "+1", At({0.5f, 0.62f}, {330, 0}, {220, 110}), 80,
+                   SpeedUpPalette[0], true);
 
     // ---- 3. the runner pair -----------------------------------------------------------------------
     RunnerPairRefs pairRefs;
@@ -799,9 +804,7 @@ void BuildLevel1Scene(eng::World& world) {
     activations.PlusTextRight = TextOf(plusTextRight);
     activations.IncreasePlusRatioText = TextOf(increaseRatioText);
     activations.SpeedSlider = &ImageOf(slider);
-    // Gauge colours by ratio, from calm to hot.
-    activations.SpeedUpColors = {{1, 0.85f, 0.3f}, {1, 0.62f, 0.2f}, {1, 0.4f, 0.2f}, {0.95f, 0.2f, 0.35f},
-                                 {0.8f, 0.2f, 0.9f}, {0.5f, 0.3f, 1}};
+    activations.SpeedUpColors.assign(std::begin(SpeedUpPalette), std::end(SpeedUpPalette));
     activations.LinearLight = &light;
     activations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
     activations.RightPlayerCollisions = pair.RightPlayerCollisions;

@@ -54,15 +54,35 @@ Json Ints(const std::array<int, N>& values) {
     return Json(std::vector<int>(values.begin(), values.end()));
 }
 
+// Whether each object of the list is shown: icons made from a template share its name, so the
+// shown list cannot count them.
+Json ShownFlags(const std::vector<eng::Object*>& objects) {
+    Json flags = Json::array();
+    for (const eng::Object* object : objects) flags.push_back(object && object->ActiveSelf());
+    return flags;
+}
+
 // The single run's fields that are the components' own rather than class-wide, but that a tester
-// checks: the gauge's step and highest ratio, the fight's energy, its fires in flight and whether
-// its end may still be detected, and the reward layout of the fight bar while it stands.
+// checks: the gauge's step, highest ratio and drawn fill, the extra-heart and shield icons made at
+// start and which of them show, the opacity of the score colour bar's segments, the fight's
+// energy, its fires in flight and whether its end may still be detected, and the reward layout of
+// the fight bar while it stands.
 void AddRunFields(const eng::World& world, Json& state) {
     for (const eng::Component* component : world.ComponentsInOrder()) {
         if (const auto* gauge = dynamic_cast<const Activations*>(component)) {
             Json& fields = state["Activations"];
             fields["FillStep"] = Decimal(gauge->FillStep);
             fields["ScoreRatio_Max"] = gauge->ScoreRatio_Max;
+            fields["SpeedSlider"] =
+                gauge->SpeedSlider ? Json(Decimal(gauge->SpeedSlider->FillAmount())) : Json();
+            fields["ExtraHearts"] = ShownFlags(gauge->ExtraHearts);
+            fields["Shields"] = ShownFlags(gauge->Shields);
+            Json bar = Json::array();
+            for (const std::vector<eng::Image*>* segment :
+                 {&gauge->PurpleBar, &gauge->GreenBar, &gauge->BlackBar, &gauge->OrangeBar})
+                bar.push_back(!segment->empty() && segment->front() ? Json(Decimal(segment->front()->Tint.a))
+                                                                    : Json());
+            fields["ScoreColorBar"] = std::move(bar);
         } else if (const auto* fight = dynamic_cast<const OrangeFight*>(component)) {
             Json& fields = state["OrangeFight"];
             fields["EnergyStep"] = Decimal(fight->EnergyStep);

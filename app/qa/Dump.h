@@ -8,8 +8,11 @@
 //   prefs     every key of the store with its value,
 //   state     {"Class": {"Field": value}} for every class-wide field of the classes that have a
 //             component in the present scene (lists as arrays); and, after them, the single run's
-//             own fields: Activations FillStep and ScoreRatio_Max; OrangeFight EnergyStep, Once,
-//             EnergyBar (the two ends' fills) and Fires (whether each end's fire is in flight);
+//             own fields: Activations FillStep, ScoreRatio_Max, SpeedSlider (the gauge's drawn
+//             fill), ExtraHearts and Shields (whether each icon made at start shows) and
+//             ScoreColorBar (the alpha of each segment, purple to orange); OrangeFight
+//             EnergyStep, Once, EnergyBar (the two ends' fills) and Fires (whether each end's fire
+//             is in flight);
 //             OrangeRewards RewardIndexes, RewardNumberText and shuffled_indexes while the fight
 //             bar stands,
 //   texts     object name -> content, for every drawn Text,

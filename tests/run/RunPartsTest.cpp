@@ -30,6 +30,17 @@ protected:
         return shown;
     }
     std::string Anim(const std::string& model) { return Dump()["anims"].value(model, std::string()); }
+    // "1" for each shown child of the object and "0" for each hidden one, in order.
+    std::string ChildPattern(const std::string& parent) {
+        std::string pattern;
+        for (eng::Object* child : Named(parent)->Children()) pattern += child->ActiveSelf() ? '1' : '0';
+        return pattern;
+    }
+    static std::string FlagPattern(const qa::Json& flags) {
+        std::string pattern;
+        for (const qa::Json& flag : flags) pattern += flag.get<bool>() ? '1' : '0';
+        return pattern;
+    }
 };
 
 // ---- icons ----------------------------------------------------------------------------------------
@@ -51,24 +62,29 @@ TEST_F(RunPartsTest, HeartIconsFollowTheHeartsAndTheSavedCounts) {
         int Lifes;
         int Extra;
         int Shields;
-        int HeartsShown;  // of the three own hearts
-        int ExtraShown;
-        int ShieldsShown;
+        const char* Hearts;  // the three own hearts, "1" shown
+        const char* ExtraShown;
+        const char* ShieldsShown;
     };
-    // A negative count of hearts leaves the icons as they were; counts above what was made at
-    // start show every icon there is.
-    const Case cases[] = {{2, 1, 2, 2, 1, 2}, {0, 0, 0, 0, 0, 0}, {-1, 2, 1, 0, 2, 1}, {3, 3, 5, 3, 2, 3}};
+    // The first icons show; a negative count of hearts leaves the icons as they were; counts above
+    // what was made at start show every icon there is.
+    const Case cases[] = {{2, 1, 2, "110", "10", "110"},
+                          {0, 0, 0, "000", "00", "000"},
+                          {-1, 2, 1, "000", "11", "100"},
+                          {3, 3, 5, "111", "11", "111"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(SetField("SceneManager.Lifes", std::to_string(c.Lifes)));
         Store().SetInt(keys::ExteaHeartsNum, c.Extra);
         Store().SetInt(keys::ShildNum, c.Shields);
         activations.SetHearts();
         activations.SetShields();
-        int hearts = 0;
-        for (int i = 1; i <= 3; ++i) hearts += Named("Heart " + std::to_string(i))->ActiveSelf();
-        EXPECT_EQ(hearts, c.HeartsShown) << c.Lifes;
-        EXPECT_EQ(ShownChildren("HeartGp"), c.ExtraShown) << c.Extra;
-        EXPECT_EQ(ShownChildren("ShieldGp"), c.ShieldsShown) << c.Shields;
+        EXPECT_EQ(ChildPattern("Hearts"), c.Hearts) << c.Lifes;
+        EXPECT_EQ(ChildPattern("HeartGp"), c.ExtraShown) << c.Extra;
+        EXPECT_EQ(ChildPattern("ShieldGp"), c.ShieldsShown) << c.Shields;
+        // The dump tells the icons apart although they share their template's name.
+        const qa::Json gauge = Dump()["state"]["Activations"];
+        EXPECT_EQ(FlagPattern(gauge["ExtraHearts"]), c.ExtraShown) << c.Extra;
+        EXPECT_EQ(FlagPattern(gauge["Shields"]), c.ShieldsShown) << c.Shields;
         if (c.Lifes == 0) Store().SetInt(keys::ExteaHeartsNum, 1);  // keep the run from ending
     }
 }
@@ -82,8 +98,12 @@ TEST_F(RunPartsTest, TheColourBarLightsTheMilestonesSegmentAndDimsThemAll) {
     struct Case {
         int Score;
         const char* Segment;
+        qa::Json Alphas;  // as the dump gives them, purple to orange
     };
-    for (const Case& c : {Case{70, "GreenBar"}, Case{500, "OrangeBar"}, Case{33, "PurpleBar"}}) {
+    const Case cases[] = {{70, "GreenBar", {0.14, 1, 0.14, 0.14}},
+                          {500, "OrangeBar", {0.14, 0.14, 0.14, 1}},
+                          {33, "PurpleBar", {1, 0.14, 0.14, 0.14}}};
+    for (const Case& c : cases) {
         activations.ResetColorBar();
         activations.SetColorBar(c.Score, gold);
         for (const char* segment : {"PurpleBar", "GreenBar", "BlackBar", "OrangeBar"}) {
@@ -94,6 +114,7 @@ TEST_F(RunPartsTest, TheColourBarLightsTheMilestonesSegmentAndDimsThemAll) {
                 EXPECT_FLOAT_EQ(tint.a, 0.14f) << segment;
             }
         }
+        EXPECT_EQ(Dump()["state"]["Activations"]["ScoreColorBar"], c.Alphas) << c.Score;
     }
     // Dimming keeps each segment's own colour.
     activations.ResetColorBar();

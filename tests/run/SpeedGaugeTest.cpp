@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
@@ -79,6 +80,7 @@ TEST_F(SpeedGaugeTest, AHeldPressRisesFourTimesAtItsFourFillsAndThenFillsPastFul
     ASSERT_TRUE(Run(1));
     EXPECT_GT(FieldFloat("Activations.SpeedSliderAmount"), 1.005f);
     EXPECT_FLOAT_EQ(Fill().FillAmount(), 1);
+    EXPECT_EQ(Dump()["state"]["Activations"]["SpeedSlider"], 1) << "the drawn fill stops at full";
     EXPECT_EQ(FieldInt("Activations.ScoreRatio"), 5);
 }
 
@@ -237,6 +239,19 @@ TEST_F(SpeedGaugeTest, TheLabelsTakeTheRatiosColourInEightBitsRoundingHalvesToEv
         }
         EXPECT_EQ(Gauge().IncreasePlusRatioText->TextColor, c.Label) << c.Ratio;
         EXPECT_EQ(Text("PlusTextLeft"), "+" + std::to_string(c.Ratio));
+    }
+}
+
+TEST_F(SpeedGaugeTest, TheRatioLabelsKeepTheirColourWhenGoSetsTheGaugeBack) {
+    StartRun();
+    ASSERT_TRUE(Run(1));
+    const eng::Color before = Find("PlusTextLeft")->Get<eng::Text>()->TextColor;
+    ASSERT_TRUE(Run(CountdownSeconds));
+    for (const char* label : {"PlusTextLeft", "PlusTextRight"}) {
+        const eng::Color after = Find(label)->Get<eng::Text>()->TextColor;
+        // "GO" recolours them in 8 bits per channel: no more than half a step from the first colour.
+        const std::pair<float, float> channels[] = {{before.r, after.r}, {before.g, after.g}, {before.b, after.b}};
+        for (auto [was, is] : channels) EXPECT_NEAR(was, is, 0.5f / 255.0f) << label;
     }
 }
 
