@@ -202,7 +202,7 @@ bool OrangeFight::FireInFlight(int index) const {
 void OrangeFight::PlayerFire(int index) {
     // 1.
     if (index < 0 || index > 1) return;
-    if (FireInFlight(index) || FireNum <= 0 || FightCubeNum <= 0) return;
+    if (FireInFlight(index) || FireNum <= 0 || FightCubeNum <= 0 || runnerDown_) return;
     // 2.
     PlayOnce(FireClip);
     const bool near = index == NearEnd;
@@ -233,6 +233,13 @@ void OrangeFight::DestroyFire(float speed, eng::Vec3 firePosition) {
     eng::World& world = eng::World::Current();
     eng::Object& strike = world.Instantiate(LightingPrefab, firePosition + StrikeOffset, eng::CopyRotation::None);
     eng::World::Remove(&strike, StrikeLifetime);
+}
+
+void OrangeFight::RunnerReached() {
+    // The run is over; a fire still flying would reach the other runner and end it a second time.
+    runnerDown_ = true;
+    for (eng::Handle<eng::Object>& fire : Fires)
+        if (eng::Object* flying = fire.Get()) eng::World::Remove(flying);
 }
 
 // ---- rewards --------------------------------------------------------------------------------------
@@ -294,6 +301,8 @@ eng::Sequence OrangeFight::LoseFight() {
         StartSequence(CloseFight());
         co_return;
     }
+    // A fire has ended the run already.
+    if (runnerDown_) co_return;
     if (RightPlayerCollisions) RightPlayerCollisions->PreDid();
 }
 
@@ -306,6 +315,7 @@ void OrangeFight::IncreaseFireAfterDie() {
     for (eng::Image* bar : EnergyBar)
         if (bar) bar->SetFillAmount(fill);
     Once = true;
+    runnerDown_ = false;
 }
 
 }  // namespace swapline

@@ -15,6 +15,9 @@
 //   when the count reached 0, broke the last cube by then. A continue gives two more fires and lets
 //   the end be detected again. The end is looked for only while the orange wave is on, so a run
 //   started without the upgrade keys (no fires at all) is not ended before any fight.
+// - A fire that reaches a runner ends the run once: until a continue the fight holds its fire (no
+//   press fires, the fires still in flight go out, and running out of fires kills no one again),
+//   so that no second game over pays the run's results while its continue offer is still coming.
 // - The help panel opens at the end of every opening until two fires have once met.
 //
 // Runner 0 walks to the far end and fires from it (index 0), runner 1 to the near end (index 1);
@@ -114,6 +117,8 @@ public:
     void EndFight();
     // Two fires met; the one with a positive speed calls down the strike over its position.
     void DestroyFire(float speed, eng::Vec3 firePosition);
+    // A fire reached the orange runner at the other end, which ends the run.
+    void RunnerReached();
     // Shows the icon of a reward kind with its amount where a cube broke, for 1 s.
     void ShowRewardItem(int kind, eng::Vec3 position, int amount);
 
@@ -131,6 +136,7 @@ private:
     void PlayRunner(int runner, std::string_view state);
 
     std::array<eng::SequenceHandle, RewardKinds> rewardHides_{};
+    bool runnerDown_ = false;  // a fire reached a runner since the fight began or was continued
 };
 
 }  // namespace swapline

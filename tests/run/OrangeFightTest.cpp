@@ -209,6 +209,45 @@ TEST_F(OrangeFightTest, AFireThatMeetsNoneReachesTheFarRunnerAndEndsTheRun) {
     EXPECT_EQ(CubesLeft().size(), 13u);
 }
 
+TEST_F(OrangeFightTest, OnceAFireHasReachedARunnerTheFightHoldsItsFireAndTheRunEndsOnce) {
+    struct Case {
+        const char* Name;
+        int Fires;           // before the fire that reaches the far runner
+        bool PressAfterHit;  // the other end tries to fire at the fallen runner's partner
+    };
+    for (const Case& c : {Case{"fires left, a press after the hit", 6, true},
+                          Case{"the fire that reached it was the last", 1, false}}) {
+        SetUp();
+        OpenFight();
+        ASSERT_TRUE(SetField("OrangeFight.FireNum", std::to_string(c.Fires)));
+        const int coins = PrefInt(keys::TotalCoins);
+        ASSERT_TRUE(Press("OrangeFight.PlayerFire", "1"));
+        ASSERT_TRUE(Run(1.8));
+        ASSERT_EQ(Anim(Fight().OrangePlayers[0]), "Die 0") << c.Name;
+        if (c.PressAfterHit) {
+            ASSERT_TRUE(Press("OrangeFight.PlayerFire", "0"));
+            EXPECT_EQ(FieldInt("OrangeFight.FireNum"), c.Fires - 1) << "no fire leaves";
+            EXPECT_EQ(Fires(), 0);
+        }
+        // Past the loss sequence and past any second fire's flight: the run ended once, so its
+        // one offer is still to come and no results were paid meanwhile.
+        ASSERT_TRUE(Run(2));
+        EXPECT_FALSE(Controller<SceneManager>().GameoverPanel->ActiveSelf()) << c.Name;
+        EXPECT_EQ(PrefInt(keys::TotalCoins), coins) << c.Name;
+        ASSERT_TRUE(Run(1));
+        ASSERT_TRUE(OfferShown()) << c.Name;
+
+        // A continue gives the fight back its fire.
+        ASSERT_TRUE(Press("SceneManager.WhatchAds"));
+        for (int frame = 0; frame < 60 * 20 && FieldInt("OrangeFight.FireNum") == c.Fires - 1; ++frame)
+            ASSERT_TRUE(Frames(1));
+        ASSERT_EQ(FieldInt("OrangeFight.FireNum"), c.Fires + 1) << c.Name;
+        ASSERT_TRUE(Press("OrangeFight.PlayerFire", "0"));
+        EXPECT_EQ(FieldInt("OrangeFight.FireNum"), c.Fires) << c.Name;
+        EXPECT_TRUE(Fight().FireInFlight(OrangeFight::FarEnd));
+    }
+}
+
 TEST_F(OrangeFightTest, FiresThatMeetCallOneStrikeThatBreaksTheCubeUnderTheMeeting) {
     struct Case {
         const char* Name;
