@@ -3,47 +3,21 @@
 #include "run/OrangeWaveItems.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "save/PrizeItems.h"
 
 namespace swapline {
 
-std::string_view ControllVariables2::RewardKey(int kind) {
-    switch (kind) {
-        case 0:
-            return keys::ExteaHeartsNum;
-        case 1:
-            return keys::ShildNum;
-        case 2:
-            return keys::ExtraChanceNum;
-        case 3:
-            return keys::SpeedUpMaxNum;
-        case 4:
-            return keys::ElectricityNum;
-        case CoinsKind:
-            return keys::TotalCoins;
-        default:
-            return {};
-    }
-}
+std::string_view ControllVariables2::RewardKey(int kind) { return prize::Key(kind); }
 
 int ControllVariables2::UpgradeMax(int kind) {
-    switch (kind) {
-        case 0:
-            return ExtraHeartsNum_Max;
-        case 1:
-            return ShildNum_Max;
-        case 2:
-            return ExtraChanceNum_Max;
-        case 3:
-            return SpeedUpMaxNum_Max;
-        case 4:
-            return ElectricityNum_Max;
-        default:
-            return 0;
-    }
+    const int maxima[prize::UpgradeCount] = {ExtraHeartsNum_Max, ShildNum_Max, ExtraChanceNum_Max,
+                                             SpeedUpMaxNum_Max, ElectricityNum_Max};
+    return kind >= 0 && kind < prize::UpgradeCount ? maxima[kind] : 0;
 }
 
 void ControllVariables2::Start() {
-    OrangeWaveItems* items[UpgradeCount] = {ExtraHeartItem, ShildItem, ExtraChanceItem, SpeedUpItem, ElectricityItem};
+    OrangeWaveItems* items[UpgradeCount] = {ExtraHeartItem, ShildItem, ExtraChanceItem, SpeedUpItem,
+                                            ElectricityItem};
     for (int kind = 0; kind < UpgradeCount; ++kind) {
         if (!items[kind]) continue;
         items[kind]->CurrentVariableName = std::string(RewardKey(kind));
@@ -55,7 +29,8 @@ void ControllVariables2::SetChanceItemValues() {
     CanActiveChanceItems = {1, 1, 1, 1, 1};
     const PrefsStore& prefs = Prefs();
     for (int kind = 0; kind < UpgradeCount; ++kind)
-        if (prefs.GetInt(RewardKey(kind)) >= UpgradeMax(kind)) CanActiveChanceItems[static_cast<size_t>(kind)] = 0;
+        if (prefs.GetInt(RewardKey(kind)) >= UpgradeMax(kind))
+            CanActiveChanceItems[static_cast<size_t>(kind)] = 0;
 }
 
 void ControllVariables2::SetValuesAfterReward(int kind, int amount) {

@@ -15,6 +15,7 @@
 
 #include "platform/ClassField.h"
 #include "platform/Component.h"
+#include "save/PrizeItems.h"
 
 namespace swapline {
 
@@ -24,8 +25,8 @@ class ControllVariables2 : public eng::Component {
     ENG_COMPONENT(ControllVariables2)
 public:
     // Kinds 0 to 4 are upgrades; 5 is coins.
-    static constexpr int UpgradeCount = 5;
-    static constexpr int CoinsKind = 5;
+    static constexpr int UpgradeCount = prize::UpgradeCount;
+    static constexpr int CoinsKind = prize::Coins;
 
     static inline eng::ClassField<int> ExtraChanceNum_Max{"ControllVariables2", "ExtraChanceNum_Max", 4};
     // One flag (1 set, 0 clear) per upgrade kind: still below its maximum. The fight bar's layout

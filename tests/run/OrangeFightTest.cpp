@@ -47,21 +47,6 @@ protected:
         ASSERT_TRUE(SetField("CameraController.speed", "0"));
     }
 
-    // The left runner takes the cube that lifts the score to the orange milestone; the earlier
-    // milestones are spent, as in a run that got there.
-    void ReachOrangeMilestone() {
-        for (PlayerCollisions* slot : {Left(), Right()}) {
-            slot->CanActivePurple = false;
-            slot->CanActiveGreen = false;
-            slot->CanActiveBlack = false;
-        }
-        ASSERT_TRUE(SetField("SceneManager.Score", "499"));
-        eng::Object& cube = App().GetWorld().Create("Red Cube");
-        cube.SetTag("Red Cube");
-        Left()->TrueCollision(cube);
-        ASSERT_TRUE(FieldBool("SceneManager.IsOrangeWave"));
-    }
-
     // At the end of the opening: bar, buttons, and the help when it is due (closed here).
     void OpenFight(int electricity = 3) {
         StartRunningWith(electricity);
@@ -98,7 +83,8 @@ protected:
     }
     int Fires() {
         int n = 0;
-        for (eng::Object* root : App().GetWorld().Roots()) n += root->CompareTag("Fire") && !root->IsRemoving();
+        for (eng::Object* root : App().GetWorld().Roots())
+            n += root->CompareTag("Fire") && !root->IsRemoving();
         return n;
     }
     eng::Object* Strike() {
@@ -119,8 +105,8 @@ protected:
     }
     // The saved value of every reward kind, in kind order.
     std::vector<int> RewardKeys() {
-        return {PrefInt(keys::ExteaHeartsNum), PrefInt(keys::ShildNum), PrefInt(keys::ExtraChanceNum),
-                PrefInt(keys::SpeedUpMaxNum), PrefInt(keys::ElectricityNum), PrefInt(keys::TotalCoins)};
+        return {PrefInt(keys::ExteaHeartsNum), PrefInt(keys::ShildNum),       PrefInt(keys::ExtraChanceNum),
+                PrefInt(keys::SpeedUpMaxNum),  PrefInt(keys::ElectricityNum), PrefInt(keys::TotalCoins)};
     }
 
     eng::ScriptedRewardedVideoService ads;
@@ -323,14 +309,17 @@ TEST_F(OrangeFightTest, TheBarHidesUpgradesOnlyWhileTheyAreBelowTheirMaximum) {
     };
     for (const Case& c : cases) {
         StartRunningWith(3);
-        const std::vector<std::string_view> upgradeKeys = {keys::ExteaHeartsNum, keys::ShildNum, keys::ExtraChanceNum,
-                                                           keys::SpeedUpMaxNum, keys::ElectricityNum};
+        const std::vector<std::string_view> upgradeKeys = {keys::ExteaHeartsNum, keys::ShildNum,
+                                                           keys::ExtraChanceNum, keys::SpeedUpMaxNum,
+                                                           keys::ElectricityNum};
         for (size_t i = 0; i < upgradeKeys.size(); ++i) Store().SetInt(upgradeKeys[i], c.Saved[i]);
         Parts().AbleFightUI();
         ASSERT_TRUE(Frames(1));
         OrangeRewards& rewards = Rewards();
-        for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(rewards.RewardIndexes[static_cast<size_t>(slot)], Coins);
-        EXPECT_EQ(std::vector<int>(rewards.RewardIndexes.begin() + 10, rewards.RewardIndexes.end()), c.Last) << c.Name;
+        for (int slot = 0; slot < 10; ++slot)
+            EXPECT_EQ(rewards.RewardIndexes[static_cast<size_t>(slot)], Coins);
+        EXPECT_EQ(std::vector<int>(rewards.RewardIndexes.begin() + 10, rewards.RewardIndexes.end()), c.Last)
+            << c.Name;
         for (int slot = 0; slot < Cubes; ++slot) {
             const int amount = rewards.RewardNumberText[static_cast<size_t>(slot)];
             if (rewards.RewardIndexes[static_cast<size_t>(slot)] == Coins) {
@@ -355,15 +344,17 @@ TEST_F(OrangeFightTest, ABrokenCubePaysItsRewardAndShowsItWhereItBrokeForASecond
     // The first cube that pays coins, and the first that pays an upgrade.
     int coinCube = -1, upgradeCube = -1;
     for (int cube = 0; cube < Cubes; ++cube) {
-        const int kind = rewards.RewardIndexes[static_cast<size_t>(rewards.shuffled_indexes[static_cast<size_t>(cube)])];
+        const int kind =
+            rewards.RewardIndexes[static_cast<size_t>(rewards.shuffled_indexes[static_cast<size_t>(cube)])];
         if (kind == Coins && coinCube < 0) coinCube = cube;
         if (kind != Coins && upgradeCube < 0) upgradeCube = cube;
     }
     ASSERT_GE(coinCube, 0);
     ASSERT_GE(upgradeCube, 0) << "with the first values every upgrade is below its maximum";
     const float coinCubeZ = Cube(coinCube)->Position().z;
-    const std::vector<std::string_view> names = {"Reward ExtraHeart",  "Reward Shield",      "Reward ExtraChance",
-                                                 "Reward SpeedUp",     "Reward Electricity", "Reward Diamonds"};
+    const std::vector<std::string_view> names = {"Reward ExtraHeart",  "Reward Shield",
+                                                 "Reward ExtraChance", "Reward SpeedUp",
+                                                 "Reward Electricity", "Reward Diamonds"};
     for (int cube : {coinCube, upgradeCube}) {
         const int slot = rewards.shuffled_indexes[static_cast<size_t>(cube)];
         const int kind = rewards.RewardIndexes[static_cast<size_t>(slot)];
@@ -420,8 +411,10 @@ TEST_F(OrangeFightTest, BreakingTheLastCubeWinsWithFiresLeftAndLeadsToTheEndPane
     EXPECT_EQ(Anim(Fight().OrangePlayers[0]), "Run In Place");
     // Each runner runs back onto its own slot in 2.5 s and turns to face the track.
     ASSERT_TRUE(Run(2.5));
-    EXPECT_NEAR(eng::Vec3::Distance(Fight().OrangePlayers[0]->Position(), Right()->Owner().Position()), 0, 0.05f);
-    EXPECT_NEAR(eng::Vec3::Distance(Fight().OrangePlayers[1]->Position(), Left()->Owner().Position()), 0, 0.05f);
+    EXPECT_NEAR(eng::Vec3::Distance(Fight().OrangePlayers[0]->Position(), Right()->Owner().Position()), 0,
+                0.05f);
+    EXPECT_NEAR(eng::Vec3::Distance(Fight().OrangePlayers[1]->Position(), Left()->Owner().Position()), 0,
+                0.05f);
     EXPECT_NEAR(Fight().OrangePlayers[0]->LocalEulerAngles().y, 0, 0.01f);
     EXPECT_FALSE(Shown("TheEndPanel"));
     ASSERT_TRUE(Run(1));
@@ -486,7 +479,8 @@ TEST_F(OrangeFightTest, AfterTheWinTheRunGoesOnWithTheSecondMilestonesOrEndsWith
         ASSERT_TRUE(Press("PauseRestartButton"));
         ASSERT_TRUE(Frames(1));
         EXPECT_EQ(FieldInts("SceneManager.ScoreLimitations"), second);
-        EXPECT_EQ(Controller<SceneManager>().MainScoreLimitations, (SceneManager::Limits{580, 670, 800, 1400}));
+        EXPECT_EQ(Controller<SceneManager>().MainScoreLimitations,
+                  (SceneManager::Limits{580, 670, 800, 1400}));
         EXPECT_EQ(FieldInt("PlayerCollisions.OrangeScore"), 1400);
     }
 }
@@ -497,7 +491,8 @@ TEST_F(OrangeFightTest, TheLastFiresEndTheFightTwoSecondsLaterLostWithCubesLeftW
         int CubesLeft;  // before the last two fires
         bool Won;
     };
-    for (const Case& c : {Case{"cubes left", 13, false}, Case{"the last fires break the last cube", 1, true}}) {
+    for (const Case& c :
+         {Case{"cubes left", 13, false}, Case{"the last fires break the last cube", 1, true}}) {
         SetUp();
         OpenFight();
         ASSERT_TRUE(SetField("OrangeFight.FireNum", "2"));
@@ -590,7 +585,8 @@ TEST_F(OrangeFightTest, TheHelpComesBackInEveryFightUntilTwoFiresHaveMet) {
         int NeedPowerHelp;  // -1: never written
         bool Shown;
     };
-    const Case cases[] = {{"first fight", -1, true}, {"fires never met", 1, true}, {"fires have met", 0, false}};
+    const Case cases[] = {
+        {"first fight", -1, true}, {"fires never met", 1, true}, {"fires have met", 0, false}};
     for (const Case& c : cases) {
         SetUp();
         if (c.NeedPowerHelp >= 0) {
