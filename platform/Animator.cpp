@@ -12,13 +12,13 @@
 namespace eng {
 
 namespace {
-template <class K, class V>
-V Sample(const std::vector<K>& keys, float t) {
+template <class V, class Keys>
+V Sample(const Keys& keys, float t) {
     if (t <= keys.front().Time) return keys.front().Value;
     for (size_t i = 1; i < keys.size(); ++i)
         if (t <= keys[i].Time) {
-            const K& a = keys[i - 1];
-            const K& b = keys[i];
+            const auto& a = keys[i - 1];
+            const auto& b = keys[i];
             float span = b.Time - a.Time;
             float f = span > 0 ? (t - a.Time) / span : 1;
             if constexpr (std::is_same_v<V, Color>)
@@ -60,7 +60,7 @@ void Animator::Play(std::string_view name) {
         }
     if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), name) != reportedUnknown_.end()) return;
     reportedUnknown_.emplace_back(name);
-    Log::Write("animator on '" + Owner().Name() + "' has no state '" + std::string(name) + "'");
+    Log::Write("animator on '" + std::string(Owner().Name()) + "' has no state '" + std::string(name) + "'");
 }
 
 void Animator::Update() {
@@ -77,11 +77,11 @@ void Animator::Apply() {
     else
         t = std::min(t, clip.Length);
     Object& o = Owner();
-    if (!clip.Position.empty()) o.SetLocalPosition(Sample<Keyframe, Vec3>(clip.Position, t));
-    if (!clip.Rotation.empty()) o.SetLocalEulerAngles(Sample<Keyframe, Vec3>(clip.Rotation, t));
-    if (!clip.Scale.empty()) o.SetLocalScale(Sample<Keyframe, Vec3>(clip.Scale, t));
+    if (!clip.Position.empty()) o.SetLocalPosition(Sample<Vec3>(clip.Position, t));
+    if (!clip.Rotation.empty()) o.SetLocalEulerAngles(Sample<Vec3>(clip.Rotation, t));
+    if (!clip.Scale.empty()) o.SetLocalScale(Sample<Vec3>(clip.Scale, t));
     if (!clip.Tint.empty()) {
-        Color c = Sample<ColorKeyframe, Color>(clip.Tint, t);
+        Color c = Sample<Color>(clip.Tint, t);
         if (auto* text = o.Get<Text>()) text->TextColor = c;
         if (auto* image = o.Get<Image>()) image->Tint = c;
         if (auto* shape = o.Get<Shape>()) shape->Tint = c;

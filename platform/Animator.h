@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -28,13 +29,18 @@ struct ColorKeyframe {
     Color Value;
 };
 
+// Clips are copied into every copy of a template that animates (bursts, pops): their keyframes live
+// in pooled memory.
+using KeyframeList = std::vector<Keyframe, PoolAllocator<Keyframe>>;
+using ColorKeyframeList = std::vector<ColorKeyframe, PoolAllocator<ColorKeyframe>>;
+
 struct AnimationClip {
     float Length = 1;
     bool Loop = false;
-    std::vector<Keyframe> Position;  // local position
-    std::vector<Keyframe> Rotation;  // local Euler degrees
-    std::vector<Keyframe> Scale;     // local scale
-    std::vector<ColorKeyframe> Tint; // colour of a Text, Image or Shape on the object
+    KeyframeList Position;   // local position
+    KeyframeList Rotation;   // local Euler degrees
+    KeyframeList Scale;      // local scale
+    ColorKeyframeList Tint;  // colour of a Text, Image or Shape on the object
 };
 
 class Animator : public Component {
@@ -62,7 +68,7 @@ private:
     };
     void Apply();
 
-    std::vector<State> states_;
+    std::vector<State, PoolAllocator<State>> states_;
     std::vector<std::string> reportedUnknown_;
     int current_ = -1;
     float time_ = 0;

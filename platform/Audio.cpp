@@ -24,15 +24,15 @@ void RecordingAudioOutput::Record(AudioEvent event) {
 }
 
 void RecordingAudioOutput::Play(const AudioSource& source, const AudioClip& clip, float) {
-    Record({source.Owner().Name(), "play", clip.Name, source.Volume()});
+    Record({std::string(source.Owner().Name()), "play", clip.Name, source.Volume()});
 }
 
 void RecordingAudioOutput::Stop(const AudioSource& source) {
-    Record({source.Owner().Name(), "stop", source.Clip ? source.Clip->Name : "", source.Volume()});
+    Record({std::string(source.Owner().Name()), "stop", source.Clip ? source.Clip->Name : "", source.Volume()});
 }
 
 void RecordingAudioOutput::PlayOnce(const AudioSource& source, const AudioClip& clip, float volume) {
-    Record({source.Owner().Name(), "once", clip.Name, volume});
+    Record({std::string(source.Owner().Name()), "once", clip.Name, volume});
 }
 
 std::vector<AudioEvent> RecordingAudioOutput::Drain() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/BlockPool.h"
 #include "platform/Sequence.h"
 
 namespace eng {
@@ -29,6 +30,11 @@ private:
 class Component {
 public:
     virtual ~Component() = default;
+
+    // Components come and go with their objects: their memory is pooled (the deleting destructor
+    // passes the size of the component's own class).
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Release(block, size); }
     virtual std::string_view ClassName() const = 0;
 
     virtual void Awake() {}

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -20,6 +21,11 @@
 namespace eng {
 
 class World;
+class Object;
+
+using ObjectList = std::vector<Object*, PoolAllocator<Object*>>;
+using PooledString = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
+using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
 
 class Object {
 public:
@@ -28,9 +34,9 @@ public:
     ~Object();
 
     // Identity
-    const std::string& Name() const { return name_; }
+    std::string_view Name() const { return name_; }
     void SetName(std::string_view name) { name_ = name; }
-    const std::string& Tag() const { return tag_; }
+    std::string_view Tag() const { return tag_; }
     void SetTag(std::string_view tag) { tag_ = tag; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     ObjectId Id() const { return id_; }
@@ -64,7 +70,7 @@ public:
     // Hierarchy. Re-parenting keeps the world position (and rotation) when asked.
     Object* Parent() const { return parent_; }
     void SetParent(Object* parent, bool keepWorldTransform = true);
-    const std::vector<Object*>& Children() const { return children_; }
+    const ObjectList& Children() const { return children_; }
     // The first child with the name, searched depth-first through the hierarchy.
     Object* FindChild(std::string_view name) const;
     bool IsDescendantOf(const Object* ancestor) const;
@@ -99,7 +105,11 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Object* child : children_) child->GetAllInChildren<T>(out, includeHidden);
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
+
+    // Objects come and go all the time (groups laid ahead, effects): their memory is pooled.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Release(block, size); }
 
 private:
     friend class World;
@@ -110,13 +120,13 @@ private:
 
     World* world_;
     ObjectId id_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    PooledString name_;
+    PooledString tag_{"Untagged"};
     bool active_ = true;
     bool removing_ = false;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ObjectList children_;
+    ComponentList components_;
 
     Vec3 localPosition_;
     Vec3 localEuler_;

@@ -1,51 +1,24 @@
 #include "platform/Sequence.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <new>
 
 #include "platform/Application.h"
+#include "platform/BlockPool.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace eng {
 
-// ---- frame pool ------------------------------------------------------------
-// Size classes of coroutine frames; a freed block goes back to its class's list.
-namespace {
-constexpr std::array<std::size_t, 6> BlockSizes{128, 256, 512, 1024, 2048, 4096};
-struct FreeBlock {
-    FreeBlock* Next;
-};
-std::array<FreeBlock*, BlockSizes.size()> freeLists{};
+// ---- frames ----------------------------------------------------------------
+// Sequences start and end all the time (timers that restart themselves, effects' waits): their
+// frames come from the block pool.
 
-int SizeClass(std::size_t size) {
-    for (std::size_t i = 0; i < BlockSizes.size(); ++i)
-        if (size <= BlockSizes[i]) return static_cast<int>(i);
-    return -1;
-}
-}  // namespace
-
-void* Sequence::promise_type::operator new(std::size_t size) {
-    int c = SizeClass(size);
-    if (c < 0) return ::operator new(size);
-    if (FreeBlock* block = freeLists[c]) {
-        freeLists[c] = block->Next;
-        return block;
-    }
-    return ::operator new(BlockSizes[c]);
-}
+void* Sequence::promise_type::operator new(std::size_t size) { return BlockPool::Allocate(size); }
 
 void Sequence::promise_type::operator delete(void* block, std::size_t size) {
-    int c = SizeClass(size);
-    if (c < 0) {
-        ::operator delete(block);
-        return;
-    }
-    auto* free = static_cast<FreeBlock*>(block);
-    free->Next = freeLists[c];
-    freeLists[c] = free;
+    BlockPool::Release(block, size);
 }
 
 void Sequence::promise_type::unhandled_exception() {

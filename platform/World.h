@@ -51,7 +51,7 @@ public:
     // The first shown object with the name (scene order), or nullptr.
     Object* Find(std::string_view name) const;
     Object* FindIncludingHidden(std::string_view name) const;
-    const std::vector<Object*>& Roots() const { return roots_; }
+    const ObjectList& Roots() const { return roots_; }
     size_t LiveObjectCount() const { return liveCount_; }
     // Every live component, in scene order.
     const std::vector<Component*>& ComponentsInOrder() const { return order_; }
@@ -89,7 +89,7 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Object*> roots_;
+    ObjectList roots_;
     std::vector<Component*> order_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;

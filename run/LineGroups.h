@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 
 namespace eng {
@@ -21,7 +22,7 @@ public:
 
     eng::Object* FollowedGO = nullptr;  // the main camera's object when left empty
     int GPNum = 1;                      // 1 single run, 2 versus player, 3 versus bot
-    std::vector<MagneticField*> Cubes;
+    std::vector<MagneticField*, eng::PoolAllocator<MagneticField*>> Cubes;  // groups come and go: pooled
     bool IsSingleGame = true;
 
     void Start() override;

@@ -6,7 +6,7 @@
 namespace swapline {
 
 namespace {
-void ShowAll(const std::vector<eng::Object*>& trees, bool shown) {
+void ShowAll(const eng::ObjectList& trees, bool shown) {
     for (eng::Object* tree : trees)
         if (tree) tree->SetActive(shown);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Object.h"
 
 namespace eng {
 class Object;
@@ -15,7 +16,7 @@ namespace swapline {
 class TreesActivation : public eng::Component {
     ENG_COMPONENT(TreesActivation)
 public:
-    std::vector<eng::Object*> Trees;
+    eng::ObjectList Trees;  // roadsides come and go: pooled
     bool Once1 = true;
     bool Once2 = false;
 

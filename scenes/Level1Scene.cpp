@@ -120,7 +120,7 @@ eng::Object& BuildRoadside(eng::World& world, bool right) {
     side.SetTag("Ground");
     side.Get<eng::Shape>()->Offset = {0, -0.12f, 0};
     AddPassingContact(side, {RoadsideWidth, 1, GroundLength});
-    std::vector<eng::Object*> trees;
+    eng::ObjectList trees;
     for (eng::Vec3 place : TreePlaces) {
         // The right side mirrors the left, so the nearest trees frame the track on both sides.
         const eng::Vec3 at{right ? -place.x : place.x, 0, place.z};
@@ -132,7 +132,7 @@ eng::Object& BuildRoadside(eng::World& world, bool right) {
         (void)crown;
         trees.push_back(&tree);
     }
-    if (right) side.Add<TreesActivation>().Trees = trees;
+    if (right) side.Add<TreesActivation>().Trees = std::move(trees);
     return side;
 }
 

@@ -153,7 +153,7 @@ Object& Panel(World& world, Object& parent, std::string_view name, Vec2 size, st
     return panel;
 }
 
-eng::AnimationClip ScaleClip(float length, bool loop, std::vector<eng::Keyframe> keys) {
+eng::AnimationClip ScaleClip(float length, bool loop, eng::KeyframeList keys) {
     eng::AnimationClip clip;
     clip.Length = length;
     clip.Loop = loop;

@@ -216,7 +216,7 @@ void Bot::Look() {
     for (const eng::Object* group : track->Children()) {
         if (!IsGroup(*group) || !group->ActiveSelf() || group->IsRemoving()) continue;
         for (const eng::Object* item : group->Children()) {
-            const std::string& tag = item->Tag();
+            const std::string_view tag = item->Tag();
             const bool cube = tag == RedCube || tag == BlueCube;
             if (!cube && tag != RedLine && tag != BlueLine) continue;
             if (!item->ActiveSelf() || item->IsRemoving()) continue;

@@ -127,7 +127,7 @@ void Dump::Visit(const eng::Object& object, bool drawn, bool inPair, Walk& out) 
     if (!object.ActiveSelf()) return;  // nothing below a hidden object is shown
     if (auto* canvas = object.Get<eng::Canvas>(); canvas && !canvas->DrawEnabled) drawn = false;
 
-    const std::string& name = object.Name();
+    const std::string_view name = object.Name();
     inPair = inPair || name == "Pair";
     const bool isUi = drawn && object.Get<eng::UiRect>() != nullptr;
     auto* animator = object.Get<eng::Animator>();

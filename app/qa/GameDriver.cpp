@@ -169,10 +169,9 @@ Result GameDriver::TouchUp(int fingerId) {
 
 eng::Button* GameDriver::FindButton(std::string_view target, std::string_view arg, std::string& why) {
     eng::World& world = App().GetWorld();
-    std::vector<eng::UiRect*> drawn;
-    eng::UiSystem::DrawOrder(world, drawn);
+    eng::UiSystem::DrawOrder(world, drawn_);
     why.clear();
-    for (eng::UiRect* rect : drawn) {
+    for (eng::UiRect* rect : drawn_) {
         auto* button = rect->Owner().Get<eng::Button>();
         if (!button || !Matches(*button, target, arg)) continue;
         // The first problem met is the one reported when no other match works.
@@ -188,7 +187,7 @@ eng::Button* GameDriver::FindButton(std::string_view target, std::string_view ar
         if (App().Ui().ButtonAt(world, centre) != button) {
             if (why.empty()) {
                 const eng::UiRect* top = App().Ui().HitTest(world, centre);
-                const std::string& over = top ? top->Owner().Name() : std::string();
+                const std::string over = top ? std::string(top->Owner().Name()) : std::string();
                 why = Describe(target, arg) + " is covered" + (over.empty() ? "" : " by " + Quote(over));
             }
             continue;
@@ -222,16 +221,22 @@ Result GameDriver::Hold(std::string_view target, std::string_view arg) {
     if (!button) return Result::Fail(why);
     const int finger = FreeDriverFinger();
     App().GetInput().FingerDown(finger, button->Owner().Get<eng::UiRect>()->CanvasRect().Center());
-    held_.push_back({finger, std::string(target), button->Owner().Id()});
+    // A released entry is taken again, its text's memory with it.
+    auto free = std::find_if(held_.begin(), held_.end(), [](const HeldFinger& h) { return h.FingerId < 0; });
+    if (free == held_.end()) free = held_.insert(held_.end(), HeldFinger{});
+    free->FingerId = finger;
+    free->Target.assign(target);
+    free->ButtonOwner = button->Owner().Id();
     return Result::Done();
 }
 
 Result GameDriver::Release(std::string_view target) {
-    auto it =
-        std::find_if(held_.begin(), held_.end(), [&](const HeldFinger& h) { return h.Target == target; });
+    auto it = std::find_if(held_.begin(), held_.end(),
+                           [&](const HeldFinger& h) { return h.FingerId >= 0 && h.Target == target; });
     if (it == held_.end()) {
         // Held under another of its names (its object's name or another binding).
         it = std::find_if(held_.begin(), held_.end(), [&](const HeldFinger& h) {
+            if (h.FingerId < 0) return false;
             eng::Object* owner = App().GetWorld().Resolve(h.ButtonOwner);
             auto* button = owner ? owner->Get<eng::Button>() : nullptr;
             return button && Matches(*button, target, {});
@@ -239,7 +244,8 @@ Result GameDriver::Release(std::string_view target) {
     }
     if (it == held_.end()) return Result::Fail("no finger rests on " + Quote(target));
     App().GetInput().FingerUp(it->FingerId);
-    held_.erase(it);
+    it->FingerId = -1;
+    it->ButtonOwner = {};
     return Result::Done();
 }
 

@@ -91,8 +91,9 @@ public:
     std::optional<eng::Vec2> FreePoint();
 
 private:
+    // Entries are kept when released (FingerId -1) and taken again by the next hold.
     struct HeldFinger {
-        int FingerId;
+        int FingerId = -1;
         std::string Target;         // as the hold named it
         eng::ObjectId ButtonOwner;  // the button's object, while it lives
     };
@@ -105,8 +106,9 @@ private:
     GameSession& session_;
     int fps_;
     std::string firstScene_;
-    std::vector<int> scriptFingers_;  // down through TouchDown
-    std::vector<HeldFinger> held_;    // resting on buttons through Hold
+    std::vector<int> scriptFingers_;   // down through TouchDown
+    std::vector<HeldFinger> held_;     // resting on buttons through Hold
+    std::vector<eng::UiRect*> drawn_;  // FindButton's look at the screen, kept for the next one
 };
 
 }  // namespace swapline::qa

@@ -53,7 +53,7 @@ private:
         if (body) body();
     }
     void RunTrigger(std::string_view hook, Collider& other, const std::function<void(Collider&)>& body) {
-        Note(std::string(hook) + "(" + other.Owner().Name() + ")");
+        Note(std::string(hook) + "(" + std::string(other.Owner().Name()) + ")");
         if (body) body(other);
     }
 

@@ -56,7 +56,7 @@ TEST(FrameOrder, StepsRunInTheirOrderWithinOneFrame) {
 
         Collider& gate = test::BoxAt(world, "Gate", {0, 0, 0});
         gate.Owner().Add<Scripted>().OnEnter = [&](Collider& other) {
-            log.push_back("Gate.Enter(" + other.Owner().Name() + ")");
+            log.push_back("Gate.Enter(" + std::string(other.Owner().Name()) + ")");
         };
 
         runner = &test::BoxAt(world, "Runner", {0, 0, -2.6f});
@@ -65,7 +65,7 @@ TEST(FrameOrder, StepsRunInTheirOrderWithinOneFrame) {
         body.Velocity = {0, 0, 75};  // one unit per fixed step
         runner->Owner().Add<Scripted>().OnEnter = [&](Collider& other) {
             runnerZAtEnter = runner->Owner().Position().z;
-            log.push_back("Runner.Enter(" + other.Owner().Name() + ")");
+            log.push_back("Runner.Enter(" + std::string(other.Owner().Name()) + ")");
         };
 
         doomed = &world.Create("Doomed");

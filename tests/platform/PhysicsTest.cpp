@@ -38,10 +38,10 @@ protected:
     Scripted& Listen(Object& object, std::string label) {
         Scripted& s = object.Add<Scripted>();
         s.OnEnter = [this, label](Collider& other) {
-            log.push_back(label + ".Enter(" + other.Owner().Name() + ")");
+            log.push_back(label + ".Enter(" + std::string(other.Owner().Name()) + ")");
         };
         s.OnExit = [this, label](Collider& other) {
-            log.push_back(label + ".Exit(" + other.Owner().Name() + ")");
+            log.push_back(label + ".Exit(" + std::string(other.Owner().Name()) + ")");
         };
         return s;
     }

@@ -9,8 +9,10 @@
 
 #include "platform/Animator.h"
 #include "platform/Audio.h"
+#include "platform/BlockPool.h"
 #include "platform/Body.h"
 #include "platform/Camera.h"
+#include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -163,6 +165,45 @@ TEST(SteadyFrame, MakesNoHeapAllocationsAfterWarmUp) {
     EXPECT_EQ(scene.ticker->Ticks - ticksBefore, 100);
     EXPECT_EQ(scene.Clicks - clicksBefore, 20);
     EXPECT_GT(scene.Exits, 0);
+}
+
+// Things made and removed at a steady rate, as groups of cubes laid ahead and taken away and effects
+// that end by themselves: after the first round, their objects, components, child lists, animation
+// clips and timed waits run on memory given back by the rounds before.
+TEST(SteadyFrame, ObjectsMadeAndRemovedAtASteadyRateStopAllocating) {
+    if (!BlockPool::Pooling) GTEST_SKIP() << "memory is not pooled under AddressSanitizer";
+    Application app({});
+    app.RegisterScene("Churn", [](World&) {});
+    app.LoadSceneNow("Churn");
+    const Template group{"Group", [](World& world) -> Object& {
+                             Object& root = world.Create("Group of cubes laid ahead");  // a long name
+                             for (int i = 0; i < 12; ++i) {
+                                 Collider& cube = test::BoxAt(world, "Cube", {0, 0, static_cast<float>(i)},
+                                                              {0.8f, 1, 0.8f}, true, &root);
+                                 cube.Owner().Add<Scripted>();
+                             }
+                             AnimationClip pop;
+                             pop.Scale = {{0, {0, 0, 0}}, {0.2f, {1.2f, 1.2f, 1.2f}}, {0.4f, {1, 1, 1}}};
+                             root.Add<Animator>().AddState("Pop", std::move(pop));
+                             root.Get<Animator>()->DefaultState = "Pop";
+                             return root;
+                         }};
+    int made = 0;
+    auto churn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (i % 10 == 0) {
+                World::Remove(&World::Current().Instantiate(group, {0, 0, 0}), 0.5f);
+                ++made;
+            }
+            app.Frame(Frame60);
+        }
+    };
+    churn(120);
+    AllocationCounter counter;
+    churn(600);
+    EXPECT_EQ(counter.Stop(), 0u);
+    EXPECT_EQ(made, 72);
+    EXPECT_LT(World::Current().LiveObjectCount(), 100u) << "the removals kept up";
 }
 
 }  // namespace

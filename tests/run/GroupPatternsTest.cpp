@@ -362,7 +362,7 @@ TEST(GroupTemplates, LayCubesAndLinesInTheLanesWithTheirTags) {
                 const eng::Vec3 pos = child->Position();
                 EXPECT_TRUE(pos.x == -1.5f || pos.x == 1.5f) << Name(group) << " x " << pos.x;
                 EXPECT_GE(pos.z, at.z);
-                const std::string& tag = child->Tag();
+                const std::string_view tag = child->Tag();
                 if (tag == "Red Cube" || tag == "Blue Cube") {
                     ++cubes;
                     EXPECT_NE(child->Get<MagneticField>(), nullptr);

@@ -39,7 +39,7 @@ protected:
         std::vector<Placed> groups;
         for (eng::Object* child : Environment().Children()) {
             if (!child->Get<LineGroups>() || child->IsRemoving()) continue;
-            const std::string& name = child->Name();
+            const std::string name(child->Name());
             const size_t cut = name.find(" group ");
             Placed placed;
             placed.Set = name.substr(0, cut);

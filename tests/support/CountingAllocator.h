@@ -2,6 +2,12 @@
 // Counting replacements of the global allocation functions, for tests that a steady frame allocates
 // nothing. Include this header in exactly one source file of a test program: it defines that
 // program's operator new and delete. They count only while an AllocationCounter is counting.
+//
+// To see where the counted allocations come from, run the test with SWAPLINE_TRACE_ALLOCATIONS=1:
+// each one writes its call stack to standard error (resolve the addresses with addr2line).
+
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstddef>
@@ -12,8 +18,26 @@ namespace swapline::testing::allocation {
 inline std::atomic<bool> counting{false};
 inline std::atomic<size_t> count{0};
 
+inline bool Tracing() {
+    static const bool tracing = std::getenv("SWAPLINE_TRACE_ALLOCATIONS") != nullptr;
+    return tracing;
+}
+
+inline void Trace() noexcept {
+    counting = false;  // the trace itself must not count
+    void* frames[32];
+    const int depth = backtrace(frames, 32);
+    static constexpr char Heading[] = "---- allocation\n";
+    if (write(STDERR_FILENO, Heading, sizeof Heading - 1) < 0) return;
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    counting = true;
+}
+
 inline void* Allocate(std::size_t size) noexcept {
-    if (counting.load(std::memory_order_relaxed)) count.fetch_add(1, std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed)) {
+        count.fetch_add(1, std::memory_order_relaxed);
+        if (Tracing()) Trace();
+    }
     return std::malloc(size ? size : 1);
 }
 }  // namespace swapline::testing::allocation
@@ -49,6 +73,10 @@ namespace swapline::testing {
 class AllocationCounter {
 public:
     AllocationCounter() {
+        if (allocation::Tracing()) {
+            void* warm[1];
+            backtrace(warm, 1);  // its first call loads what it needs, allocating
+        }
         allocation::count = 0;
         allocation::counting = true;
     }
