@@ -317,11 +317,7 @@ TEST(BotRuns, ARunEndsWithTheResultsAndItsCoinsAreTheRunsEarnings) {
 class BotFightScenario : public Level1Fixture {
 protected:
     void ReachTheFight(int electricity) {
-        StartRun();
-        Store().SetInt(keys::ElectricityNum, electricity);
-        LoadScene("Level 1");
-        ASSERT_TRUE(Run(CountdownSeconds + 0.1));
-        ASSERT_TRUE(SetField("CameraController.speed", "0"));
+        StartRunningWith(electricity);
         ReachOrangeMilestone();
     }
 

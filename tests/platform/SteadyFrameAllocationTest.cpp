@@ -140,6 +140,8 @@ void Touch(InputState& input, uint64_t frame) {
 }
 
 TEST(SteadyFrame, MakesNoHeapAllocationsAfterWarmUp) {
+    // The timer's restarts take their frames from the pool.
+    if (!BlockPool::Pooling) GTEST_SKIP() << "memory is not pooled under AddressSanitizer";
     SteadyScene scene;
     Application app({});
     app.RegisterScene("Steady", [&](World& world) { scene.Build(world); });

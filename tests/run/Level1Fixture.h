@@ -56,6 +56,15 @@ protected:
         ASSERT_TRUE(Frames(1));
     }
 
+    // Running, with this much electricity ("ElectricityNum", the fires of the orange fight), the track stopped so that no cube interferes.
+    void StartRunningWith(int electricity) {
+        StartRun();
+        Store().SetInt(keys::ElectricityNum, electricity);
+        LoadScene("Level 1");
+        ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+        ASSERT_TRUE(SetField("CameraController.speed", "0"));
+    }
+
     // The left runner takes the cube that lifts the score to the orange milestone; the earlier
     // milestones are spent, as in a run that got there.
     void ReachOrangeMilestone() {

@@ -38,15 +38,6 @@ protected:
         StartSession(std::move(config));
     }
 
-    // Running, with this much electricity, the track stopped so that no cube interferes.
-    void StartRunningWith(int electricity) {
-        StartRun();
-        Store().SetInt(keys::ElectricityNum, electricity);
-        LoadScene("Level 1");
-        ASSERT_TRUE(Run(CountdownSeconds + 0.1));
-        ASSERT_TRUE(SetField("CameraController.speed", "0"));
-    }
-
     // At the end of the opening: bar, buttons, and the help when it is due (closed here).
     void OpenFight(int electricity = 3) {
         StartRunningWith(electricity);
