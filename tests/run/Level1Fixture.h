@@ -6,10 +6,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "run/Activations.h"
 #include "run/PlayerCollisions.h"
 #include "save/Keys.h"
@@ -56,7 +61,8 @@ protected:
         ASSERT_TRUE(Frames(1));
     }
 
-    // Running, with this much electricity ("ElectricityNum", the fires of the orange fight), the track stopped so that no cube interferes.
+    // Running, with this much electricity ("ElectricityNum", the fires of the orange fight), the track
+    // stopped so that no cube interferes.
     void StartRunningWith(int electricity) {
         StartRun();
         Store().SetInt(keys::ElectricityNum, electricity);
@@ -81,7 +87,25 @@ protected:
         ASSERT_TRUE(FieldBool("SceneManager.IsOrangeWave"));
     }
 
+    // A restless player's move: a tap on any drawn, interactable button, if there is one.
+    ::testing::AssertionResult TapAnyDrawnButton(eng::RandomGenerator& choose) {
+        eng::UiSystem::DrawOrder(App().GetWorld(), drawn_);
+        buttons_.clear();
+        for (eng::UiRect* rect : drawn_)
+            if (auto* button = rect->Owner().Get<eng::Button>(); button && button->Interactable)
+                buttons_.push_back(button);
+        if (buttons_.empty()) return ::testing::AssertionSuccess();
+        eng::Button* button =
+            buttons_[static_cast<size_t>(choose.RangeInclusive(0, static_cast<int>(buttons_.size()) - 1))];
+        const eng::Vec2 centre = button->Owner().Get<eng::UiRect>()->CanvasRect().Center();
+        return Tap(centre.x, centre.y);
+    }
+
     float TimeScale() { return eng::Time::TimeScale(); }
+
+private:
+    std::vector<eng::UiRect*> drawn_;
+    std::vector<eng::Button*> buttons_;
 };
 
 }  // namespace swapline::testing

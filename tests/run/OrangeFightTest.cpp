@@ -592,5 +592,43 @@ TEST_F(OrangeFightTest, TheHelpComesBackInEveryFightUntilTwoFiresHaveMet) {
     }
 }
 
+// ---- any order of input ---------------------------------------------------------------------------
+
+TEST_F(OrangeFightTest, NoOrderOfFiresPausesContinuesAndPanelsBreaksTheFight) {
+    Store().SetInt(keys::TotalCoins, 5000);  // the coin offer can be paid again and again
+    OpenFight(7);
+    eng::RandomGenerator choose(11);
+    int fewestFires = FieldInt("OrangeFight.FireNum");
+    for (int step = 0; step < 500; ++step) {
+        const int action = choose.RangeInclusive(0, 11);
+        if (action <= 3) {
+            // A fire button; refused while it is covered (pause, offers) or gone.
+            (void)Press("OrangeFight.PlayerFire", action % 2 == 0 ? "0" : "1");
+        } else if (action <= 6) {
+            ASSERT_TRUE(TapAnyDrawnButton(choose));  // pause, resume, offers, the end panel, leaving
+        } else if (action == 7) {
+            ASSERT_TRUE(Tap());
+        } else if (action == 8) {
+            ads.Fill = choose.RangeInclusive(0, 1) == 1;
+        } else {
+            ASSERT_TRUE(Run(choose.RangeInclusive(1, 30) * 0.1));
+        }
+        // Restarted or gone to the menu: that fight is over, and the next one begins.
+        if (App().SceneName() != "Level 1" || !FieldBool("SceneManager.IsOrangeWave")) {
+            OpenFight(7);
+        }
+        const float scale = TimeScale();
+        ASSERT_TRUE(scale == 0.0f || scale == 1.0f) << step;
+        ASSERT_GE(FieldInt("OrangeFight.FireNum"), 0) << step;
+        ASSERT_GE(FieldInt("OrangeFight.FightCubeNum"), 0) << step;
+        ASSERT_LE(FieldInt("OrangeFight.FightCubeNum"), Cubes) << step;
+        ASSERT_GE(FieldInt("OrangeFight.OrangeVideoAddsNum"), 0) << step;
+        ASSERT_GE(PrefInt(keys::TotalCoins), 0) << step;
+        ASSERT_LE(Fires(), 2) << "one fire in flight per end at most, step " << step;
+        fewestFires = std::min(fewestFires, FieldInt("OrangeFight.FireNum"));
+    }
+    EXPECT_LT(fewestFires, 12) << "fights were fought";
+}
+
 }  // namespace
 }  // namespace swapline::testing

@@ -137,7 +137,8 @@ TEST_F(RunFlowTest, TheOfferFollowsTheZoneAndTheFirstMilestone) {
         int VideoOffersAfter;
     };
     const Case cases[] = {
-        {1, 1, 29, false, 1}, {1, 1, 30, true, 1}, {2, 1, 5, true, 0}, {2, 0, 400, false, 0}, {3, 1, 400, false, 1},
+        {1, 1, 29, false, 1},  {1, 1, 30, true, 1},   {2, 1, 5, true, 0},
+        {2, 0, 400, false, 0}, {3, 1, 400, false, 1},
     };
     for (const Case& c : cases) {
         StartSession(DefaultConfig());
@@ -276,8 +277,9 @@ TEST_P(ResultsTest, StarsAndCoinsFollowTheMilestonesAndTheCountEndsAtTheNewTotal
 
 INSTANTIATE_TEST_SUITE_P(BestScores, ResultsTest,
                          ::testing::Values(ResultCase{29, 0, 0}, ResultCase{30, 1, 0}, ResultCase{69, 1, 0},
-                                           ResultCase{70, 2, 21}, ResultCase{75, 2, 22}, ResultCase{199, 2, 59},
-                                           ResultCase{200, 3, 80}, ResultCase{499, 3, 199}, ResultCase{500, 3, 250},
+                                           ResultCase{70, 2, 21}, ResultCase{75, 2, 22},
+                                           ResultCase{199, 2, 59}, ResultCase{200, 3, 80},
+                                           ResultCase{499, 3, 199}, ResultCase{500, 3, 250},
                                            ResultCase{1000, 3, 500}),
                          [](const auto& info) { return "Score" + std::to_string(info.param.MaxScore); });
 
@@ -327,7 +329,8 @@ TEST_F(RunFlowTest, RestartAndMenuLeaveWithTimeRunning) {
         const char* Binding;
         const char* Scene;
     };
-    for (const Case& c : {Case{"SceneManager.Restart", "Level 1"}, Case{"SceneManager.ReturnToMenu", "Menu"}}) {
+    for (const Case& c :
+         {Case{"SceneManager.Restart", "Level 1"}, Case{"SceneManager.ReturnToMenu", "Menu"}}) {
         StartSession(DefaultConfig());
         StartRunning();
         ASSERT_TRUE(Press("SceneManager.Pause"));
@@ -390,7 +393,8 @@ TEST_F(RunFlowTest, MilestonesReplacedAfterTheFightStayForTheLifeOfTheApplicatio
         bool Offer;
         int Coins;
     };
-    for (const Case& c : {Case{579, false, 0}, Case{669, true, 0}, Case{670, true, 201}, Case{1400, true, 700}}) {
+    for (const Case& c :
+         {Case{579, false, 0}, Case{669, true, 0}, Case{670, true, 201}, Case{1400, true, 700}}) {
         Store().SetInt(keys::TotalCoins, 0);
         Store().SetInt(keys::BestScore, 100);
         LoadScene("Level 1");
@@ -419,21 +423,10 @@ TEST_F(RunFlowTest, NoOrderOfTapsPausesRestartsAndContinuesBreaksTheRun) {
     Store().SetInt(keys::TotalCoins, 5000);
     StartRun(std::nullopt);
     eng::RandomGenerator choose(7);
-    std::vector<eng::UiRect*> drawn;
     for (int step = 0; step < 400; ++step) {
         const int action = choose.RangeInclusive(0, 9);
         if (action <= 4) {
-            // Press any drawn button, as a restless player would.
-            eng::UiSystem::DrawOrder(App().GetWorld(), drawn);
-            std::vector<eng::Button*> buttons;
-            for (eng::UiRect* rect : drawn)
-                if (auto* button = rect->Owner().Get<eng::Button>(); button && button->Interactable)
-                    buttons.push_back(button);
-            if (!buttons.empty()) {
-                eng::Button* button = buttons[static_cast<size_t>(choose.RangeInclusive(0, static_cast<int>(buttons.size()) - 1))];
-                const eng::Vec2 centre = button->Owner().Get<eng::UiRect>()->CanvasRect().Center();
-                ASSERT_TRUE(Tap(centre.x, centre.y));
-            }
+            ASSERT_TRUE(TapAnyDrawnButton(choose));
         } else if (action <= 6) {
             ASSERT_TRUE(Tap());
         } else if (action == 7) {
