@@ -93,7 +93,8 @@ inline FrameAwaiter NextFrame() { return FrameAwaiter{}; }
 // Runs the started sequences of one application.
 class SequenceScheduler {
 public:
-    SequenceScheduler() = default;
+    // Room for more sequences than a scene runs at once, so starting one does not grow the list.
+    SequenceScheduler() { running_.reserve(256); }
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;

@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace swapline::qa {
 
@@ -25,6 +26,7 @@ constexpr std::string_view GroupTags[2] = {"LineGPs", "6Line"};
 constexpr std::string_view RedCube = "Red Cube", BlueCube = "Blue Cube", RedLine = "Red Line",
                            BlueLine = "Blue Line";
 constexpr const char* SpeedButtonBinding = "CameraController.SpeedUp";
+constexpr std::string_view GaugeName = "SpeedSlider";
 // In the order it answers them when several are drawn: the no-video notice lies over the offer.
 constexpr const char* PanelBindings[] = {"SceneManager.Close", "OrangeFight.ClosePanel",
                                          "SceneManager.Cancel", "SceneManager.ForcedEnd",
@@ -47,7 +49,10 @@ constexpr float SameRowGapForDensity = 0.5f;
 // Speed button habits.
 constexpr double HoldThoughtEvery = 0.5;
 constexpr float HoldChance = 0.35f;
-constexpr float HoldMin = 1.5f, HoldMax = 4.0f;
+constexpr float HoldMin = 22.0f, HoldMax = 45.0f;  // a rise of the ratio takes about 20 s
+// A dense stretch ahead lifts the finger only from a hold that has filled less of the gauge than
+// this (about five seconds): a hold that has built the gauge up is kept for the rise.
+constexpr float KeepHoldFill = 0.1f;
 // After a tap that swapped nothing (the run is over, or the fight holds the pair) or a refused
 // press, it waits this long (in real time: a panel may hold the game's time) before trying again.
 constexpr double IdleAfterNothing = 0.5;
@@ -91,6 +96,7 @@ void Bot::FindScene() {
     sceneMark_ = world.Roots().empty() ? nullptr : world.Roots().front();
     track_ = world.FindIncludingHidden(TrackName);
     speedButton_.Reset();
+    gauge_ = world.FindIncludingHidden(GaugeName);
     panelButtons_.clear();
     for (Slot& slot : slots_) slot = Slot{};
     runnerDepth_ = 0;
@@ -289,6 +295,12 @@ bool Bot::DenseAhead() const {
     return false;
 }
 
+float Bot::GaugeFill() const {
+    const eng::Object* gauge = gauge_.Get();
+    const auto* image = gauge && eng::IsDrawn(*gauge) ? gauge->Get<eng::Image>() : nullptr;
+    return image ? image->FillAmount() : 0.0f;
+}
+
 const Bot::PanelButton* Bot::DrawnPanelButton() const {
     for (const PanelButton& panelButton : panelButtons_) {
         const eng::Object* owner = panelButton.Owner.Get();
@@ -341,6 +353,7 @@ Result Bot::SetHold(bool hold) {
     if (hold == holding_) return Result::Done();
     if (!hold) {
         holding_ = false;
+        holdKept_ = false;
         return driver_.Release(SpeedButtonBinding);
     }
     Result r = driver_.Hold(SpeedButtonBinding);
@@ -402,7 +415,10 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
     const bool dense = DenseAhead();
     const eng::Object* speedButton = speedButton_.Get();
     const bool speedButtonDrawn = speedButton && eng::IsDrawn(*speedButton);
-    if (holding_ && (!Running() || dense || now >= holdUntil_ || !speedButtonDrawn)) {
+    // Once the gauge it sees has filled to KeepHoldFill in this hold, the hold is kept for the rise
+    // (a rise empties the gauge again: the hold stays kept).
+    if (holding_ && GaugeFill() >= KeepHoldFill) holdKept_ = true;
+    if (holding_ && (!Running() || (dense && !holdKept_) || now >= holdUntil_ || !speedButtonDrawn)) {
         SetHold(false);
         return Wait(framesRun);
     }

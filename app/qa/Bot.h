@@ -22,8 +22,10 @@
 // - Missing. Each time it must swap for a new cube, it reacts in time with probability Skill;
 //   otherwise it reacts late: it does nothing until the cube has been taken (wrong), and taps a
 //   human-like moment (LateDelayMin..LateDelayMax) after it, whether or not that tap still helps.
-// - The speed button: on clear stretches it sometimes holds it for a few seconds, and lifts the
-//   finger before a dense stretch (rows of cubes and lines closer than DenseRowGap) comes near.
+// - The speed button: on clear stretches it sometimes holds it, for 10 to 40 seconds, to raise the
+//   score ratio (a rise takes about 20 s of holding). A dense stretch (rows of cubes and lines closer
+//   than DenseRowGap) coming near lifts the finger from a young hold; once the gauge it sees is a
+//   quarter full, it holds on through for the rise.
 // - The orange fight (BotFight): volleys of one fire from each end, timed so that the fires meet
 //   over an unbroken cube; with probability 1 - Skill a volley is mistimed.
 // - Panels: it turns the help pages (the fight's too), declines every continue offer (the offer's
@@ -135,6 +137,7 @@ private:
     Tint SlotTint(Slot& slot, double now);
     bool WantsSwap(eng::ObjectId& threat) const;
     bool DenseAhead() const;
+    float GaugeFill() const;  // the speed-up gauge as drawn, 0 when it is not
     bool Running() const { return trackSpeed_ > 0; }
     const PanelButton* DrawnPanelButton() const;
 
@@ -152,6 +155,7 @@ private:
     eng::Handle<eng::Object> sceneMark_;  // the first root of the scene it looked at
     eng::Handle<eng::Object> track_;      // the object that carries the track
     eng::Handle<eng::Object> speedButton_;
+    eng::Handle<eng::Object> gauge_;
     std::array<Slot, 2> slots_;
     float runnerDepth_ = 0;  // along the track, for when a runner touches what comes
     std::vector<PanelButton> panelButtons_;
@@ -174,6 +178,7 @@ private:
     bool lateTapDue_ = false;  // the late tap, once the delay is over
     double idleUntil_ = 0;     // real time: after a tap that swapped nothing, or a refused press
     bool holding_ = false;
+    bool holdKept_ = false;  // this hold has built the gauge up: a dense stretch no longer lifts it
     double holdUntil_ = 0;
     double nextHoldThought_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "run/Activations.h"
 #include "run/CameraController.h"
 #include "run/OrangeFight.h"
 #include "run/OrangeRewards.h"
@@ -181,6 +182,20 @@ TEST_F(BotScenario, ItHoldsTheSpeedButtonOnClearTrackAndLiftsItBeforeADenseStret
     EXPECT_GT(outcome.Done.Holds, 0) << "it held the button while the track was clear";
     EXPECT_FALSE(heldAtTheSlalom) << "it ran the slalom at the slow speed";
     EXPECT_EQ(outcome.HeartsLost, 0);
+}
+
+TEST_F(BotScenario, AHoldThatHasFilledTheGaugeGoesOnThroughDenseStretchesAndRaisesTheRatio) {
+    StartRunning();  // the real track, with its slaloms
+    qa::Bot bot(Driver(), 1, 1);
+    int highestRatio = 1;
+    const int heartsBefore = SceneManager::Lifes;
+    for (int step = 0; step < 120 * 30; ++step) {
+        int64_t ran = 0;
+        ASSERT_TRUE(bot.Step(2, ran));
+        highestRatio = std::max(highestRatio, Activations::ScoreRatio.Get());
+    }
+    EXPECT_GE(highestRatio, 2) << "a hold lasted the twenty seconds of a rise";
+    EXPECT_EQ(SceneManager::Lifes.Get(), heartsBefore) << "at full skill the fast track costs no heart";
 }
 
 // ---- panels ---------------------------------------------------------------------------------------

@@ -45,7 +45,7 @@ protected:
         AllocationCounter counter;
         const int steps = static_cast<int>(seconds * 30);  // a step is a tap's two frames at most
         for (int i = 0; i < steps; ++i) {
-            if (SceneManager::Lifes < 2) SceneManager::Lifes = 3;
+            if (SceneManager::Lifes < 3) SceneManager::Lifes = 3;  // two hits in a step must not end it
             int64_t ran = 0;
             EXPECT_TRUE(bot.Step(2, ran));
         }
