@@ -27,6 +27,7 @@
 #include "platform/Math.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
+#include "run/SideFields.h"
 
 namespace eng {
 class Image;
@@ -45,10 +46,14 @@ class Spawner;
 class Activations : public eng::Component {
     ENG_COMPONENT(Activations)
 public:
-    static inline eng::ClassField<int> ScoreRatio{"Activations", "ScoreRatio", 1};
-    static inline eng::ClassField<float> SpeedSliderAmount{"Activations", "SpeedSliderAmount", 0.0f};
-    static inline eng::ClassField<bool> IsSpeedingUp{"Activations", "IsSpeedingUp", false};
-    static inline eng::ClassField<bool> IsInFastRun{"Activations", "IsInFastRun", false};
+    static constexpr eng::ClassField<int>& ScoreRatio =
+        SideFields<SingleRunSide>::Instance.Activations.ScoreRatio;
+    static constexpr eng::ClassField<float>& SpeedSliderAmount =
+        SideFields<SingleRunSide>::Instance.Activations.SpeedSliderAmount;
+    static constexpr eng::ClassField<bool>& IsSpeedingUp =
+        SideFields<SingleRunSide>::Instance.Activations.IsSpeedingUp;
+    static constexpr eng::ClassField<bool>& IsInFastRun =
+        SideFields<SingleRunSide>::Instance.Activations.IsInFastRun;
 
     // Set in the scene.
     eng::AudioSource* SoundAudio = nullptr;

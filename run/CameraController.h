@@ -1,7 +1,8 @@
 #pragma once
-// The forward motion of the single run. The runners and the camera stand still; this component
-// moves the object that carries the track (ground, roadsides and every group laid on them) toward
-// negative z by the class-wide speed each fixed step.
+// A side's forward motion. The runners and the camera stand still; this component moves the object
+// that carries the side's track (ground, roadsides and every group laid on them) toward negative z
+// by the side's class-wide speed each fixed step. CameraControllerOf<Side> is the rule of every
+// side; CameraController is the single run's.
 //
 // What it must guarantee:
 // - Each fixed step the carrier moves by speed * 50 / 75 along z (single precision, multiplied
@@ -9,21 +10,34 @@
 // - The speed button changes the speed only outside the countdown and the fast run, but always
 //   moves the watched touch (PlayerMovement.TouchIndex) to 1 while held and back to 0.
 
-#include "platform/ClassField.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
+#include "run/SideFields.h"
 
 namespace swapline {
 
-class CameraController : public eng::Component {
-    ENG_COMPONENT(CameraController)
+// One fixed step's displacement at a speed: multiplied first, then divided, in single precision,
+// as the speeds were tuned.
+inline float TrackStepOf(float trackSpeed) {
+    float step = trackSpeed * 50.0f;
+    step /= 75.0f;
+    return step;
+}
+
+template <class Side>
+class CameraControllerOf : public eng::Component {
 public:
-    // Track displacement per fixed step before the 50/75 factor; negative brings the track closer.
-    static inline eng::ClassField<float> speed{"CameraController", "speed", 0.0f};
+    // Owned here (SideFields). Track displacement per fixed step before the 50/75 factor; negative
+    // brings the track closer.
+    static constexpr eng::ClassField<float>& speed = SideFields<Side>::Instance.CameraController.speed;
     // The speeds in use; set once and never changed.
-    static inline eng::ClassField<float> FastSpeed{"CameraController", "FastSpeed", -0.24f};
-    static inline eng::ClassField<float> SlowSpeed{"CameraController", "SlowSpeed", -0.12f};
-    static inline eng::ClassField<float> VeryFastSpeed{"CameraController", "VeryFastSpeed", -0.86f};
+    static constexpr eng::ClassField<float>& FastSpeed =
+        SideFields<Side>::Instance.CameraController.FastSpeed;
+    static constexpr eng::ClassField<float>& SlowSpeed =
+        SideFields<Side>::Instance.CameraController.SlowSpeed;
+    static constexpr eng::ClassField<float>& VeryFastSpeed =
+        SideFields<Side>::Instance.CameraController.VeryFastSpeed;
 
     eng::Vec3 CameraPos;
 
@@ -34,8 +48,40 @@ public:
     void SpeedUp();
     void SpeedDown();
 
-    // One fixed step's displacement at a speed.
-    static float StepOf(float trackSpeed);
+    static float StepOf(float trackSpeed) { return TrackStepOf(trackSpeed); }
+};
+
+// ---- the rules ---------------------------------------------------------------------------------
+
+template <class Side>
+void CameraControllerOf<Side>::Start() {
+    speed = 0.0f;
+    CameraPos = Owner().Position();
+}
+
+template <class Side>
+void CameraControllerOf<Side>::FixedUpdate() {
+    CameraPos.z += StepOf(speed);
+    Owner().SetPosition(CameraPos);
+}
+
+template <class Side>
+void CameraControllerOf<Side>::SpeedUp() {
+    if (!Side::Spawner::IsStartTime && !Side::Activations::IsInFastRun) speed = FastSpeed.Get();
+    Side::PlayerMovement::TouchIndex = 1;
+}
+
+template <class Side>
+void CameraControllerOf<Side>::SpeedDown() {
+    if (!Side::Spawner::IsStartTime && !Side::Activations::IsInFastRun) speed = SlowSpeed.Get();
+    Side::PlayerMovement::TouchIndex = 0;
+}
+
+extern template class CameraControllerOf<SingleRunSide>;
+
+// The single run's motion (scene "Level 1").
+class CameraController final : public CameraControllerOf<SingleRunSide> {
+    ENG_COMPONENT(CameraController)
 };
 
 }  // namespace swapline

@@ -29,6 +29,7 @@
 #include "platform/Math.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
+#include "run/SideFields.h"
 
 namespace eng {
 class Animator;
@@ -46,7 +47,8 @@ class PlayerCollisions : public eng::Component {
     ENG_COMPONENT(PlayerCollisions)
 public:
     // Shared by both slots: a special runner is in its blinking phase.
-    static inline eng::ClassField<bool> IsBlinking{"PlayerCollisions", "IsBlinking", false};
+    static constexpr eng::ClassField<bool>& IsBlinking =
+        SideFields<SingleRunSide>::Instance.PlayerCollisions.IsBlinking;
 
     eng::Template AppearParticle;
     eng::Object* RedPlayer = nullptr;
@@ -109,7 +111,8 @@ public:
     int PurpleScore = 0;
     int GreenScore = 0;
     int BlackScore = 0;
-    static inline eng::ClassField<int> OrangeScore{"PlayerCollisions", "OrangeScore", 0};
+    static constexpr eng::ClassField<int>& OrangeScore =
+        SideFields<SingleRunSide>::Instance.PlayerCollisions.OrangeScore;
 
     int AppearPurpleTime = 17;
     int AppearBlackTime = 15;

@@ -1,6 +1,6 @@
 #pragma once
-// The runner pair of the single run: holds the two slots side by side and swaps them when the
-// watched touch comes down.
+// A side's runner pair: holds the two slots side by side and swaps them when the watched touch
+// comes down. PlayerMovementOf<Side> is the rule of every side; PlayerMovement is the single run's.
 //
 // What it must guarantee:
 // - A swap happens only in the frame in which the touch at index TouchIndex begins, and never
@@ -9,22 +9,21 @@
 // - The slots keep their identities: after an odd number of swaps LeftPlayer stands on the right.
 
 #include "platform/Audio.h"
-#include "platform/ClassField.h"
 #include "platform/Component.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
-
-namespace eng {
-class Object;
-}
+#include "platform/Object.h"
+#include "run/SideFields.h"
 
 namespace swapline {
 
-class PlayerMovement : public eng::Component {
-    ENG_COMPONENT(PlayerMovement)
+template <class Side>
+class PlayerMovementOf : public eng::Component {
 public:
-    // Which touch, among those on the screen, swaps the runners when it begins.
-    static inline eng::ClassField<int> TouchIndex{"PlayerMovement", "TouchIndex", 0};
-    static inline eng::ClassField<bool> CanMove{"PlayerMovement", "CanMove", true};
+    // Owned here (SideFields): which touch, among those on the screen, swaps the runners when it
+    // begins; and whether swapping is allowed at all.
+    static constexpr eng::ClassField<int>& TouchIndex = SideFields<Side>::Instance.PlayerMovement.TouchIndex;
+    static constexpr eng::ClassField<bool>& CanMove = SideFields<Side>::Instance.PlayerMovement.CanMove;
 
     // Set in the scene.
     eng::Object* MiddlePoint = nullptr;
@@ -40,8 +39,42 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+protected:
     void Swap();
+};
+
+// ---- the rules ---------------------------------------------------------------------------------
+
+template <class Side>
+void PlayerMovementOf<Side>::Start() {
+    TouchIndex = 0;
+    CanMove = true;
+    const float middleZ = MiddlePoint ? MiddlePoint->Position().z : 0.0f;
+    if (LeftPlayer) LeftPlayer->SetPosition({pointLU.x, LeftPlayer->Position().y, middleZ + pointLU.z});
+    if (RightPlayer) RightPlayer->SetPosition({pointRU.x, RightPlayer->Position().y, middleZ + pointRU.z});
+}
+
+template <class Side>
+void PlayerMovementOf<Side>::Update() {
+    if (eng::Input::TouchCount() <= TouchIndex || Side::SceneManager::IsGameover || !CanMove) return;
+    if (eng::Input::GetTouch(TouchIndex).Phase == eng::TouchPhase::Began) Swap();
+}
+
+template <class Side>
+void PlayerMovementOf<Side>::Swap() {
+    if (!LeftPlayer || !RightPlayer) return;
+    if (SoundAudio) SoundAudio->PlayOneShot(MoveClip);
+    const eng::Vec3 left = LeftPlayer->Position();
+    const eng::Vec3 right = RightPlayer->Position();
+    LeftPlayer->SetPosition(right);
+    RightPlayer->SetPosition(left);
+}
+
+extern template class PlayerMovementOf<SingleRunSide>;
+
+// The single run's pair (scene "Level 1").
+class PlayerMovement final : public PlayerMovementOf<SingleRunSide> {
+    ENG_COMPONENT(PlayerMovement)
 };
 
 }  // namespace swapline

@@ -21,6 +21,7 @@
 #include "platform/ClassField.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
+#include "run/SideFields.h"
 
 namespace eng {
 class Canvas;
@@ -41,19 +42,26 @@ public:
     using Limits = std::array<int, 4>;
 
     // Class-wide state of the run, shared by every component of the scene.
-    static inline eng::ClassField<int> Lifes{"SceneManager", "Lifes", 3};
-    static inline eng::ClassField<int> Score{"SceneManager", "Score", 0};
-    static inline eng::ClassField<int> MaxScore{"SceneManager", "MaxScore", 0};
-    static inline eng::ClassField<int> AdsVideoZoneIdNum{"SceneManager", "AdsVideoZoneIdNum", 1};
+    static constexpr eng::ClassField<int>& Lifes = SideFields<SingleRunSide>::Instance.SceneManager.Lifes;
+    static constexpr eng::ClassField<int>& Score = SideFields<SingleRunSide>::Instance.SceneManager.Score;
+    static constexpr eng::ClassField<int>& MaxScore =
+        SideFields<SingleRunSide>::Instance.SceneManager.MaxScore;
+    static constexpr eng::ClassField<int>& AdsVideoZoneIdNum =
+        SideFields<SingleRunSide>::Instance.SceneManager.AdsVideoZoneIdNum;
     // Purple, green, black, orange. Once an orange fight has replaced them they stay replaced for
     // the life of the application: run start does not set them back.
-    static inline eng::ClassField<Limits> ScoreLimitations{"SceneManager", "ScoreLimitations", {30, 70, 200, 500}};
-    static inline eng::ClassField<Limits> ScoreLimitation2{"SceneManager", "ScoreLimitation2",
-                                                           {580, 670, 800, 1400}};
-    static inline eng::ClassField<bool> MagnetIsOn{"SceneManager", "MagnetIsOn", false};
-    static inline eng::ClassField<bool> IsGameover{"SceneManager", "IsGameover", false};
-    static inline eng::ClassField<bool> IsOrangeWave{"SceneManager", "IsOrangeWave", false};
-    static inline eng::ClassField<bool> ComeBackToGame{"SceneManager", "ComeBackToGame", false};
+    static constexpr eng::ClassField<Limits>& ScoreLimitations =
+        SideFields<SingleRunSide>::Instance.SceneManager.ScoreLimitations;
+    static constexpr eng::ClassField<Limits>& ScoreLimitation2 =
+        SideFields<SingleRunSide>::Instance.SceneManager.ScoreLimitation2;
+    static constexpr eng::ClassField<bool>& MagnetIsOn =
+        SideFields<SingleRunSide>::Instance.SceneManager.MagnetIsOn;
+    static constexpr eng::ClassField<bool>& IsGameover =
+        SideFields<SingleRunSide>::Instance.SceneManager.IsGameover;
+    static constexpr eng::ClassField<bool>& IsOrangeWave =
+        SideFields<SingleRunSide>::Instance.SceneManager.IsOrangeWave;
+    static constexpr eng::ClassField<bool>& ComeBackToGame =
+        SideFields<SingleRunSide>::Instance.SceneManager.ComeBackToGame;
 
     // Set in the scene.
     eng::AudioSource* SoundAudio = nullptr;

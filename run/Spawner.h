@@ -23,6 +23,7 @@
 #include "platform/Math.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
+#include "run/SideFields.h"
 
 namespace eng {
 class Object;
@@ -41,13 +42,17 @@ public:
     static constexpr const char* DoubleGroupTag = "6Line";
 
     // The countdown runs or the run is over: the speed button leaves the speed alone.
-    static inline eng::ClassField<bool> IsStartTime{"Spawner", "IsStartTime", true};
+    static constexpr eng::ClassField<bool>& IsStartTime =
+        SideFields<SingleRunSide>::Instance.Spawner.IsStartTime;
     // The speed button was pressed during the countdown.
-    static inline eng::ClassField<bool> HaveToIncrease{"Spawner", "HaveToIncrease", false};
+    static constexpr eng::ClassField<bool>& HaveToIncrease =
+        SideFields<SingleRunSide>::Instance.Spawner.HaveToIncrease;
     // Force wave 1 (the purple runner's easy cubes).
-    static inline eng::ClassField<bool> CreateEasyCubes{"Spawner", "CreateEasyCubes", false};
+    static constexpr eng::ClassField<bool>& CreateEasyCubes =
+        SideFields<SingleRunSide>::Instance.Spawner.CreateEasyCubes;
     // Show the hand hint at the next countdown.
-    static inline eng::ClassField<bool> NeedShowHand{"Spawner", "NeedShowHand", false};
+    static constexpr eng::ClassField<bool>& NeedShowHand =
+        SideFields<SingleRunSide>::Instance.Spawner.NeedShowHand;
 
     // Set in the scene.
     std::vector<eng::Template> RedLines;

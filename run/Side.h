@@ -1,0 +1,77 @@
+#pragma once
+// The sides that play a run. The single run has one; the versus run will have two, the player's
+// (class names with the suffix 2) and the computer's (suffix 3). Their rules are written once, as
+// templates over the side (PlayerMovementOf<Side>, SceneManagerOf<Side>, ...), and each side's
+// classes derive from them and add only what differs.
+//
+// A side's traits say:
+//   Names         its classes' names, as the state dump, class-wide fields and bindings know them;
+//   the classes   its concrete classes by role (Side::SceneManager, Side::Spawner, ...), so that a
+//                 rule reaching another class reaches this side's one;
+//   what it has   the parts that not every side has (HasOrangeFight, HasColorBar, ...). A rule for a
+//                 part is written `if constexpr (Side::HasX)`; a class-wide field that only some
+//                 sides have is a FieldIf in SideState.h.
+
+#include <string_view>
+
+namespace swapline {
+
+class Activations;
+class BluePlayerCollisions;
+class CameraController;
+class ColoredPlayerCollisions;
+class Collector;
+class LineGroups;
+class MagneticField;
+class PlayerAnimations;
+class PlayerCollisions;
+class PlayerMovement;
+class RedPlayerCollisions;
+class SceneManager;
+class Spawner;
+
+// Scene "Level 1".
+struct SingleRunSide {
+    struct Names {
+        static constexpr std::string_view SceneManager = "SceneManager";
+        static constexpr std::string_view Spawner = "Spawner";
+        static constexpr std::string_view PlayerMovement = "PlayerMovement";
+        static constexpr std::string_view CameraController = "CameraController";
+        static constexpr std::string_view PlayerCollisions = "PlayerCollisions";
+        static constexpr std::string_view RedPlayerCollisions = "RedPlayerCollisions";
+        static constexpr std::string_view BluePlayerCollisions = "BluePlayerCollisions";
+        static constexpr std::string_view ColoredPlayerCollisions = "ColoredPlayerCollisions";
+        static constexpr std::string_view Activations = "Activations";
+        static constexpr std::string_view PlayerAnimations = "PlayerAnimations";
+        static constexpr std::string_view LineGroups = "LineGroups";
+        static constexpr std::string_view MagneticField = "MagneticField";
+        static constexpr std::string_view Collector = "Collector";
+    };
+
+    using SceneManager = swapline::SceneManager;
+    using Spawner = swapline::Spawner;
+    using PlayerMovement = swapline::PlayerMovement;
+    using CameraController = swapline::CameraController;
+    using PlayerCollisions = swapline::PlayerCollisions;
+    using RedPlayerCollisions = swapline::RedPlayerCollisions;
+    using BluePlayerCollisions = swapline::BluePlayerCollisions;
+    using ColoredPlayerCollisions = swapline::ColoredPlayerCollisions;
+    using Activations = swapline::Activations;
+    using PlayerAnimations = swapline::PlayerAnimations;
+    using LineGroups = swapline::LineGroups;
+    using MagneticField = swapline::MagneticField;
+    using Collector = swapline::Collector;
+
+    // The orange milestone stops the run for the fight (OrangeFight on the controller object).
+    static constexpr bool HasOrangeFight = true;
+    // The score colour bar on the HUD lights a segment per milestone.
+    static constexpr bool HasColorBar = true;
+    // The milestone flags (CanActivePurple, ...) are the slot's own; the player's versus side shares
+    // them between both slots as class-wide fields.
+    static constexpr bool SharesMilestoneFlags = false;
+    // The purple runner makes the spawner lay easy cubes (Spawner.CreateEasyCubes), and the first
+    // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand).
+    static constexpr bool HasEasyCubes = true;
+};
+
+}  // namespace swapline
