@@ -18,6 +18,7 @@ namespace eng {
 
 class Object;
 class Collider;
+class StateWriter;
 
 // Declares the component's class name, used by the QA dump and class-wide fields.
 #define ENG_COMPONENT(Name)                                         \
@@ -44,6 +45,10 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDestroy() {}
+
+    // What the component shows of its own fields to the state dump (see StateWriter.h); nothing
+    // unless it says.
+    virtual void WriteState(StateWriter& /*out*/) const {}
 
     Object& Owner() const { return *owner_; }
     bool Enabled() const { return enabled_; }

@@ -8,6 +8,7 @@
 #include "platform/Camera.h"
 #include "platform/Light.h"
 #include "platform/Object.h"
+#include "platform/StateWriter.h"
 #include "platform/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -386,6 +387,25 @@ eng::Sequence Activations::WaitToEndFight() {
     if (LeftPlayerCollisions) LeftPlayerCollisions->SetScoreLimitations();
     if (RightPlayerCollisions) RightPlayerCollisions->SetScoreLimitations();
     ResetColorBar();
+}
+
+void Activations::WriteState(eng::StateWriter& out) const {
+    out.Field("FillStep", FillStep);
+    out.Field("ScoreRatio_Max", ScoreRatio_Max);
+    if (SpeedSlider)
+        out.Field("SpeedSlider", SpeedSlider->FillAmount());
+    else
+        out.NullField("SpeedSlider");
+    auto shown = [](eng::StateWriter& item, const eng::Object* icon) { item.Item(icon && icon->ActiveSelf()); };
+    out.List("ExtraHearts", ExtraHearts, shown);
+    out.List("Shields", Shields, shown);
+    const std::array<const std::vector<eng::Image*>*, 4> bar{&PurpleBar, &GreenBar, &BlackBar, &OrangeBar};
+    out.List("ScoreColorBar", bar, [](eng::StateWriter& item, const std::vector<eng::Image*>* segment) {
+        if (!segment->empty() && segment->front())
+            item.Item(segment->front()->Tint.a);
+        else
+            item.NullItem();
+    });
 }
 
 }  // namespace swapline

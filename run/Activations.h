@@ -114,6 +114,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The gauge's step, highest ratio and drawn fill, which extra-heart and shield icons show (those
+    // made at start share their template's name, so the dump's shown list cannot count them) and the
+    // opacity of each segment of the score colour bar, purple to orange.
+    void WriteState(eng::StateWriter& out) const override;
 
     void IncreaseSpeedSlider();
     void ResetSpeedSlider();

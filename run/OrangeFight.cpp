@@ -7,6 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
+#include "platform/StateWriter.h"
 #include "platform/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -316,6 +317,20 @@ void OrangeFight::IncreaseFireAfterDie() {
         if (bar) bar->SetFillAmount(fill);
     Once = true;
     runnerDown_ = false;
+}
+
+void OrangeFight::WriteState(eng::StateWriter& out) const {
+    out.Field("EnergyStep", EnergyStep);
+    out.Field("Once", Once);
+    out.List("EnergyBar", EnergyBar, [](eng::StateWriter& item, const eng::Image* bar) {
+        if (bar)
+            item.Item(bar->FillAmount());
+        else
+            item.NullItem();
+    });
+    out.BeginList("Fires");
+    for (int end = 0; end < 2; ++end) out.Item(FireInFlight(end));
+    out.EndList();
 }
 
 }  // namespace swapline

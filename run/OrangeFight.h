@@ -103,6 +103,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The energy step, whether the fight's end may still be detected, the two ends' energy fills
+    // and whether each end's fire is in flight.
+    void WriteState(eng::StateWriter& out) const override;
 
     // The opening sequence; started on this component by the orange milestone, or by StartOrangeFight.
     eng::Sequence Wait();

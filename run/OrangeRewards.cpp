@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Random.h"
+#include "platform/StateWriter.h"
 #include "run/ControllVariables2.h"
 #include "run/OrangeFight.h"
 
@@ -63,6 +64,12 @@ void OrangeRewards::PreShowRewardItem(int cubeIndex, eng::Vec3 position) {
     const int amount = RewardNumberText[static_cast<size_t>(slot)];
     if (controllVariables2) controllVariables2->SetValuesAfterReward(kind, amount);
     if (orangeFight) orangeFight->ShowRewardItem(kind, position, amount);
+}
+
+void OrangeRewards::WriteState(eng::StateWriter& out) const {
+    out.List("RewardIndexes", RewardIndexes);
+    out.List("RewardNumberText", RewardNumberText);
+    out.List("shuffled_indexes", shuffled_indexes);
 }
 
 }  // namespace swapline

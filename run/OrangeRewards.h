@@ -35,6 +35,9 @@ public:
     std::array<int, SlotCount> RewardNumberText{};  // amount per slot
     std::array<int, SlotCount> shuffled_indexes{};  // slot per cube
 
+    // The reward layout while the fight bar stands.
+    void WriteState(eng::StateWriter& out) const override;
+
     void Start() override;
 
     // The cube of that index broke at that position.

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Shape.h"
+#include "platform/StateWriter.h"
 #include "platform/World.h"
 #include "platform/ads/RewardedVideoServiceBase.h"
 #include "platform/ui/Button.h"
@@ -17,9 +18,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
-#include "run/Activations.h"
-#include "run/OrangeFight.h"
-#include "run/OrangeRewards.h"
 
 namespace swapline::qa {
 
@@ -49,60 +47,37 @@ Json ToJson(const eng::FieldValue& value) {
     return std::visit(Visitor{}, value);
 }
 
-template <size_t N>
-Json Ints(const std::array<int, N>& values) {
-    return Json(std::vector<int>(values.begin(), values.end()));
-}
+// Puts what a component writes of itself under its class's name in the dump's state. The class's
+// entry is made at the first value, so a component that writes nothing adds nothing. Looked up at
+// each value: the ordered JSON object is a vector, so a reference into it would not survive a
+// new class.
+class JsonStateWriter final : public eng::StateWriter {
+public:
+    JsonStateWriter(Json& state, std::string_view owner) : state_(state), owner_(owner) {}
 
-// Whether each object of the list is shown: icons made from a template share its name, so the
-// shown list cannot count them.
-Json ShownFlags(const std::vector<eng::Object*>& objects) {
-    Json flags = Json::array();
-    for (const eng::Object* object : objects) flags.push_back(object && object->ActiveSelf());
-    return flags;
-}
+    void Field(std::string_view name, bool value) override { Put(name, value); }
+    void Field(std::string_view name, int value) override { Put(name, value); }
+    void Field(std::string_view name, float value) override { Put(name, Decimal(value)); }
+    void NullField(std::string_view name) override { Put(name, Json()); }
 
-// The single run's fields that are the components' own rather than class-wide, but that a tester
-// checks: the gauge's step, highest ratio and drawn fill, the extra-heart and shield icons made at
-// start and which of them show, the opacity of the score colour bar's segments, the fight's
-// energy, its fires in flight and whether its end may still be detected, and the reward layout of
-// the fight bar while it stands.
-void AddRunFields(const eng::World& world, Json& state) {
-    for (const eng::Component* component : world.ComponentsInOrder()) {
-        if (const auto* gauge = dynamic_cast<const Activations*>(component)) {
-            Json& fields = state["Activations"];
-            fields["FillStep"] = Decimal(gauge->FillStep);
-            fields["ScoreRatio_Max"] = gauge->ScoreRatio_Max;
-            fields["SpeedSlider"] =
-                gauge->SpeedSlider ? Json(Decimal(gauge->SpeedSlider->FillAmount())) : Json();
-            fields["ExtraHearts"] = ShownFlags(gauge->ExtraHearts);
-            fields["Shields"] = ShownFlags(gauge->Shields);
-            Json bar = Json::array();
-            for (const std::vector<eng::Image*>* segment :
-                 {&gauge->PurpleBar, &gauge->GreenBar, &gauge->BlackBar, &gauge->OrangeBar})
-                bar.push_back(!segment->empty() && segment->front() ? Json(Decimal(segment->front()->Tint.a))
-                                                                    : Json());
-            fields["ScoreColorBar"] = std::move(bar);
-        } else if (const auto* fight = dynamic_cast<const OrangeFight*>(component)) {
-            Json& fields = state["OrangeFight"];
-            fields["EnergyStep"] = Decimal(fight->EnergyStep);
-            fields["Once"] = fight->Once;
-            Json fills = Json::array(), flying = Json::array();
-            for (int end = 0; end < 2; ++end) {
-                const eng::Image* bar = fight->EnergyBar[static_cast<size_t>(end)];
-                fills.push_back(bar ? Json(Decimal(bar->FillAmount())) : Json());
-                flying.push_back(fight->FireInFlight(end));
-            }
-            fields["EnergyBar"] = std::move(fills);
-            fields["Fires"] = std::move(flying);
-        } else if (const auto* rewards = dynamic_cast<const OrangeRewards*>(component)) {
-            Json& fields = state["OrangeRewards"];
-            fields["RewardIndexes"] = Ints(rewards->RewardIndexes);
-            fields["RewardNumberText"] = Ints(rewards->RewardNumberText);
-            fields["shuffled_indexes"] = Ints(rewards->shuffled_indexes);
-        }
+    void BeginList(std::string_view name) override {
+        listName_ = name;
+        list_ = Json::array();
     }
-}
+    void Item(bool value) override { list_.push_back(value); }
+    void Item(int value) override { list_.push_back(value); }
+    void Item(float value) override { list_.push_back(Decimal(value)); }
+    void NullItem() override { list_.push_back(Json()); }
+    void EndList() override { Put(listName_, std::move(list_)); }
+
+private:
+    void Put(std::string_view name, Json value) { state_[owner_][std::string(name)] = std::move(value); }
+
+    Json& state_;
+    std::string owner_;
+    std::string listName_;
+    Json list_;
+};
 
 }  // namespace
 
@@ -189,7 +164,11 @@ Json Dump::Build() {
             if (field.Owner == owner) fields[std::string(field.Name)] = ToJson(field.Read());
         if (!fields.empty()) state[std::string(owner)] = std::move(fields);
     }
-    AddRunFields(app.GetWorld(), state);
+    // Then each component's own fields, in scene order.
+    for (const eng::Component* component : app.GetWorld().ComponentsInOrder()) {
+        JsonStateWriter writer(state, component->ClassName());
+        component->WriteState(writer);
+    }
     json["state"] = std::move(state);
 
     Json texts = Json::object(), shown = Json::array(), buttons = Json::array(), anims = Json::object();
