@@ -1,13 +1,11 @@
 #include "ads/RewardedVideoManager.h"
 
-#include "run/SceneManager.h"
-
 namespace swapline {
 
 template class RewardedVideoSteps<RewardedVideoManager>;
 
 void RewardedVideoManager::Awake() {
-    sceneManager = GetComponent<SceneManager>();
+    sceneManager = GetComponent<VideoRewardReceiver>();
     TakeZoneIds();
 }
 

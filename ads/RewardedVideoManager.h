@@ -8,23 +8,23 @@
 #include <string>
 
 #include "ads/RewardedVideoSteps.h"
+#include "ads/VideoRewardReceiver.h"
 
 namespace swapline {
-
-class SceneManager;
 
 class RewardedVideoManager : public RewardedVideoSteps<RewardedVideoManager> {
     ENG_COMPONENT(RewardedVideoManager)
 public:
-    // The run's flow controller on the same object, looked up when the component wakes.
-    SceneManager* sceneManager = nullptr;
+    // The run's flow controller (SceneManager) on the same object, looked up when the component
+    // wakes. Known only through what it receives, so that ads/ stays below run/.
+    VideoRewardReceiver* sceneManager = nullptr;
 
     void Awake() override;
     void Start() override;
 
 private:
     friend class RewardedVideoSteps<RewardedVideoManager>;
-    SceneManager* Reporter() const { return sceneManager; }
+    VideoRewardReceiver* Reporter() const { return sceneManager; }
     // Zone 1 is the run's own; zone 2 is shared with the menu's zone 2.
     static const std::string& Zone1Id(const AdsSettings& ads) { return ads.ZoneContinue; }
     static const std::string& Zone2Id(const AdsSettings& ads) { return ads.ZoneFight; }

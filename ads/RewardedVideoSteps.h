@@ -5,8 +5,8 @@
 //
 // A component takes these steps by deriving from RewardedVideoSteps<Itself>; what differs between
 // the two is what it names (each is a visible point of the component's class):
-//   Reporter()                 whom it reports to: an object with ActiveWaitPanel, SetNoAdsPanel
-//                              and OnReward (SceneManager in the run, the wheel in the menu);
+//   Reporter()                 whom it reports to: a VideoRewardReceiver (SceneManager in the
+//                              run, the wheel in the menu);
 //   Zone1Id(ads), Zone2Id(ads) its zone ids among the build settings.
 // Each instantiation has its own class-wide AdIsReady and _responseId, under the component's name.
 //

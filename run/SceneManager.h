@@ -17,6 +17,7 @@
 #include <array>
 #include <vector>
 
+#include "ads/VideoRewardReceiver.h"
 #include "platform/Audio.h"
 #include "platform/ClassField.h"
 #include "platform/Component.h"
@@ -36,7 +37,7 @@ class OrangeFight;
 class PlayerAnimations;
 class RewardedVideoManager;
 
-class SceneManager : public eng::Component {
+class SceneManager : public eng::Component, public VideoRewardReceiver {
     ENG_COMPONENT(SceneManager)
 public:
     using Limits = std::array<int, 4>;
@@ -127,9 +128,9 @@ public:
     void Gameover();
     void SetFastRunAudio(int time);
     void ShowTheEnd();
-    void ActiveWaitPanel();
-    void OnReward();
-    void SetNoAdsPanel();
+    void ActiveWaitPanel() override;
+    void OnReward() override;
+    void SetNoAdsPanel() override;
 
     void SetBestScore();
     void SetCoins();
