@@ -28,6 +28,7 @@ struct RowCase {
     int Pips;
     const char* Info;  // nullptr: hidden
 };
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.Name; }
 
 class ShopRowTest : public MenuTest, public ::testing::WithParamInterface<RowCase> {};
 
@@ -188,7 +189,8 @@ TEST_P(GiftCodeGrantEntryTest, AGenuineCodeGrantsOnceAndIsUsedAfterwards) {
     EXPECT_EQ(PrefInt(keys::TotalCoins), 200 + grant);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGrant, GiftCodeGrantEntryTest, ::testing::ValuesIn(GiftCode::Grants));
+INSTANTIATE_TEST_SUITE_P(EachGrant, GiftCodeGrantEntryTest, ::testing::ValuesIn(GiftCode::Grants),
+                         [](const auto& info) { return std::to_string(info.param) + "Diamonds"; });
 
 TEST_F(GiftCodeEntryTest, AnInvalidCodeGrantsNothingAndIsUsedAfterwards) {
     std::string forged = GiftCode(TestGiftKey).Issue(1000, 9);
