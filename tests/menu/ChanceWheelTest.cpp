@@ -522,5 +522,19 @@ TEST_F(MenuTest, EverySpinRestsWithinHalfADegreeOfItsTargetInsideTheDrawnSector)
     EXPECT_GT(prizeSlots, 0);
 }
 
+TEST_F(MenuTest, TheStateCheckRunAgainKeepsOneCountdown) {
+    // Waiting: every change of the stamps or the extra chances runs the check, which starts the
+    // countdown only when none runs.
+    Store().SetString(keys::ChanceTime, StampHoursAgo(1));
+    Store().SetString(keys::WhatchAddsTime, StampHoursAgo(1));
+    OpenMenu();
+    ASSERT_TRUE(Press("MenuSceneManager.Chance"));
+    ChanceCircle& wheel = Wheel();
+    for (int check = 0; check < 3; ++check) wheel.CheckForActivations();
+    const int before = FieldInt("ChanceCircle.diff_time");
+    ASSERT_TRUE(Run(3.0));
+    EXPECT_NEAR(before - FieldInt("ChanceCircle.diff_time"), 3, 1) << "one tick a second";
+}
+
 }  // namespace
 }  // namespace swapline::testing
