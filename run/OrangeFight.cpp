@@ -147,39 +147,39 @@ void OrangeFight::Turn(int runner, float angle) {
 void OrangeFight::StartOrangeFight() { StartSequence(Wait()); }
 
 eng::Sequence OrangeFight::Wait() {
-    // 1. From here on a continue needs the two-video zone.
+    // From here on a continue needs the two-video zone.
     if (!Prefs().HasKey(keys::NeedPowerHelp)) Prefs().SetInt(keys::NeedPowerHelp, 1);
     SceneManager::AdsVideoZoneIdNum = 2;
     co_await eng::Wait(0.5f);
-    // 2. The track stops and the pair waits for the fight.
+    // The track stops and the pair waits for the fight.
     CameraController::speed = 0.0f;
     if (playerAnimations) playerAnimations->IdleAnimation();
     co_await eng::Wait(2);
-    // 3. Runner 0 walks to the far end.
+    // Runner 0 walks to the far end.
     SwitchMusic(FightBGCli);
     Walk(FarEnd, FarPos, FarMoveTime, WalkState);
     co_await eng::Wait(FarMoveTime);
-    // 4. It turns round; runner 1 takes the near end.
+    // It turns round; runner 1 takes the near end.
     PlayRunner(FarEnd, IdleState);
     PlayRunner(NearEnd, IdleState);
     Turn(FarEnd, 180);
     Walk(NearEnd, NearPos, NearMoveTime, WalkState);
     co_await eng::Wait(NearMoveTime);
-    // 5.
+    // Both stand at their ends, runner 1 turned to face runner 0.
     PlayRunner(FarEnd, IdleState);
     PlayRunner(NearEnd, IdleState);
     Turn(NearEnd, 0);
     co_await eng::Wait(0.5f);
-    // 6. The view turns to the fight.
+    // The view turns to the fight.
     if (activations) activations->DisableScoreColorBar();
     PlayCameraState("Turn Animation");
     ActiveTrees = false;
     PlayOnce(CameraMoveClip);
     co_await eng::Wait(1);
-    // 7. The bar, its cubes and the fight buttons.
+    // The bar, its cubes and the fight buttons.
     if (activations) activations->AbleFightUI();
     co_await eng::Wait(1);
-    // 8. The help, until two fires have once met.
+    // The help, until two fires have once met.
     if (Prefs().GetInt(keys::NeedPowerHelp) == 1) {
         Show(BGPanel, true);
         Show(HelpPanel, true);
@@ -201,21 +201,21 @@ bool OrangeFight::FireInFlight(int index) const {
 }
 
 void OrangeFight::PlayerFire(int index) {
-    // 1.
+    // A press fires only with fires and cubes left, none of this end's in flight and no runner down.
     if (index < 0 || index > 1) return;
     if (FireInFlight(index) || FireNum <= 0 || FightCubeNum <= 0 || runnerDown_) return;
-    // 2.
+    // The sound, and where and which way the fire leaves this end.
     PlayOnce(FireClip);
     const bool near = index == NearEnd;
     eng::Object* end = near ? NearPos : FarPos;
     const float lead = near ? FireLead : -FireLead;
     const float speed = near ? FireSpeed : -FireSpeed;
-    // 3.
+    // One fire less, and its share off this end's energy bar.
     FireNum -= 1;
     if (eng::Image* bar = EnergyBar[static_cast<size_t>(index)]) bar->SetFillAmount(bar->FillAmount() - EnergyStep);
-    // 4.
+    // The runner at this end attacks.
     PlayRunner(index, AttackState);
-    // 5.
+    // The fire sets out in front of the end; a scene without the end or the fire has none to fly.
     if (!end || !FirePrefab) return;
     const eng::Vec3 from = end->Position() + eng::Vec3{0, FireHeight, lead};
     eng::Object& fire = eng::World::Current().Instantiate(FirePrefab, from, eng::CopyRotation::None);
@@ -269,28 +269,28 @@ eng::Sequence OrangeFight::HideRewardItem(int kind) {
 void OrangeFight::EndFight() { StartSequence(CloseFight()); }
 
 eng::Sequence OrangeFight::CloseFight() {
-    // 1.
+    // The last cube's break plays out.
     co_await eng::Wait(2);
-    // 2.
+    // The fight music stops, the end of the fight sounds and its buttons go.
     if (MusicAudio) MusicAudio->Stop();
     PlayOnce(EndFightClip);
     if (activations) activations->DisableFightUI();
     co_await eng::Wait(2);
-    // 3.
+    // The view turns back to the track, with its trees.
     PlayCameraState("Camera First State Animation");
     ActiveTrees = true;
     co_await eng::Wait(1);
-    // 4. Both runners run back into their lanes while the track starts again.
+    // Both runners run back into their lanes while the track starts again.
     SwitchMusic(LevelBGClip);
     CameraController::speed = CameraController::SlowSpeed.Get();
     Walk(NearEnd, NearLeftPos, FarMoveTime2, RunState);
     Walk(FarEnd, FarRightPos, FarMoveTime2, RunState);
     co_await eng::Wait(FarMoveTime2);
-    // 5.
+    // Both face down the track again.
     Turn(NearEnd, 0);
     Turn(FarEnd, 0);
     co_await eng::Wait(1);
-    // 6.
+    // The pair stands still and the end panel comes.
     if (playerAnimations) playerAnimations->IdleAnimation();
     if (sceneManager) sceneManager->ShowTheEnd();
 }

@@ -15,7 +15,7 @@ constexpr int CoinStep = 10;
 }  // namespace
 
 void OrangeRewards::Start() {
-    // 1. Which upgrades may still be won.
+    // Which upgrades may still be won decides the kinds, the kinds decide the amounts.
     if (controllVariables2) controllVariables2->SetChanceItemValues();
     LayOutKinds();
     Shuffle();
@@ -23,7 +23,7 @@ void OrangeRewards::Start() {
 }
 
 void OrangeRewards::LayOutKinds() {
-    // 2. Coins everywhere, then the last slots take the first upgrades still open, each once.
+    // Coins everywhere, then the last slots take the first upgrades still open, each once.
     RewardIndexes.fill(ControllVariables2::CoinsKind);
     auto& open = ControllVariables2::CanActiveChanceItems.Ref();
     const int special = std::clamp(NumOfSpecialItems, 0, SlotCount);
@@ -38,7 +38,7 @@ void OrangeRewards::LayOutKinds() {
 }
 
 void OrangeRewards::Shuffle() {
-    // 3. Each cube draws slots until it finds one no earlier cube has.
+    // Each cube draws slots until it finds one no earlier cube has.
     std::array<bool, SlotCount> used{};
     for (int cube = 0; cube < SlotCount; ++cube) {
         int slot = eng::Random::RangeInclusive(0, SlotCount - 1);
@@ -49,7 +49,7 @@ void OrangeRewards::Shuffle() {
 }
 
 void OrangeRewards::SetAmounts() {
-    // 4.
+    // Coins pay 70 to 200 in tens; an upgrade pays one level.
     for (int slot = 0; slot < SlotCount; ++slot) {
         const bool coins = RewardIndexes[static_cast<size_t>(slot)] == ControllVariables2::CoinsKind;
         RewardNumberText[static_cast<size_t>(slot)] =

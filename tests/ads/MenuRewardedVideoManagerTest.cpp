@@ -73,7 +73,10 @@ protected:
         }
         return false;
     }
-    MenuRewardedVideoManager& Manager() { return *Find("Chance Circle")->Get<MenuRewardedVideoManager>(); }
+    MenuRewardedVideoManager& Manager() {
+        return Found(Found(Find("Chance Circle"), "no shown Chance Circle").Get<MenuRewardedVideoManager>(),
+                     "no MenuRewardedVideoManager on Chance Circle");
+    }
     std::vector<std::string>& Calls() { return WheelProbe::Calls(); }
 
     BuildSettings settings_;

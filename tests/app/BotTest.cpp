@@ -70,8 +70,7 @@ protected:
     }
 
     void TakeOtherGroups() {
-        eng::Object* track = App().GetWorld().FindIncludingHidden("EnvironmentParent");
-        for (eng::Object* child : track->Children()) {
+        for (eng::Object* child : Named("EnvironmentParent").Children()) {
             const bool mine =
                 std::any_of(groups_.begin(), groups_.end(),
                             [&](const eng::Handle<eng::Object>& g) { return g.Get() == child; });
@@ -84,8 +83,7 @@ protected:
     // The last group's last row has passed the pair.
     bool Passed() {
         eng::Object* last = groups_.empty() ? nullptr : groups_.back().Get();
-        const eng::Object* pair = App().GetWorld().FindIncludingHidden("LeftPlayer");
-        return !last || last->Position().z + lastRowZ_ < pair->Position().z - 2;
+        return !last || last->Position().z + lastRowZ_ < Named("LeftPlayer").Position().z - 2;
     }
 
     // The bot plays until the groups have passed (or for at most two minutes), and then for a second

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/qa/Expect.h"
+#include "tests/support/ParamName.h"
 
 namespace swapline::qa {
 namespace {
@@ -27,6 +28,31 @@ struct Case {
     const char* Value;
     bool Held;
 };
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.Path << ' ' << ExpectOpWord(c.Op) << ' ' << c.Value << (c.Held ? ", holds" : ", fails");
+}
+
+std::string OpName(ExpectOp op) {
+    switch (op) {
+        case ExpectOp::Equal:
+            return "Equal";
+        case ExpectOp::NotEqual:
+            return "NotEqual";
+        case ExpectOp::Less:
+            return "Less";
+        case ExpectOp::LessEqual:
+            return "LessEqual";
+        case ExpectOp::Greater:
+            return "Greater";
+        case ExpectOp::GreaterEqual:
+            return "GreaterEqual";
+        case ExpectOp::Has:
+            return "Has";
+        case ExpectOp::Lacks:
+            return "Lacks";
+    }
+    return "Op";
+}
 
 class ExpectCases : public ::testing::TestWithParam<Case> {};
 
@@ -86,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing at the path fails every check.
         Case{"prefs.BestScore", Equal, "0", false}, Case{"prefs.BestScore", NotEqual, "0", false},
         Case{"prefs.BestScore", Lacks, "x", false}, Case{"frame.x", Equal, "1", false},
-        Case{"shown.first", Equal, "GameoverPanel", false}));
+        Case{"shown.first", Equal, "GameoverPanel", false}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return swapline::testing::TestName(std::string(c.Path) + " " + OpName(c.Op) + " " + c.Value);
+    });
 
 TEST(Expect, AFailureGivesTheActualValueAndWhy) {
     ExpectResult missing = Evaluate(State(), "prefs.BestScore", ExpectOp::Equal, "1");

@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/sdl/InputRouter.h"
+#include "tests/support/Found.h"
 
 namespace swapline {
 namespace {
@@ -45,7 +46,9 @@ protected:
         router_.Handle(e, App(), box_);
     }
     qa::Json State() { return dump_->Peek(); }
-    float LeftSlotX() { return App().GetWorld().Find("LeftPlayer")->Position().x; }
+    float LeftSlotX() {
+        return testing::Found(App().GetWorld().Find("LeftPlayer"), "no shown LeftPlayer").Position().x;
+    }
 
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<qa::Dump> dump_;

@@ -44,6 +44,7 @@ struct StateCase {
     const char* WheelButton;
     bool IsExtraChance;
 };
+void PrintTo(const StateCase& c, std::ostream* out) { *out << c.Name; }
 
 class WheelStateTest : public MenuTest, public ::testing::WithParamInterface<StateCase> {};
 
@@ -114,6 +115,9 @@ struct CountdownCase {
     int SecondsLeft;   // until the next free spin, when the menu starts
     const char* Text;  // after the first tick
 };
+void PrintTo(const CountdownCase& c, std::ostream* out) {
+    *out << c.SecondsLeft << " s left: \"" << c.Text << '"';
+}
 
 class CountdownTest : public MenuTest, public ::testing::WithParamInterface<CountdownCase> {};
 
@@ -131,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountdownTest,
                          ::testing::Values(CountdownCase{86400, "23 : 59 : 59 To Next Spin"},
                                            CountdownCase{3662, "1 : 1 : 1 To Next Spin"},
                                            CountdownCase{61, "0 : 1 : 0 To Next Spin"},
-                                           CountdownCase{10, "0 : 0 : 9 To Next Spin"}));
+                                           CountdownCase{10, "0 : 0 : 9 To Next Spin"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.SecondsLeft) + "SecondsLeft";
+                         });
 
 TEST_F(MenuTest, TheCountdownTicksEverySecondAndItsEndReadiesTheWheel) {
     Store().SetString(keys::ChanceTime, eng::FormatStamp(eng::AddSeconds(Now(), 3 - 24 * 3600)));
@@ -321,6 +328,7 @@ struct LayoutCase {
     std::vector<std::pair<std::string_view, int>> Stored;
     std::array<int, 4> IconIndex;
 };
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.Name; }
 
 class PrizeSlotTest : public MenuTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -413,6 +421,7 @@ struct PrizeCase {
     int IncreaseNum;
     int WinedIconIndex;
 };
+void PrintTo(const PrizeCase& c, std::ostream* out) { *out << c.Name; }
 
 class WheelPrizeTest : public MenuTest, public ::testing::WithParamInterface<PrizeCase> {};
 
@@ -511,6 +520,20 @@ TEST_F(MenuTest, EverySpinRestsWithinHalfADegreeOfItsTargetInsideTheDrawnSector)
     EXPECT_EQ(spins, 60);
     // About one spin in seven lands on a prize slot; a run of sixty with none would be a broken draw.
     EXPECT_GT(prizeSlots, 0);
+}
+
+TEST_F(MenuTest, TheStateCheckRunAgainKeepsOneCountdown) {
+    // Waiting: every change of the stamps or the extra chances runs the check, which starts the
+    // countdown only when none runs.
+    Store().SetString(keys::ChanceTime, StampHoursAgo(1));
+    Store().SetString(keys::WhatchAddsTime, StampHoursAgo(1));
+    OpenMenu();
+    ASSERT_TRUE(Press("MenuSceneManager.Chance"));
+    ChanceCircle& wheel = Wheel();
+    for (int check = 0; check < 3; ++check) wheel.CheckForActivations();
+    const int before = FieldInt("ChanceCircle.diff_time");
+    ASSERT_TRUE(Run(3.0));
+    EXPECT_NEAR(before - FieldInt("ChanceCircle.diff_time"), 3, 1) << "one tick a second";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST_P(GiftCodeGrantTest, IssuedCodesPassWithTheirGrantAndOnlyWithTheirKey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGrant, GiftCodeGrantTest, ::testing::ValuesIn(GiftCode::Grants));
+INSTANTIATE_TEST_SUITE_P(EachGrant, GiftCodeGrantTest, ::testing::ValuesIn(GiftCode::Grants),
+                         [](const auto& info) { return std::to_string(info.param) + "Diamonds"; });
 
 TEST(GiftCodeTest, EveryGrantHasAtLeastTenThousandDistinctCodes) {
     const GiftCode codes(TestGiftKey);
@@ -108,6 +109,7 @@ struct KeyCase {
     std::string Key;
     const char* Problem;  // part of KeyProblem()
 };
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.Name; }
 
 class GiftCodeKeyTest : public ::testing::TestWithParam<KeyCase> {};
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -61,18 +62,22 @@ public:
     }
 
     eng::Object* Object(std::string_view name) { return App().GetWorld().FindIncludingHidden(name); }
+    // A component on the named object, shown or hidden; a test failure when either is missing.
     template <class T>
-    T& ComponentOn(std::string_view name) {
-        eng::Object* object = Object(name);
-        EXPECT_NE(object, nullptr) << "no object " << name;
-        T* component = object ? object->Get<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << "no " << T::StaticClassName << " on " << name;
-        return *component;
+    T& ComponentOn(std::string_view name, std::source_location where = std::source_location::current()) {
+        eng::Object& object = Named(name, where);
+        return Found(object.Get<T>(), "no " + std::string(T::StaticClassName) + " on " + std::string(name),
+                     where);
     }
-    ChanceCircle& Wheel() { return ComponentOn<ChanceCircle>("Chance Circle Controller"); }
-    ShopItem& Row(std::string_view name) { return ComponentOn<ShopItem>(name); }
-    bool Interactable(std::string_view buttonName) {
-        return ComponentOn<eng::Button>(buttonName).Interactable;
+    ChanceCircle& Wheel(std::source_location where = std::source_location::current()) {
+        return ComponentOn<ChanceCircle>("Chance Circle Controller", where);
+    }
+    ShopItem& Row(std::string_view name, std::source_location where = std::source_location::current()) {
+        return ComponentOn<ShopItem>(name, where);
+    }
+    bool Interactable(std::string_view buttonName,
+                      std::source_location where = std::source_location::current()) {
+        return ComponentOn<eng::Button>(buttonName, where).Interactable;
     }
     // Shown, whatever the panels above it do to its drawing.
     bool Active(std::string_view name) {

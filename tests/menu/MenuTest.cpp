@@ -95,6 +95,7 @@ struct RevealCase {
     double ChanceHoursAgo;  // < 0: no stamp
     const char* WheelButtonState;
 };
+void PrintTo(const RevealCase& c, std::ostream* out) { *out << c.Name; }
 
 class MenuRevealTest : public MenuTest, public ::testing::WithParamInterface<RevealCase> {};
 
@@ -119,6 +120,7 @@ struct SwitchCase {
     bool ShowsOn;  // icon 0 before the toggle
     int AfterToggle;
 };
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.Name; }
 
 class SettingsSwitchTest : public MenuTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -241,7 +243,8 @@ TEST_P(HardshipTest, TheLevelIsStoredBeforeLevel2IsAskedFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HardshipTest, ::testing::Values("Easy", "Medium", "Hard"));
+INSTANTIATE_TEST_SUITE_P(Levels, HardshipTest, ::testing::Values("Easy", "Medium", "Hard"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MenuTest, TheCloseButtonOfTheChoicePanelsClosesThemAll) {
     OpenMenu();
@@ -284,6 +287,7 @@ struct LinkCase {
     std::vector<std::string> StoreOpens;  // what the store button tries, in order
     std::vector<std::string> ShareOpens;  // what the friend button tries, in order
 };
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.Name; }
 
 const std::string DeepLink = "market://details?id=org.example.swapline";
 const std::string WebPage = "https://example.org/swapline";

@@ -28,6 +28,7 @@ struct RowCase {
     int Pips;
     const char* Info;  // nullptr: hidden
 };
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.Name; }
 
 class ShopRowTest : public MenuTest, public ::testing::WithParamInterface<RowCase> {};
 
@@ -188,7 +189,8 @@ TEST_P(GiftCodeGrantEntryTest, AGenuineCodeGrantsOnceAndIsUsedAfterwards) {
     EXPECT_EQ(PrefInt(keys::TotalCoins), 200 + grant);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGrant, GiftCodeGrantEntryTest, ::testing::ValuesIn(GiftCode::Grants));
+INSTANTIATE_TEST_SUITE_P(EachGrant, GiftCodeGrantEntryTest, ::testing::ValuesIn(GiftCode::Grants),
+                         [](const auto& info) { return std::to_string(info.param) + "Diamonds"; });
 
 TEST_F(GiftCodeEntryTest, AnInvalidCodeGrantsNothingAndIsUsedAfterwards) {
     std::string forged = GiftCode(TestGiftKey).Issue(1000, 9);
@@ -270,6 +272,41 @@ TEST_F(GiftCodeEntryTest, WithAKeyTheStartIsQuiet) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.rfind("Gift codes:", 0) == 0; }),
               0);
+}
+
+TEST_F(MenuTest, ThePipsAreMadeOnceAndOnlyRecolouredAfterwards) {
+    Store().SetInt(keys::TotalCoins, 10000);
+    OpenMenu();
+    ASSERT_TRUE(Press("MenuSceneManager.Shop"));
+    ShopItem& item = Row("ShildItem");
+    ASSERT_NE(item.Slider, nullptr);
+    const std::vector<eng::Object*> pips = item.seeds;
+    const size_t underTheSlider = item.Slider->Children().size();
+    ASSERT_EQ(pips.size(), 3u);
+    const auto greenPips = [&] {
+        int green = 0;
+        for (eng::Object* pip : item.seeds) green += pip->Get<eng::Image>()->Tint == eng::Color{0, 1, 0, 1};
+        return green;
+    };
+    for (int bought = 1; bought <= 3; ++bought) {
+        ASSERT_TRUE(Press("ShopItem.OnClick_BuyAnItem", "ShildItem"));
+        item.AtStart();  // a refresh of its own as well as the panel's
+        EXPECT_EQ(item.seeds, pips) << "after " << bought;
+        EXPECT_EQ(item.Slider->Children().size(), underTheSlider) << "after " << bought;
+        EXPECT_EQ(greenPips(), bought);
+    }
+}
+
+TEST_F(MenuTest, ARowThatWasNeverBoundSellsNothing) {
+    OpenMenu();
+    ASSERT_TRUE(Press("MenuSceneManager.Shop"));
+    ShopItem& item = Row("ShildItem");
+    ASSERT_TRUE(Interactable("ShildItem AddBtn"));
+    item.CurrentVariableName.clear();
+    const auto before = Store().All();
+    item.OnClick_BuyAnItem();
+    item.AtStart();
+    EXPECT_EQ(Store().All(), before);
 }
 
 }  // namespace

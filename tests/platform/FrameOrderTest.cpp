@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "platform/Body.h"
 #include "platform/Input.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "tests/platform/EngineTestKit.h"
+#include "tests/support/ParamName.h"
 
 namespace eng {
 namespace {
@@ -156,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(Scales, FixedStepCount,
                                            FixedStepCase{1, 4, 5},       // the fifth step falls in frame 4
                                            FixedStepCase{0, 600, 0},     // standing still
                                            FixedStepCase{0.5f, 60, 37},  // half a second of game time
-                                           FixedStepCase{2, 60, 150}));
+                                           FixedStepCase{2, 60, 150}),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             name << info.param;
+                             return swapline::testing::TestName(name.str());
+                         });
 
 TEST(FixedStep, LongStallSimulatesAtMostAQuarterSecond) {
     Application app({});

@@ -331,5 +331,55 @@ TEST_F(BodyTest, BodyPlacedByCodeMovesOnFromThere) {
     EXPECT_NEAR(cube->Position().z, 101, 1e-3);
 }
 
+// A contact whose collider a contact handler hides in the step is not kept: shown again before the next
+// step, while it still overlaps, it begins then, whether its begin was skipped (hidden by the handler
+// of an earlier pair) or had been delivered (the collider hid itself).
+struct HiddenInStep {
+    const char* Name;
+    bool HidesItself;  // First hides itself, else Second, whose begin comes after First's
+    CallLog Log;
+};
+void PrintTo(const HiddenInStep& c, std::ostream* out) { *out << c.Name; }
+
+class HiddenByAHandler : public PhysicsTest, public ::testing::WithParamInterface<HiddenInStep> {};
+
+TEST_P(HiddenByAHandler, BeginsInTheNextStepWhenShownAgainBeforeIt) {
+    const HiddenInStep& c = GetParam();
+    Collider& player = Player({0, 0, -10}, {1, 1, 3});
+    Collider& first = Box("First", {0, 0, 0});
+    Collider& second = Box("Second", {0, 0, 1});
+    Object& hidden = c.HidesItself ? first.Owner() : second.Owner();
+    bool hid = false;
+    first.Owner().Get<Scripted>()->OnEnter = [&](Collider& other) {
+        log.push_back("First.Enter(" + std::string(other.Owner().Name()) + ")");
+        if (hid) return;
+        hid = true;
+        hidden.SetActive(false);
+    };
+    // Fixed updates run before each step's contacts: the collider is back before the next step.
+    Scripted& restorer = World::Current().Create("Restorer").Add<Scripted>();
+    restorer.OnFixedUpdate = [&] {
+        if (hid && !hidden.ActiveSelf()) hidden.SetActive(true);
+    };
+    Settle();
+
+    player.Owner().SetPosition({0, 0, 0.5f});  // covers z -1..2: both boxes
+    RunFrames(app, 4);                         // at least four fixed steps
+    EXPECT_EQ(log, c.Log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, HiddenByAHandler,
+    ::testing::Values(HiddenInStep{"SkippedBegin",
+                                   false,
+                                   {"Player.Enter(First)", "First.Enter(Player)",  // hides Second
+                                    "Player.Enter(Second)", "Second.Enter(Player)"}},
+                      HiddenInStep{"DeliveredBegin",
+                                   true,
+                                   {"Player.Enter(First)", "First.Enter(Player)",  // hides First
+                                    "Player.Enter(Second)", "Second.Enter(Player)", "Player.Enter(First)",
+                                    "First.Enter(Player)"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace eng

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/Time.h"
 #include "tests/platform/EngineTestKit.h"
+#include "tests/support/ParamName.h"
 
 namespace eng {
 namespace {
@@ -88,7 +90,15 @@ INSTANTIATE_TEST_SUITE_P(Waits, WaitInGameTime,
                                            // Not exact in binary: a tenth of a second is still six frames.
                                            WaitCase{0.1f, 6}, WaitCase{0.3f, 18}, WaitCase{0.7f, 42},
                                            WaitCase{0.02f, 2}, WaitCase{0, 1}, WaitCase{-1, 1},
-                                           WaitCase{std::numeric_limits<float>::quiet_NaN(), 1}));
+                                           WaitCase{std::numeric_limits<float>::quiet_NaN(), 1}),
+                         [](const auto& info) {
+                             if (std::isnan(info.param.Seconds)) return std::string("WaitNaN");
+                             std::ostringstream seconds;
+                             seconds << info.param.Seconds;
+                             std::string name = seconds.str();
+                             if (name[0] == '-') name.replace(0, 1, "Minus");
+                             return "Wait" + swapline::testing::TestName(name);
+                         });
 
 TEST_F(SequenceTest, WaitStandsStillWhileTimeScaleIsZero) {
     host->StartSequence(Steps(log, "s", 0.5f));

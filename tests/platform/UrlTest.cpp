@@ -19,7 +19,22 @@ struct UrlCase {
     std::string Url;
     bool Ok;
 };
-std::ostream& operator<<(std::ostream& out, const UrlCase& c) { return out << '"' << c.Url << '"'; }
+// Control bytes written as escapes and a long address shortened, so that the case prints on one line.
+std::ostream& operator<<(std::ostream& out, const UrlCase& c) {
+    constexpr size_t Shown = 60;
+    static constexpr char Hex[] = "0123456789abcdef";
+    out << '"';
+    for (size_t i = 0; i < c.Url.size() && i < Shown; ++i) {
+        const auto byte = static_cast<unsigned char>(c.Url[i]);
+        if (byte < 0x20 || byte == 0x7f)
+            out << "\\x" << Hex[byte >> 4] << Hex[byte & 15];
+        else
+            out << c.Url[i];
+    }
+    out << '"';
+    if (c.Url.size() > Shown) out << " (" << c.Url.size() << " bytes)";
+    return out;
+}
 
 class UrlForm : public ::testing::TestWithParam<UrlCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,12 @@ protected:
         ASSERT_TRUE(Run(CountdownSeconds + 0.1));
     }
 
+    // A component of the run's controller; a test failure when the scene has no such component.
     template <class T>
-    T& Controller() {
-        eng::Object* controller = App().GetWorld().FindIncludingHidden("GameController");
-        EXPECT_NE(controller, nullptr);
-        T* component = controller ? controller->Get<T>() : nullptr;
-        EXPECT_NE(component, nullptr);
-        return *component;
+    T& Controller(std::source_location where = std::source_location::current()) {
+        eng::Object& controller = Named("GameController", where);
+        return Found(controller.Get<T>(), "no " + std::string(T::StaticClassName) + " on GameController",
+                     where);
     }
 
     // Ends the run the ordinary way with this score: the hearts run out in the next frame.
@@ -75,6 +75,8 @@ protected:
     // milestones are spent, as in a run that got there.
     void ReachOrangeMilestone() {
         Activations& parts = Controller<Activations>();
+        ASSERT_NE(parts.LeftPlayerCollisions, nullptr);
+        ASSERT_NE(parts.RightPlayerCollisions, nullptr);
         for (PlayerCollisions* slot : {parts.LeftPlayerCollisions, parts.RightPlayerCollisions}) {
             slot->CanActivePurple = false;
             slot->CanActiveGreen = false;

@@ -13,9 +13,9 @@ namespace {
 
 class MovementTest : public Level1Fixture {
 protected:
-    float LeftX() { return App().GetWorld().FindIncludingHidden("LeftPlayer")->Position().x; }
-    float RightX() { return App().GetWorld().FindIncludingHidden("RightPlayer")->Position().x; }
-    float TrackZ() { return App().GetWorld().FindIncludingHidden("EnvironmentParent")->Position().z; }
+    float LeftX() { return Named("LeftPlayer").Position().x; }
+    float RightX() { return Named("RightPlayer").Position().x; }
+    float TrackZ() { return Named("EnvironmentParent").Position().z; }
 };
 
 // ---- swaps ----------------------------------------------------------------------------------------

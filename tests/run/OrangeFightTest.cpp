@@ -53,9 +53,8 @@ protected:
     PlayerCollisions* Left() { return Controller<Activations>().LeftPlayerCollisions; }
     PlayerCollisions* Right() { return Controller<Activations>().RightPlayerCollisions; }
     OrangeRewards& Rewards() {
-        eng::Object* bar = Parts().FightBarGP.Get();
-        EXPECT_NE(bar, nullptr);
-        return *bar->Get<OrangeRewards>();
+        eng::Object& bar = Found(Parts().FightBarGP.Get(), "no fight bar");
+        return Found(bar.Get<OrangeRewards>(), "no OrangeRewards on the fight bar");
     }
     eng::Object* Cube(int index) {
         eng::Object* bar = Parts().FightBarGP.Get();
@@ -69,7 +68,7 @@ protected:
     }
     // A strike that falls on a cube: what a meeting of two fires right over it calls.
     void StrikeOver(int index) {
-        const eng::Vec3 at = Cube(index)->Position();
+        const eng::Vec3 at = Found(Cube(index), "no fight cube " + std::to_string(index)).Position();
         Fight().DestroyFire(0.1f, {at.x, 2, at.z - 0.098f});
     }
     int Fires() {
@@ -84,8 +83,14 @@ protected:
         return nullptr;
     }
     bool OfferShown() { return Shown("PayCoinPanel") || Shown("HaveNotCoin"); }
-    std::string Anim(eng::Object* model) { return model->Get<eng::Animator>()->CurrentState(); }
-    float Fill(int end) { return Fight().EnergyBar[static_cast<size_t>(end)]->FillAmount(); }
+    std::string Anim(eng::Object* model) {
+        return Found(Found(model, "no runner model").Get<eng::Animator>(), "no Animator on the runner model")
+            .CurrentState();
+    }
+    float Fill(int end) {
+        return Found(Fight().EnergyBar[static_cast<size_t>(end)], "no energy bar " + std::to_string(end))
+            .FillAmount();
+    }
     // Both ends fire in the same frame, through their buttons.
     void FireBoth() {
         ASSERT_TRUE(Hold("FireFar"));
@@ -628,6 +633,25 @@ TEST_F(OrangeFightTest, NoOrderOfFiresPausesContinuesAndPanelsBreaksTheFight) {
         fewestFires = std::min(fewestFires, FieldInt("OrangeFight.FireNum"));
     }
     EXPECT_LT(fewestFires, 12) << "fights were fought";
+}
+
+TEST_F(OrangeFightTest, WithoutFiresTheEndIsLookedForOnlyOnceTheOrangeWaveIsOn) {
+    // No "ElectricityNum" (a run started without the menu's upgrade keys): no fires from the start.
+    StartRunningWith(0);
+    ASSERT_EQ(FieldInt("OrangeFight.FireNum"), 0);
+    ASSERT_TRUE(Run(5));
+    EXPECT_TRUE(Fight().Once) << "the end was looked for before any fight";
+    EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << "the run goes on";
+    EXPECT_FALSE(FieldBool("SceneManager.IsGameover"));
+
+    // With the wave on, having no fires is the fight's loss: the run ends 2 s later.
+    ReachOrangeMilestone();
+    ASSERT_TRUE(Frames(1));
+    EXPECT_FALSE(Fight().Once);
+    ASSERT_TRUE(Run(1.9));
+    EXPECT_FALSE(FieldBool("Spawner.IsStartTime"));
+    ASSERT_TRUE(Run(0.2));
+    EXPECT_TRUE(FieldBool("Spawner.IsStartTime")) << "the right runner's death ends the run";
 }
 
 }  // namespace

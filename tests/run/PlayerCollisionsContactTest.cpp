@@ -213,6 +213,7 @@ struct RightCubeCase {
     const char* Tag;
     int Ratio;
 };
+void PrintTo(const RightCubeCase& c, std::ostream* out) { *out << c.Name; }
 
 class RightCube : public PairWorld, public ::testing::WithParamInterface<RightCubeCase> {};
 
@@ -266,6 +267,7 @@ struct WrongCubeCase {
     const char* EffectName;  // left below the slot for a while, "" for none
     float EffectSeconds;
 };
+void PrintTo(const WrongCubeCase& c, std::ostream* out) { *out << c.Name; }
 
 class WrongCube : public PairWorld, public ::testing::WithParamInterface<WrongCubeCase> {};
 
@@ -336,6 +338,10 @@ struct HeartCase {
     bool ScoreKept;
     bool HandShown;  // Spawner.NeedShowHand copies IsSpeedingUp once the run's own hearts are gone
 };
+void PrintTo(const HeartCase& c, std::ostream* out) {
+    *out << c.Lifes << " hearts and " << c.ExtraHearts << " extra, then " << c.LifesAfter << " and "
+         << c.ExtraHeartsAfter;
+}
 
 class Hearts : public PairWorld, public ::testing::WithParamInterface<HeartCase> {};
 
@@ -360,7 +366,11 @@ INSTANTIATE_TEST_SUITE_P(Cubes, Hearts,
                                            HeartCase{1, 2, 0, 2, false, false},  // own heart, extras remain
                                            HeartCase{0, 2, 0, 1, false, true},   // an extra heart spent
                                            HeartCase{0, 1, 0, 0, true, true},    // the last extra heart
-                                           HeartCase{0, 0, 0, 0, true, true}));  // never below 0
+                                           HeartCase{0, 0, 0, 0, true, true}),   // never below 0
+                         [](const auto& info) {
+                             return std::to_string(info.param.Lifes) + "Hearts" +
+                                    std::to_string(info.param.ExtraHearts) + "Extra";
+                         });
 
 TEST_F(PairWorld, TheLastHeartKeepsTheScoreAndSpendsThePassedMilestonesOfTheHitSlot) {
     SceneManager::Lifes = 1;
@@ -397,6 +407,7 @@ struct MilestoneCase {
     const char* SlotEffect;   // below the slot, "" for none
     const char* ModelEffect;  // below the special model, "" for none
 };
+void PrintTo(const MilestoneCase& c, std::ostream* out) { *out << c.Name; }
 
 class Milestone : public PairWorld, public ::testing::WithParamInterface<MilestoneCase> {};
 
@@ -474,6 +485,7 @@ struct TimelineCase {
     int ScoreBefore;
     double Seconds;
 };
+void PrintTo(const TimelineCase& c, std::ostream* out) { *out << c.Name; }
 
 class SpecialTimeline : public PairWorld, public ::testing::WithParamInterface<TimelineCase> {};
 
@@ -588,6 +600,7 @@ struct LineCase {
     bool Retagged;
     RunnerModel SecondAfter;  // the other runner, when the line is moved on to it
 };
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.Name; }
 
 class Line : public PairWorld, public ::testing::WithParamInterface<LineCase> {};
 
@@ -646,6 +659,7 @@ struct BlinkLineCase {
     double IntoBlink;  // 0.1: the red or blue model is shown; 0.35: the special model is
     RunnerModel After;
 };
+void PrintTo(const BlinkLineCase& c, std::ostream* out) { *out << c.Name; }
 
 class BlinkLine : public PairWorld, public ::testing::WithParamInterface<BlinkLineCase> {};
 
@@ -679,6 +693,7 @@ struct LabelCase {
     float X;
     bool Left;
 };
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.Name; }
 
 class PlusLabel : public PairWorld, public ::testing::WithParamInterface<LabelCase> {};
 
@@ -779,7 +794,8 @@ TEST_P(SoundSetting, TheSlotsSoundsPlayAtTheSavedVolume) {
     EXPECT_FLOAT_EQ(events.back().Volume, static_cast<float>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, SoundSetting, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Sound, SoundSetting, ::testing::Values(0, 1),
+                         [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
 
 TEST_F(PairWorld, SetPlayersPosPutsEveryModelBackOnItsSlot) {
     for (int i = 0; i < ModelCount; ++i)

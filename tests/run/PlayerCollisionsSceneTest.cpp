@@ -35,8 +35,8 @@ protected:
         ASSERT_NE(controller, nullptr);
         activations = controller->Get<Activations>();
         ASSERT_NE(activations, nullptr);
-        left = Find("LeftPlayer")->Get<PlayerCollisions>();
-        right = Find("RightPlayer")->Get<PlayerCollisions>();
+        left = Named("LeftPlayer").Get<PlayerCollisions>();
+        right = Named("RightPlayer").Get<PlayerCollisions>();
         ASSERT_NE(left, nullptr);
         ASSERT_NE(right, nullptr);
     }

@@ -250,6 +250,9 @@ struct ResultCase {
     int Stars;
     int CoinsEarned;
 };
+void PrintTo(const ResultCase& c, std::ostream* out) {
+    *out << "best " << c.MaxScore << ": " << c.Stars << " stars, " << c.CoinsEarned << " coins";
+}
 
 class ResultsTest : public RunFlowTest, public ::testing::WithParamInterface<ResultCase> {};
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -11,6 +13,7 @@
 #include "platform/Object.h"
 #include "platform/ui/Image.h"
 #include "run/Activations.h"
+#include "run/ControllVariables2.h"
 #include "run/OrangeFight.h"
 #include "run/PlayerAnimations.h"
 #include "run/PlayerCollisions.h"
@@ -23,17 +26,19 @@ namespace {
 
 class RunPartsTest : public Level1Fixture {
 protected:
+    // The object, shown or hidden, or null.
     eng::Object* Named(const std::string& name) { return App().GetWorld().FindIncludingHidden(name); }
     int ShownChildren(const std::string& parent) {
         int shown = 0;
-        for (eng::Object* child : Named(parent)->Children()) shown += child->ActiveSelf();
+        for (eng::Object* child : GameFixture::Named(parent).Children()) shown += child->ActiveSelf();
         return shown;
     }
     std::string Anim(const std::string& model) { return Dump()["anims"].value(model, std::string()); }
     // "1" for each shown child of the object and "0" for each hidden one, in order.
     std::string ChildPattern(const std::string& parent) {
         std::string pattern;
-        for (eng::Object* child : Named(parent)->Children()) pattern += child->ActiveSelf() ? '1' : '0';
+        for (eng::Object* child : GameFixture::Named(parent).Children())
+            pattern += child->ActiveSelf() ? '1' : '0';
         return pattern;
     }
     static std::string FlagPattern(const qa::Json& flags) {
@@ -256,6 +261,27 @@ TEST_F(RunPartsTest, TheFightsOpeningTurnsTheZoneAtOnceAndStopsTheTrackHalfASeco
     // A continue during the fight gives two more fires.
     fight.IncreaseFireAfterDie();
     EXPECT_EQ(FieldInt("OrangeFight.FireNum"), 8);
+}
+
+TEST_F(RunPartsTest, AFightRewardAddsToItsKindsKeyAndAnyOtherKindChangesNothing) {
+    StartRun();
+    ControllVariables2& vars = Controller<ControllVariables2>();
+    const std::string_view kindKeys[] = {keys::ExteaHeartsNum, keys::ShildNum,       keys::ExtraChanceNum,
+                                         keys::SpeedUpMaxNum,  keys::ElectricityNum, keys::TotalCoins};
+    const auto saved = [&] {
+        std::vector<int> values;
+        for (std::string_view key : kindKeys) values.push_back(PrefInt(key));
+        return values;
+    };
+    for (int kind = 0; kind < 6; ++kind) {
+        std::vector<int> expected = saved();
+        expected[static_cast<size_t>(kind)] += kind == 5 ? 120 : 1;
+        vars.SetValuesAfterReward(kind, kind == 5 ? 120 : 1);
+        EXPECT_EQ(saved(), expected) << "kind " << kind;
+    }
+    const auto before = Store().All();
+    for (int kind : {-1, 6, 99}) vars.SetValuesAfterReward(kind, 5);
+    EXPECT_EQ(Store().All(), before);
 }
 
 }  // namespace

@@ -26,15 +26,19 @@ protected:
     }
     PlayerCollisions& Slot(bool left) {
         Activations& a = Controller<Activations>();
-        return left ? *a.LeftPlayerCollisions : *a.RightPlayerCollisions;
+        return Found(left ? a.LeftPlayerCollisions : a.RightPlayerCollisions,
+                     left ? "no left PlayerCollisions" : "no right PlayerCollisions");
     }
     // Shows exactly one model of the slot.
     void ShowOnly(PlayerCollisions& slot, eng::Object* model) {
         for (eng::Object* m : {slot.RedPlayer, slot.BluePlayer, slot.PurplePlayer, slot.BlackPlayer, slot.OrangePlayer,
                                slot.GreenPlayer})
-            m->SetActive(m == model);
+            Found(m, "a runner model of the slot is missing").SetActive(m == model);
     }
-    std::string State(eng::Object* model) { return model->Get<eng::Animator>()->CurrentState(); }
+    std::string State(eng::Object* model) {
+        return Found(Found(model, "no runner model").Get<eng::Animator>(), "no Animator on the runner model")
+            .CurrentState();
+    }
     // Live copies of an effect under an object (and not on their way out).
     int EffectsUnder(eng::Object& parent, const std::string& name) {
         int n = 0;

@@ -286,5 +286,19 @@ TEST_F(SpeedGaugeTest, TheFastRunsEndChoosesTheSpeedByTheGauge) {
     }
 }
 
+TEST_F(SpeedGaugeTest, ASecondPressWhileTheGaugeFillsKeepsOneGauge) {
+    StartRunningWith(6);
+    HoldStill();
+    ASSERT_TRUE(Run(2));
+    // Pressed again while it fills (as a second press without a release would): one gauge still.
+    Gauge().IncreaseSpeedSlider();
+    Gauge().IncreaseSpeedSlider();
+    const float before = FieldFloat("Activations.SpeedSliderAmount");
+    ASSERT_TRUE(Run(2));
+    EXPECT_NEAR(FieldFloat("Activations.SpeedSliderAmount") - before, 20 * Gauge().FillStep,
+                1.5f * Gauge().FillStep)
+        << "one tick of 0.1 s at a time";
+}
+
 }  // namespace
 }  // namespace swapline::testing

@@ -32,7 +32,7 @@ struct Placed {
 class TrackSpawningTest : public Level1Fixture {
 protected:
     Spawner& Spawn() { return Controller<Spawner>(); }
-    eng::Object& Environment() { return *App().GetWorld().FindIncludingHidden("EnvironmentParent"); }
+    eng::Object& Environment() { return Named("EnvironmentParent"); }
 
     // The groups on the track, in the order they were laid. The groups are named "<set> group <index>".
     std::vector<Placed> Groups() {

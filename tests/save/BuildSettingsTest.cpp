@@ -91,6 +91,7 @@ struct MalformedCase {
     const char* Text;
     std::vector<std::string> MessageParts;  // each must appear in the error
 };
+void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.Name; }
 
 class MalformedSettingsTest : public ::testing::TestWithParam<MalformedCase> {};
 

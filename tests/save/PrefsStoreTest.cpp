@@ -200,6 +200,7 @@ struct DamageCase {
     const char* Name;
     void (*Damage)(const std::filesystem::path& file);
 };
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.Name; }
 
 void NotADatabase(const std::filesystem::path& file) {
     WriteFile(file, std::string(5000, 'G'));

@@ -56,29 +56,42 @@ void GameFixture::StartSession(SessionConfig config) {
     dump_ = std::make_unique<qa::Dump>(*session_);
 }
 
-void GameFixture::LoadScene(std::string_view name) { ASSERT_TRUE(Check(driver_->LoadScene(name))); }
+GameSession& GameFixture::Session(std::source_location where) const {
+    return Found(session_.get(), "no game session: it failed to start", where);
+}
 
-::testing::AssertionResult GameFixture::Frames(int64_t count) { return Check(driver_->Frames(count)); }
-::testing::AssertionResult GameFixture::Run(double seconds) { return Check(driver_->Run(seconds)); }
-::testing::AssertionResult GameFixture::Tap() { return Check(driver_->Tap()); }
-::testing::AssertionResult GameFixture::Tap(float x, float y) { return Check(driver_->Tap(x, y)); }
+qa::GameDriver& GameFixture::Driver(std::source_location where) const {
+    return Found(driver_.get(), "no game driver: the session failed to start", where);
+}
+
+void GameFixture::LoadScene(std::string_view name) { ASSERT_TRUE(Check(Driver().LoadScene(name))); }
+
+::testing::AssertionResult GameFixture::Frames(int64_t count) { return Check(Driver().Frames(count)); }
+::testing::AssertionResult GameFixture::Run(double seconds) { return Check(Driver().Run(seconds)); }
+::testing::AssertionResult GameFixture::Tap() { return Check(Driver().Tap()); }
+::testing::AssertionResult GameFixture::Tap(float x, float y) { return Check(Driver().Tap(x, y)); }
 ::testing::AssertionResult GameFixture::Press(std::string_view target, std::string_view arg) {
-    return Check(driver_->Press(target, arg));
+    return Check(Driver().Press(target, arg));
 }
 ::testing::AssertionResult GameFixture::Hold(std::string_view target, std::string_view arg) {
-    return Check(driver_->Hold(target, arg));
+    return Check(Driver().Hold(target, arg));
 }
 ::testing::AssertionResult GameFixture::Release(std::string_view target) {
-    return Check(driver_->Release(target));
+    return Check(Driver().Release(target));
 }
 ::testing::AssertionResult GameFixture::Type(std::string_view target, std::string_view text) {
-    return Check(driver_->Type(target, text));
+    return Check(Driver().Type(target, text));
 }
 ::testing::AssertionResult GameFixture::SetField(std::string_view classDotField, std::string_view value) {
-    return Check(driver_->SetField(classDotField, value));
+    return Check(Driver().SetField(classDotField, value));
 }
 
-eng::Object* GameFixture::Find(std::string_view name) const { return session_->App().GetWorld().Find(name); }
+eng::Object* GameFixture::Find(std::string_view name) const { return App().GetWorld().Find(name); }
+
+eng::Object& GameFixture::Named(std::string_view name, std::source_location where) const {
+    return Found(App(where).GetWorld().FindIncludingHidden(name),
+                 "no object named \"" + std::string(name) + "\"", where);
+}
 
 bool GameFixture::Shown(std::string_view name) const {
     eng::Object* object = Find(name);
@@ -119,12 +132,12 @@ std::vector<int> GameFixture::FieldInts(std::string_view name) const {
 }
 
 std::vector<eng::AudioEvent> GameFixture::TakeAudio() {
-    eng::RecordingAudioOutput* recording = session_->Recording();
+    eng::RecordingAudioOutput* recording = Session().Recording();
     return recording ? recording->Drain() : std::vector<eng::AudioEvent>{};
 }
 
 bool GameFixture::Played(std::string_view clip) const {
-    eng::RecordingAudioOutput* recording = session_->Recording();
+    eng::RecordingAudioOutput* recording = Session().Recording();
     if (!recording) return false;
     const auto& events = recording->Events();
     return std::any_of(events.begin(), events.end(), [&](const eng::AudioEvent& e) {
@@ -132,6 +145,6 @@ bool GameFixture::Played(std::string_view clip) const {
     });
 }
 
-qa::Json GameFixture::Dump() { return dump_->Take(); }
+qa::Json GameFixture::Dump() { return Found(dump_.get(), "no dump: the session failed to start").Take(); }
 
 }  // namespace swapline::testing

@@ -15,11 +15,15 @@
 //
 // The driving helpers return an AssertionResult that carries the driver's reason, for use in
 // ASSERT_TRUE / EXPECT_TRUE. A test that needs another seed or clock calls StartSession first.
+//
+// A helper that hands out a reference (the session, an object by name) fails the test where it was
+// called when there is nothing to hand out, instead of crashing the binary (see Found).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +33,7 @@
 #include "app/qa/GameDriver.h"
 #include "platform/Audio.h"
 #include "platform/ClassField.h"
+#include "tests/support/Found.h"
 
 namespace eng {
 class Object;
@@ -52,10 +57,15 @@ protected:
     // Loads a scene at once; fails the test when it is not registered.
     void LoadScene(std::string_view name);
 
-    GameSession& Session() { return *session_; }
-    qa::GameDriver& Driver() { return *driver_; }
-    eng::Application& App() { return session_->App(); }
-    PrefsStore& Store() { return session_->Store(); }
+    // A session that failed to start fails every test step that needs it.
+    GameSession& Session(std::source_location where = std::source_location::current()) const;
+    qa::GameDriver& Driver(std::source_location where = std::source_location::current()) const;
+    eng::Application& App(std::source_location where = std::source_location::current()) const {
+        return Session(where).App();
+    }
+    PrefsStore& Store(std::source_location where = std::source_location::current()) const {
+        return Session(where).Store();
+    }
 
     // Driving
     ::testing::AssertionResult Frames(int64_t count);
@@ -71,6 +81,9 @@ protected:
     // Reading
     // The first shown object with the name, or null.
     eng::Object* Find(std::string_view name) const;
+    // The first object with the name, shown or hidden; a test failure when there is none.
+    eng::Object& Named(std::string_view name,
+                       std::source_location where = std::source_location::current()) const;
     // The shown object is also drawn (no canvas above it has its drawing off).
     bool Shown(std::string_view name) const;
     // Content of the drawn Text on the named object; "" and a test failure when there is none.
@@ -82,8 +95,8 @@ protected:
     bool FieldBool(std::string_view classDotField) const;
     std::string FieldText(std::string_view classDotField) const;
     std::vector<int> FieldInts(std::string_view classDotField) const;
-    int32_t PrefInt(std::string_view key) const { return session_->Store().GetInt(key); }
-    std::string PrefText(std::string_view key) const { return session_->Store().GetString(key); }
+    int32_t PrefInt(std::string_view key) const { return Store().GetInt(key); }
+    std::string PrefText(std::string_view key) const { return Store().GetString(key); }
     // What was played or stopped since the last call (or the last dump).
     std::vector<eng::AudioEvent> TakeAudio();
     // Whether a clip was played (or played once) since the last TakeAudio; leaves the events.
