@@ -18,6 +18,7 @@
 #include "run/PlayerAnimations.h"
 #include "run/PlayerCollisions.h"
 #include "run/SceneManager.h"
+#include "run/Spawner.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 
@@ -316,6 +317,16 @@ void OrangeFight::IncreaseFireAfterDie() {
         if (bar) bar->SetFillAmount(fill);
     Once = true;
     runnerDown_ = false;
+}
+
+// ---- running on after a won fight -----------------------------------------------------------------
+
+void OrangeFight::ResetSpeedAfterFight() { CameraController::speed = CameraController::SlowSpeed.Get(); }
+
+void OrangeFight::ClearStartTimeAfterFight() { Spawner::IsStartTime = false; }
+
+void OrangeFight::ShowScoreAfterFight() {
+    if (ScoreText) ScoreText->Content = std::to_string(SceneManager::Score.Get());
 }
 
 }  // namespace swapline
