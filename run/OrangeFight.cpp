@@ -325,6 +325,14 @@ void OrangeFight::ResetSpeedAfterFight() { CameraController::speed = CameraContr
 
 void OrangeFight::ClearStartTimeAfterFight() { Spawner::IsStartTime = false; }
 
+void OrangeFight::ShowExtraHeartsAfterFight() {
+    if (activations && activations->HeartGp) activations->HeartGp->SetActive(true);
+}
+
+void OrangeFight::ShowShieldsAfterFight() {
+    if (activations && activations->ShieldGp) activations->ShieldGp->SetActive(true);
+}
+
 void OrangeFight::ShowScoreAfterFight() {
     if (ScoreText) ScoreText->Content = std::to_string(SceneManager::Score.Get());
 }

@@ -61,7 +61,7 @@ void BindRunPanels(const Side& side, const RunPanels& panels) {
 }
 
 // The end-of-run layer.
-void BindEndLayer(const Side& side, const Hud& hud, const EndLayer& end, const eng::AudioClip* clickClip) {
+void BindEndLayer(const Side& side, const EndLayer& end, const eng::AudioClip* clickClip) {
     SceneManager& sceneManager = *side.sceneManager;
     end.Continue->OnClick("SceneManager.Continue", [&sceneManager] { sceneManager.Continue(); });
     end.Restart->OnClick("SceneManager.Restart", [&sceneManager] { sceneManager.Restart(); });
@@ -74,9 +74,8 @@ void BindEndLayer(const Side& side, const Hud& hud, const EndLayer& end, const e
     end.NoAdsClose->OnClick("SceneManager.Close", [&sceneManager] { sceneManager.Close(); });
 
     // Running on: the scene comes back from the fight, both orange runners blink out (the left slot
-    // returns red, the right one blue), and the track runs again with the runners running. The
-    // extra hearts and shields the fight hid are still held, so they show again, and so does the
-    // score that the run goes on from.
+    // returns red, the right one blue), the end panel closes, and the fight's steps after a win run
+    // the track again with the runners running.
     Activations& activations = *side.activations;
     PlayerCollisions& leftSlot = *side.Pair.LeftPlayerCollisions;
     PlayerCollisions& rightSlot = *side.Pair.RightPlayerCollisions;
@@ -85,8 +84,6 @@ void BindEndLayer(const Side& side, const Hud& hud, const EndLayer& end, const e
     eng::AudioSource& soundAudio = *side.Controls.SoundAudio;
     eng::Object& theEndPanel = *end.TheEndPanel;
     eng::Canvas& endCanvas = *end.Canvas;
-    eng::Object& heartGp = *hud.HeartGp;
-    eng::Object& shieldGp = *hud.ShieldGp;
     end.KeepRunning
         ->OnClick("Activations.SetBackEnvironmenAfterFight",
                   [&activations] { activations.SetBackEnvironmenAfterFight(); })
@@ -101,8 +98,8 @@ void BindEndLayer(const Side& side, const Hud& hud, const EndLayer& end, const e
         .OnClick("Canvas.DrawEnabled", [&endCanvas] { endCanvas.DrawEnabled = false; }, "false")
         .OnClick("CameraController.speed", [&orangeFight] { orangeFight.ResetSpeedAfterFight(); }, "SlowSpeed")
         .OnClick("Spawner.IsStartTime", [&orangeFight] { orangeFight.ClearStartTimeAfterFight(); }, "false")
-        .OnClick("GameObject.SetActive", [&heartGp] { heartGp.SetActive(true); }, "true")
-        .OnClick("GameObject.SetActive", [&shieldGp] { shieldGp.SetActive(true); }, "true")
+        .OnClick("GameObject.SetActive", [&orangeFight] { orangeFight.ShowExtraHeartsAfterFight(); }, "true")
+        .OnClick("GameObject.SetActive", [&orangeFight] { orangeFight.ShowShieldsAfterFight(); }, "true")
         .OnClick("Text.Content", [&orangeFight] { orangeFight.ShowScoreAfterFight(); }, "Score");
     end.SeeResults->OnClick("SceneManager.ForcedEnd", [&sceneManager] { sceneManager.ForcedEnd(); });
 }
@@ -113,7 +110,7 @@ void BindButtons(const Side& side, const Hud& hud, const RunPanels& panels, cons
                  const eng::AudioClip* clickClip) {
     BindHud(side, hud);
     BindRunPanels(side, panels);
-    BindEndLayer(side, hud, end, clickClip);
+    BindEndLayer(side, end, clickClip);
 }
 
 }  // namespace swapline::level1

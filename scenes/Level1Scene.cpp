@@ -21,7 +21,6 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "run/Activations.h"
 #include "run/ControllVariables2.h"
 #include "run/OrangeFight.h"
