@@ -19,6 +19,7 @@
 #include "run/PlayerAnimations.h"
 #include "run/PlayerCollisions.h"
 #include "run/SceneManager.h"
+#include "run/Spawner.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 
@@ -331,6 +332,24 @@ void OrangeFight::WriteState(eng::StateWriter& out) const {
     out.BeginList("Fires");
     for (int end = 0; end < 2; ++end) out.Item(FireInFlight(end));
     out.EndList();
+}
+
+// ---- running on after a won fight -----------------------------------------------------------------
+
+void OrangeFight::ResetSpeedAfterFight() { CameraController::speed = CameraController::SlowSpeed.Get(); }
+
+void OrangeFight::ClearStartTimeAfterFight() { Spawner::IsStartTime = false; }
+
+void OrangeFight::ShowExtraHeartsAfterFight() {
+    if (activations && activations->HeartGp) activations->HeartGp->SetActive(true);
+}
+
+void OrangeFight::ShowShieldsAfterFight() {
+    if (activations && activations->ShieldGp) activations->ShieldGp->SetActive(true);
+}
+
+void OrangeFight::ShowScoreAfterFight() {
+    if (ScoreText) ScoreText->Content = std::to_string(SceneManager::Score.Get());
 }
 
 }  // namespace swapline

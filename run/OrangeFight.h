@@ -37,6 +37,7 @@
 namespace eng {
 class Image;
 class Object;
+class Text;
 }  // namespace eng
 
 namespace swapline {
@@ -127,6 +128,17 @@ public:
 
     // Whether the fire of an end is still in flight.
     bool FireInFlight(int index) const;
+
+    // Running on after a won fight (the end panel's "Keep running", one binding each): the track
+    // runs at the slow speed again, as at "GO"; the countdown's flag comes down (a continue during
+    // the fight left it up); the extra hearts and shields that the fight hid are still held, so they
+    // show again; the score text shows the score that the run goes on from.
+    eng::Text* ScoreText = nullptr;  // set in the scene
+    void ResetSpeedAfterFight();
+    void ClearStartTimeAfterFight();
+    void ShowExtraHeartsAfterFight();
+    void ShowShieldsAfterFight();
+    void ShowScoreAfterFight();
 
 private:
     eng::Sequence CloseFight();

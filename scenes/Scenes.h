@@ -11,7 +11,8 @@ namespace swapline {
 
 void RegisterScenes(eng::Application& app);
 
-// One builder per scene, each in its own file under scenes/.
+// One builder per scene, each in its own file under scenes/, which puts the scene together from the
+// pieces in the files beside it (scenes/Menu*, scenes/Level1*).
 void BuildMenuScene(eng::World& world);    // scenes/MenuScene.cpp
 void BuildLevel1Scene(eng::World& world);  // scenes/Level1Scene.cpp
 

@@ -392,7 +392,7 @@ TEST_F(BotFightScenario, WithFiresEnoughItClearsTheBarOneVolleyPerCubeEndsInclud
 
 // ---- the object count over a long run -------------------------------------------------------------
 
-// Everything the track can hold at once, from its design (scenes/Level1Scene.cpp, run/Spawner):
+// Everything the track can hold at once, from its design (scenes/Level1Side.cpp, run/Spawner):
 // - piece sets (a ground piece and its two roadsides): one is laid 50 beyond the farthest as soon as
 //   that comes within 50, so they reach 100 ahead; the Collector (its far edge 42 behind the pair)
 //   removes a piece once the piece's 50 have left it, 67 behind. 167 of track hold at most 4 sets.

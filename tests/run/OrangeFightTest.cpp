@@ -549,6 +549,29 @@ TEST_F(OrangeFightTest, AContinueDuringTheFightNeedsTwoVideosAndGivesTwoFires) {
     EXPECT_TRUE(Shown("GameoverPanel"));
 }
 
+TEST_F(OrangeFightTest, KeepingOnRunningAfterAContinuedFightRunsTheTrackAsAtGo) {
+    // A continue during the fight leaves the countdown's flag up; a fight won after it leads to the end
+    // panel, and running on from there must not leave the run waiting for a countdown.
+    OpenFight();
+    ASSERT_TRUE(SetField("OrangeFight.FireNum", "2"));
+    FireBoth();
+    ASSERT_TRUE(Run(5.3));
+    ASSERT_TRUE(OfferShown());
+    ASSERT_TRUE(Press("SceneManager.WhatchAds"));
+    for (int frame = 0; frame < 60 * 20 && FieldInt("OrangeFight.FireNum") == 0; ++frame) ASSERT_TRUE(Frames(1));
+    ASSERT_EQ(FieldInt("OrangeFight.FireNum"), 2);
+    ASSERT_TRUE(FieldBool("Spawner.IsStartTime")) << "the continue left the flag up";
+    ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", "0"));
+    ASSERT_TRUE(Run(8.6));
+    ASSERT_TRUE(Shown("TheEndPanel"));
+    ASSERT_TRUE(SetField("CameraController.speed", "0"));
+    ASSERT_TRUE(Press("KeepRunningButton"));
+    EXPECT_FALSE(FieldBool("Spawner.IsStartTime"));
+    EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f);
+    EXPECT_EQ(Text("ScoreText"), std::to_string(FieldInt("SceneManager.Score")));
+    EXPECT_NE(Text("ScoreText"), "");
+}
+
 // ---- the state dump -------------------------------------------------------------------------------
 
 TEST_F(OrangeFightTest, TheDumpShowsTheGaugeTheFightsCountersAndTheRewardLayout) {

@@ -1,0 +1,205 @@
+// The single run's panels; see Level1Panels.h.
+#include "scenes/Level1Panels.h"
+
+#include <iterator>
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/Level1Look.h"
+#include "scenes/SceneKit.h"
+
+namespace swapline::level1 {
+
+namespace {
+
+using kit::At;
+
+struct HelpPage {
+    const char* Title;
+    const char* Body;
+};
+
+constexpr HelpPage HelpPages[] = {
+    {"Swap", "Tap anywhere to swap the two runners.\nEach runner takes the cubes of its own colour."},
+    {"Lines and hearts",
+     "Crossing a coloured line turns a runner to that colour.\nA cube of the wrong colour costs a heart, "
+     "unless you hold a shield."},
+    {"Speed and milestones",
+     "Hold the speed button to run faster.\nEach score milestone brings a special runner: purple, green, black, "
+     "and orange for a fight."},
+};
+
+// Opaque panels: the continue button of the layer lies under them.
+constexpr eng::Color OpaquePanel{kit::PanelColor.r, kit::PanelColor.g, kit::PanelColor.b, 1};
+
+// Pause lies over the run, on a dimmed backdrop.
+void BuildPausePanel(eng::World& world, eng::Object& canvas, RunPanels& panels) {
+    panels.BGPanel = &kit::Panel(world, canvas, "BGPanel", kit::Dim);
+    eng::Object& pausePanel =
+        kit::Panel(world, canvas, "PausePanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {760, 820}));
+    panels.PausePanel = &pausePanel;
+    kit::Label(world, pausePanel, "PauseTitle", "Paused", At({0.5f, 0}, {0, 130}, {700, 140}), 110, kit::White, true);
+    panels.Resume = &kit::Button(world, pausePanel, "ResumeButton", "Resume", At({0.5f, 0}, {0, 330}, {520, 150}));
+    panels.Restart = &kit::Button(world, pausePanel, "PauseRestartButton", "Restart",
+                                  At({0.5f, 0}, {0, 510}, {520, 150}), kit::SoftButtonColor);
+    panels.Menu = &kit::Button(world, pausePanel, "PauseMenuButton", "Menu", At({0.5f, 0}, {0, 690}, {520, 150}),
+                               kit::SoftButtonColor);
+}
+
+// The help pages, on the same backdrop; the first page offers no way back: closing it would leave
+// time stopped.
+void BuildHelpPages(eng::World& world, eng::Object& canvas, RunPanels& panels) {
+    const int helpCount = static_cast<int>(std::size(HelpPages));
+    for (int i = 0; i < helpCount; ++i) {
+        const std::string name = "HelpPanel " + std::to_string(i + 1);
+        eng::Object& page = kit::Panel(world, canvas, name, kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1200}));
+        kit::Label(world, page, name + " Title", HelpPages[i].Title, At({0.5f, 0}, {0, 140}, {840, 140}), 96,
+                   kit::White, true);
+        kit::Label(world, page, name + " Text", HelpPages[i].Body, At({0.5f, 0.45f}, {}, {820, 620}), 56);
+        kit::Label(world, page, name + " Page", std::to_string(i + 1) + " / " + std::to_string(helpCount),
+                   At({0.5f, 1}, {0, -260}, {300, 80}), 48);
+        HelpButtons buttons;
+        buttons.Next = &kit::Button(world, page, name + " Next", i + 1 < helpCount ? "Next" : "Play",
+                                    At({1, 1}, {-230, -120}, {340, 140}));
+        if (i > 0)
+            buttons.Back = &kit::Button(world, page, name + " Back", "Back", At({0, 1}, {230, -120}, {340, 140}),
+                                        kit::SoftButtonColor);
+        panels.HelpPanels.push_back(&page);
+        panels.HelpPageButtons.push_back(buttons);
+    }
+}
+
+// The fight's help, over everything else of the run, until two fires have once met.
+void BuildFightHelp(eng::World& world, eng::Object& canvas, RunPanels& panels) {
+    panels.FightBGPanel = &kit::Panel(world, canvas, "FightBGPanel", kit::Dim);
+    eng::Object& fightHelpPanel =
+        kit::Panel(world, canvas, "FightHelpPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1150}));
+    panels.FightHelpPanel = &fightHelpPanel;
+    kit::Label(world, fightHelpPanel, "FightHelpTitle", "Orange fight", At({0.5f, 0}, {0, 140}, {840, 140}), 96,
+               kit::White, true);
+    kit::Label(world, fightHelpPanel, "FightHelpText",
+               "Fire from both ends with the two buttons.\nWhere two fires meet, lightning breaks the cube "
+               "below and pays what it hides.\nA fire that meets none hits the runner at the other end.\n"
+               "Break every cube before your fires run out.",
+               At({0.5f, 0.45f}, {}, {820, 700}), 54);
+    panels.FightHelpClose =
+        &kit::Button(world, fightHelpPanel, "FightHelpClose", "Got it", At({0.5f, 1}, {0, -130}, {440, 150}));
+}
+
+// The results: the stars, the best score, the run's score and diamonds, and the ways on.
+void BuildGameoverPanel(eng::World& world, EndLayer& end) {
+    eng::Object& gameoverPanel = kit::Panel(world, *end.Layer, "GameoverPanel", OpaquePanel);
+    end.GameoverPanel = &gameoverPanel;
+    kit::Label(world, gameoverPanel, "GameoverTitle", "Run Over", At({0.5f, 0}, {0, 220}, {900, 160}), 120, kit::White,
+               true);
+    for (int i = 0; i < 3; ++i) {
+        eng::Object& star = kit::Picture(world, gameoverPanel, "Star " + std::to_string(i + 1), "star", GoldColor,
+                                         At({0.5f, 0}, {-250.0f + 250.0f * static_cast<float>(i), 450}, {200, 200}));
+        star.SetActive(false);
+        end.Stars.push_back(&star);
+    }
+    struct ResultRow {
+        const char* Caption;
+        const char* Name;
+        float Y;
+        eng::Text** Text;
+    };
+    const ResultRow rows[] = {{"Best", "BestScore", 720, &end.BestScore},
+                              {"Score", "TheScore", 860, &end.TheScore},
+                              {"Diamonds", "TheCoin", 1000, &end.TheCoin}};
+    for (const ResultRow& row : rows) {
+        kit::Label(world, gameoverPanel, std::string(row.Name) + " Caption", row.Caption,
+                   At({0.5f, 0}, {-200, row.Y}, {400, 110}), 70);
+        eng::Object& result =
+            kit::Label(world, gameoverPanel, row.Name, "0", At({0.5f, 0}, {200, row.Y}, {400, 110}), 80, GoldColor,
+                       true);
+        result.SetActive(false);
+        *row.Text = TextOf(result);
+    }
+    end.Restart =
+        &kit::Button(world, gameoverPanel, "RestartButton", "Play again", At({0.5f, 1}, {0, -420}, {600, 170}));
+    end.Menu = &kit::Button(world, gameoverPanel, "MenuButton", "Menu", At({0.5f, 1}, {0, -220}, {600, 150}),
+                            kit::SoftButtonColor);
+}
+
+// The offers to continue, for diamonds or a video, and what a paid or refused offer shows.
+void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
+    const std::string price = std::to_string(continuePrice);
+    eng::Object& layer = *end.Layer;
+    eng::Object& payCoinPanel =
+        kit::Panel(world, layer, "PayCoinPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 1000}));
+    end.PayCoinPanel = &payCoinPanel;
+    kit::Label(world, payCoinPanel, "PayCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
+               kit::White, true);
+    kit::Label(world, payCoinPanel, "PayCoinText", "One more heart for " + price + " diamonds, or for a video.",
+               At({0.5f, 0}, {0, 290}, {800, 140}), 50);
+    end.Pay = &kit::Button(world, payCoinPanel, "PayButton", "Pay " + price, At({0.5f, 0}, {0, 480}, {600, 150}));
+    end.PayWatch =
+        &kit::Button(world, payCoinPanel, "PayCoinWatchButton", "Watch a video", At({0.5f, 0}, {0, 660}, {600, 150}));
+    end.PayCancel = &kit::Button(world, payCoinPanel, "PayCoinCancelButton", "No thanks",
+                                 At({0.5f, 0}, {0, 840}, {600, 130}), kit::SoftButtonColor);
+
+    eng::Object& haveNotCoin =
+        kit::Panel(world, layer, "HaveNotCoin", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 900}));
+    end.HaveNotCoin = &haveNotCoin;
+    kit::Label(world, haveNotCoin, "HaveNotCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
+               kit::White, true);
+    kit::Label(world, haveNotCoin, "HaveNotCoinText", "Not enough diamonds (" + price + "). Watch a video instead?",
+               At({0.5f, 0}, {0, 300}, {800, 160}), 50);
+    end.HaveNotCoinWatch = &kit::Button(world, haveNotCoin, "HaveNotCoinWatchButton", "Watch a video",
+                                        At({0.5f, 0}, {0, 540}, {600, 150}));
+    end.HaveNotCoinCancel = &kit::Button(world, haveNotCoin, "HaveNotCoinCancelButton", "No thanks",
+                                         At({0.5f, 0}, {0, 730}, {600, 130}), kit::SoftButtonColor);
+
+    end.PayedCoin =
+        &kit::Label(world, layer, "PayedCoin", "-" + price, At({0.5f, 0.3f}, {}, {600, 200}), 150, GoldColor, true);
+    end.PayedCoin->SetActive(false);
+
+    eng::Object& noAdsPanel = kit::Panel(world, layer, "NoAdsPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {820, 560}));
+    end.NoAdsPanel = &noAdsPanel;
+    kit::Label(world, noAdsPanel, "NoAdsText", "No video right now.", At({0.5f, 0}, {0, 170}, {760, 160}), 64);
+    end.NoAdsClose = &kit::Button(world, noAdsPanel, "CloseButton", "OK", At({0.5f, 1}, {0, -130}, {400, 140}));
+
+    end.WaitPanel = &kit::Panel(world, layer, "WaitPanel", kit::Dim);
+    kit::Label(world, *end.WaitPanel, "WaitText", "Loading a video...", At({0.5f, 0.5f}, {}, {900, 160}), 70);
+}
+
+// After a won fight: run on, with the second set of milestones, or take the results now.
+void BuildTheEndPanel(eng::World& world, EndLayer& end) {
+    eng::Object& theEndPanel = kit::Panel(world, *end.Layer, "TheEndPanel", OpaquePanel);
+    end.TheEndPanel = &theEndPanel;
+    kit::Label(world, theEndPanel, "TheEndTitle", "Fight won!", At({0.5f, 0.3f}, {}, {900, 200}), 140, kit::White,
+               true);
+    kit::Label(world, theEndPanel, "TheEndText", "Run on for higher milestones, or take your results now.",
+               At({0.5f, 0.42f}, {}, {860, 200}), 56);
+    end.KeepRunning =
+        &kit::Button(world, theEndPanel, "KeepRunningButton", "Keep running", At({0.5f, 1}, {0, -520}, {600, 170}));
+    end.SeeResults = &kit::Button(world, theEndPanel, "EndButton", "See results", At({0.5f, 1}, {0, -300}, {600, 170}),
+                                  kit::SoftButtonColor);
+}
+
+}  // namespace
+
+RunPanels BuildRunPanels(eng::World& world, eng::Object& canvas) {
+    RunPanels panels;
+    BuildPausePanel(world, canvas, panels);
+    BuildHelpPages(world, canvas, panels);
+    BuildFightHelp(world, canvas, panels);
+    return panels;
+}
+
+EndLayer BuildEndLayer(eng::World& world, int continuePrice) {
+    EndLayer end;
+    end.Layer = &kit::Canvas(world, "GameoverCanvas", 10, false);
+    end.Canvas = end.Layer->Get<eng::Canvas>();
+    end.Continue = &kit::Button(world, *end.Layer, "ContinueButton", "Continue?", At({0.5f, 0.55f}, {}, {560, 170}));
+    BuildGameoverPanel(world, end);
+    BuildOfferPanels(world, end, continuePrice);
+    BuildTheEndPanel(world, end);
+    return end;
+}
+
+}  // namespace swapline::level1

@@ -1,0 +1,68 @@
+#pragma once
+// The single run's panels: pause, the help pages and the orange fight's help over the run (on the
+// interface's canvas, after everything else on it), and the end-of-run layer "GameoverCanvas",
+// drawn only when the run is over: the results, the offers to continue, the video panels and the
+// panel after a won fight. Nothing here is bound; Level1Bindings does that.
+
+#include <vector>
+
+namespace eng {
+class Button;
+class Canvas;
+class Object;
+class Text;
+class World;
+}  // namespace eng
+
+namespace swapline::level1 {
+
+// A help page's buttons; the first page has no Back.
+struct HelpButtons {
+    eng::Button* Next = nullptr;
+    eng::Button* Back = nullptr;
+};
+
+struct RunPanels {
+    eng::Object* BGPanel = nullptr;
+    eng::Object* PausePanel = nullptr;
+    eng::Button* Resume = nullptr;
+    eng::Button* Restart = nullptr;
+    eng::Button* Menu = nullptr;
+    std::vector<eng::Object*> HelpPanels;  // in order
+    std::vector<HelpButtons> HelpPageButtons;
+    eng::Object* FightBGPanel = nullptr;
+    eng::Object* FightHelpPanel = nullptr;
+    eng::Button* FightHelpClose = nullptr;
+};
+RunPanels BuildRunPanels(eng::World& world, eng::Object& canvas);
+
+struct EndLayer {
+    eng::Object* Layer = nullptr;
+    eng::Canvas* Canvas = nullptr;
+    eng::Button* Continue = nullptr;
+    eng::Object* GameoverPanel = nullptr;
+    std::vector<eng::Object*> Stars;
+    eng::Text* BestScore = nullptr;
+    eng::Text* TheScore = nullptr;
+    eng::Text* TheCoin = nullptr;
+    eng::Button* Restart = nullptr;
+    eng::Button* Menu = nullptr;
+    eng::Object* PayCoinPanel = nullptr;
+    eng::Button* Pay = nullptr;
+    eng::Button* PayWatch = nullptr;
+    eng::Button* PayCancel = nullptr;
+    eng::Object* HaveNotCoin = nullptr;
+    eng::Button* HaveNotCoinWatch = nullptr;
+    eng::Button* HaveNotCoinCancel = nullptr;
+    eng::Object* PayedCoin = nullptr;
+    eng::Object* NoAdsPanel = nullptr;
+    eng::Button* NoAdsClose = nullptr;
+    eng::Object* WaitPanel = nullptr;
+    eng::Object* TheEndPanel = nullptr;
+    eng::Button* KeepRunning = nullptr;
+    eng::Button* SeeResults = nullptr;
+};
+// The offers name the price of a continue in diamonds.
+EndLayer BuildEndLayer(eng::World& world, int continuePrice);
+
+}  // namespace swapline::level1

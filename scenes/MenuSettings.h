@@ -1,0 +1,25 @@
+#pragma once
+// The menu's settings panel: a switch each for the music and the sounds, and OK. Each switch shows
+// its state by two icons, on (0) and off (1). Nothing here is bound; MenuBindings does that.
+
+#include <vector>
+
+namespace eng {
+class Button;
+class Object;
+class World;
+}  // namespace eng
+
+namespace swapline::menuscene {
+
+struct SettingPanel {
+    eng::Object* Panel = nullptr;
+    eng::Button* Music = nullptr;
+    eng::Button* Sound = nullptr;
+    eng::Button* Ok = nullptr;
+    std::vector<eng::Object*> MusicIcons;  // on, off
+    std::vector<eng::Object*> SoundIcons;
+};
+SettingPanel BuildSettingPanel(eng::World& world, eng::Object& canvas);
+
+}  // namespace swapline::menuscene
