@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menu/GiftCode.h"
+#include "menu/ShopPanelController.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -262,6 +263,59 @@ TEST_F(GiftCodeEntryTest, OnlyTenDigitsCanBeConfirmed) {
     EXPECT_EQ(InputText(), "12345");
     EXPECT_FALSE(Interactable("OkBtn"));
     EXPECT_EQ(PrefInt(keys::TotalCoins), 200);
+}
+
+// The integer-only input lets a leading minus through; the code field drops it, so "-123456789"
+// is nine digits that cannot be confirmed and never becomes a used code.
+struct MinusCase {
+    const char* Name;
+    const char* Typed;
+    const char* Kept;
+    bool Confirmable;
+};
+
+class GiftCodeMinusTest : public GiftCodeEntryTest, public ::testing::WithParamInterface<MinusCase> {};
+
+TEST_P(GiftCodeMinusTest, TheFieldKeepsDigitsOnly) {
+    const MinusCase& c = GetParam();
+    OpenCodeEntry();
+    ASSERT_TRUE(Type("CodeInput", c.Typed));
+    EXPECT_EQ(InputText(), c.Kept);
+    EXPECT_EQ(Interactable("OkBtn"), c.Confirmable);
+    EXPECT_EQ(static_cast<bool>(Press("ShopPanelController.OnOkClicked")), c.Confirmable);
+    EXPECT_FALSE(Store().HasKey(c.Typed)) << "what was typed is no used code";
+    EXPECT_EQ(Store().HasKey(c.Kept), c.Confirmable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, GiftCodeMinusTest,
+                         ::testing::Values(MinusCase{"NineDigitsAfterAMinus", "-123456789", "123456789",
+                                                     false},
+                                           MinusCase{"AMinusAlone", "-", "", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Typed a character at a time, as a player does: the minus never stays in the field.
+TEST_F(GiftCodeEntryTest, AMinusTypedFirstIsDroppedAndTheDigitsAfterItMakeTheCode) {
+    OpenCodeEntry();
+    std::string typed;
+    for (char c : std::string("-0123456789")) {
+        typed = InputText() + c;
+        ASSERT_TRUE(Type("CodeInput", typed));
+    }
+    EXPECT_EQ(InputText(), "0123456789");
+    EXPECT_TRUE(Interactable("OkBtn"));
+    ASSERT_TRUE(Press("ShopPanelController.OnOkClicked"));
+    EXPECT_EQ(PrefInt("0123456789"), 1);
+}
+
+// A stray call with a minus set into the field by code writes no key either.
+TEST_F(GiftCodeEntryTest, AConfirmOfANonDigitTextWritesNothing) {
+    OpenCodeEntry();
+    ComponentOn<eng::InputField>("CodeInput").SetTextWithoutNotify("-123456789");
+    ASSERT_EQ(InputText(), "-123456789");
+    ComponentOn<ShopPanelController>("ShopPanel").OnOkClicked();
+    EXPECT_FALSE(Store().HasKey("-123456789"));
+    EXPECT_FALSE(Shown("redText"));
+    EXPECT_FALSE(Shown("greenText"));
 }
 
 TEST_F(GiftCodeEntryTest, ReopeningTheEntryClearsItsLines) {
