@@ -9,8 +9,8 @@
 //   the information line shows the value that the next purchase gives; it is hidden once the value
 //   is at or above MaxValue, when nothing more is sold.
 // - The add button is interactable exactly when the stored value is below MaxValue and the balance
-//   covers the price shown. The purchase checks the same, so a call that bypasses the button (a
-//   stray binding, a QA press) sells nothing past the bound either.
+//   covers the price shown. The purchase checks the same, so a call that bypasses the button sells
+//   nothing past the bound or the balance either.
 // - The pips are made once, when the row first refreshes, and afterwards only recoloured: the first
 //   (level - lowest level) of them green, never more than the row has, the rest white.
 //

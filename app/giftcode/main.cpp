@@ -78,28 +78,28 @@ std::vector<std::string> AllCodes(const GiftCode& codes, int grant) {
 
 // Numbers not issued yet that carry a code.
 std::vector<int> FreeNumbers(const std::vector<std::string>& all, const std::vector<bool>& issued) {
-    std::vector<int> free;
+    std::vector<int> unissued;
     for (int number = 0; number < GiftCode::CodesPerGrant; ++number)
         if (!issued[static_cast<size_t>(number)] && !all[static_cast<size_t>(number)].empty())
-            free.push_back(number);
-    return free;
+            unissued.push_back(number);
+    return unissued;
 }
 
-// `count` of the free numbers: consecutive from `first` on, or drawn at random without repeats.
-std::vector<int> PickNumbers(std::vector<int> free, int count, std::optional<int> first) {
+// `count` of the unissued numbers: consecutive from `first` on, or drawn at random without repeats.
+std::vector<int> PickNumbers(std::vector<int> unissued, int count, std::optional<int> first) {
     if (first) {
-        free.erase(free.begin(), std::lower_bound(free.begin(), free.end(), *first));
-        if (free.size() > static_cast<size_t>(count)) free.resize(static_cast<size_t>(count));
-        return free;
+        unissued.erase(unissued.begin(), std::lower_bound(unissued.begin(), unissued.end(), *first));
+        if (unissued.size() > static_cast<size_t>(count)) unissued.resize(static_cast<size_t>(count));
+        return unissued;
     }
     // A partial Fisher-Yates shuffle with the system's random source: the first `count` are the draw.
-    const size_t wanted = std::min(free.size(), static_cast<size_t>(count));
+    const size_t wanted = std::min(unissued.size(), static_cast<size_t>(count));
     for (size_t i = 0; i < wanted; ++i) {
-        const size_t j = i + randombytes_uniform(static_cast<uint32_t>(free.size() - i));
-        std::swap(free[i], free[j]);
+        const size_t j = i + randombytes_uniform(static_cast<uint32_t>(unissued.size() - i));
+        std::swap(unissued[i], unissued[j]);
     }
-    free.resize(wanted);
-    return free;
+    unissued.resize(wanted);
+    return unissued;
 }
 
 int Issue(const GiftCode& codes, const std::filesystem::path& ledgerFile, int grant, int count,
@@ -117,8 +117,8 @@ int Issue(const GiftCode& codes, const std::filesystem::path& ledgerFile, int gr
         return ExitProblem;
     }
     const std::vector<std::string> all = AllCodes(codes, grant);
-    const std::vector<int> free = FreeNumbers(all, issued);
-    const std::vector<int> picked = PickNumbers(free, count, first);
+    const std::vector<int> unissued = FreeNumbers(all, issued);
+    const std::vector<int> picked = PickNumbers(unissued, count, first);
     if (picked.size() < static_cast<size_t>(count)) {
         std::cerr << "only " << picked.size() << " codes of " << grant << " diamonds remain";
         if (first)
@@ -150,8 +150,8 @@ int Issue(const GiftCode& codes, const std::filesystem::path& ledgerFile, int gr
             std::cerr << skipped << " numbers from " << *first
                       << " on were passed over (issued before, or carrying no code)\n";
     }
-    std::cerr << "issued " << count << " codes of " << grant << " diamonds; " << free.size() - picked.size()
-              << " remain (ledger " << ledgerFile.string() << ")\n";
+    std::cerr << "issued " << count << " codes of " << grant << " diamonds; "
+              << unissued.size() - picked.size() << " remain (ledger " << ledgerFile.string() << ")\n";
     return ExitValid;
 }
 
