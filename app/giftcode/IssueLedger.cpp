@@ -88,39 +88,46 @@ std::optional<IssueLedger> IssueLedger::Open(const std::filesystem::path& file, 
     }
     sqlite3_busy_timeout(raw, BusyTimeoutMs);
 
+    // Looked at, and made when new, inside one transaction: another tool making the same new file
+    // meanwhile is either wholly before or wholly after this one.
+    if (!ledger.Exec(create ? "BEGIN IMMEDIATE" : "BEGIN", error)) {
+        error = name + ": " + error;
+        return std::nullopt;
+    }
     int applicationId = 0;
     int tables = 0;
+    int version = 0;
     if (QueryInt(raw, "PRAGMA application_id", applicationId) != SQLITE_OK ||
-        QueryInt(raw, "SELECT count(*) FROM sqlite_schema", tables) != SQLITE_OK) {
+        QueryInt(raw, "SELECT count(*) FROM sqlite_schema", tables) != SQLITE_OK ||
+        QueryInt(raw, "PRAGMA user_version", version) != SQLITE_OK) {
         error = Problem(raw, name + ": is not a gift-code ledger");
         return std::nullopt;
     }
-    if (applicationId == 0 && tables == 0) {
+    if (applicationId == 0 && tables == 0 && version == 0) {
         if (!create) {
             error = name + ": is an empty file, not a gift-code ledger";
             return std::nullopt;
         }
-        // A new ledger: made in one transaction, so a second tool never sees half of it.
-        const std::string made = std::string("BEGIN IMMEDIATE; ") + SchemaSql +
-                                 "; PRAGMA application_id = " + std::to_string(LedgerApplicationId) +
-                                 "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT;";
-        if (!ledger.Exec(made.c_str(), error)) {
-            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
-            // Another tool may have made it meanwhile.
-            if (QueryInt(raw, "PRAGMA application_id", applicationId) != SQLITE_OK ||
-                applicationId != LedgerApplicationId)
-                return std::nullopt;
-            error.clear();
+        const std::string schema = std::string(SchemaSql) +
+                                   "; PRAGMA application_id = " + std::to_string(LedgerApplicationId) +
+                                   "; PRAGMA user_version = " + std::to_string(SchemaVersion);
+        if (!ledger.Exec(schema.c_str(), error)) {
+            error = name + ": " + error;
+            return std::nullopt;
         }
         applicationId = LedgerApplicationId;
+        version = SchemaVersion;
     }
     if (applicationId != LedgerApplicationId) {
         error = name + ": is not a gift-code ledger";
         return std::nullopt;
     }
-    int version = 0;
-    if (QueryInt(raw, "PRAGMA user_version", version) != SQLITE_OK || version != SchemaVersion) {
+    if (version != SchemaVersion) {
         error = name + ": is a gift-code ledger of another version (" + std::to_string(version) + ")";
+        return std::nullopt;
+    }
+    if (!ledger.Exec("COMMIT", error)) {
+        error = name + ": " + error;
         return std::nullopt;
     }
     return ledger;
