@@ -11,6 +11,6 @@ void MenuRewardedVideoManager::Awake() {
 
 void MenuRewardedVideoManager::Start() { StartService(); }
 
-void MenuRewardedVideoManager::WaitToShowAds(int ZoneNum) { StartSequence(WaitToShowAnotherAds(ZoneNum)); }
+void MenuRewardedVideoManager::WaitToShowAds(int ZoneNum) { StartShowSequence(ZoneNum); }
 
 }  // namespace swapline

@@ -20,7 +20,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    // The wheel's watch-video button: request, 2 seconds, show. The menu never reads AdIsReady.
+    // The wheel's watch-video button: request, 2 seconds, show. The menu never reads AdIsReady. A
+    // press while a video is being fetched or shown starts nothing.
     void WaitToShowAds(int ZoneNum);
 
 private:

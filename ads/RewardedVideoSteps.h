@@ -15,6 +15,13 @@
 // so a video closed early counts. Counter survives a show error: the next closed video completes
 // a broken two-video sequence.
 //
+// One show sequence at a time. A sequence is under way from its start (the menu's button, or the
+// run's show) until it ends in the reward or a show error; meanwhile neither a second start nor a
+// show from outside is taken. A rewarded sequence also spends the requests made before its end: a
+// show that comes before the next request is the tail of a second tap made while the first video
+// was being fetched (the run fetches and shows 2 seconds later on its own), and is not taken
+// either. A show error spends nothing, so the player can try the same ad again.
+//
 // The service's callbacks reach the component through a liveness-checked handle: one that arrives
 // after the scene ended still writes its log line and changes nothing else.
 
@@ -46,7 +53,12 @@ public:
     int Counter = 0;
 
     void Request(int ZoneNum);
+    // Shows the last answered ad, unless a show sequence is under way or a rewarded one has spent
+    // every request so far (then nothing happens but a log line).
     void showAds(int ZoneNum);
+
+    // From a sequence's start until its reward or show error.
+    bool ShowUnderWay() const { return underWay_; }
 
 protected:
     static constexpr float SecondsBeforeAnotherShow = 2;
@@ -54,6 +66,10 @@ protected:
     // For the component's Awake and Start.
     void TakeZoneIds();
     void StartService();
+
+    // A whole sequence: request afresh, wait SecondsBeforeAnotherShow, show. False, and nothing
+    // started, while another one is under way.
+    bool StartShowSequence(int ZoneNum);
 
     eng::Sequence WaitToShowAnotherAds(int ZoneNum);
 
@@ -64,8 +80,15 @@ private:
     static int VideosRequired(int ZoneNum) { return ZoneNum == 1 ? 1 : 2; }
     const std::string& ZoneId(int ZoneNum) const { return ZoneNum == 1 ? ZONE_ID_1 : ZONE_ID_2; }
     Side& Self() { return static_cast<Side&>(*this); }
+    // The show itself, for a sequence that is already under way.
+    void Show(int ZoneNum);
     void OnClosed(int ZoneNum);
     void OnShowError();
+
+    bool underWay_ = false;
+    int requestsMade_ = 0;
+    // requestsMade_ when the last sequence earned its reward; -1 before any.
+    int requestsSpent_ = -1;
 };
 
 // ---- the steps ---------------------------------------------------------------------------------
@@ -92,6 +115,8 @@ void RewardedVideoSteps<Side>::StartService() {
 
 template <class Side>
 void RewardedVideoSteps<Side>::Request(int ZoneNum) {
+    // Counted even without a service: the show that follows it is a new attempt all the same.
+    requestsMade_ += 1;
     eng::RewardedVideoService* ads = Service();
     if (!ads) return;  // nothing can ever be answered
     eng::Handle<RewardedVideoSteps> self(this);
@@ -111,6 +136,31 @@ void RewardedVideoSteps<Side>::Request(int ZoneNum) {
 
 template <class Side>
 void RewardedVideoSteps<Side>::showAds(int ZoneNum) {
+    if (underWay_) {
+        eng::Log::Write("Show refused: a video sequence is under way");
+        return;
+    }
+    if (requestsMade_ == requestsSpent_) {
+        eng::Log::Write("Show refused: its video was fetched for a sequence that was rewarded already");
+        return;
+    }
+    underWay_ = true;
+    Show(ZoneNum);
+}
+
+template <class Side>
+bool RewardedVideoSteps<Side>::StartShowSequence(int ZoneNum) {
+    if (underWay_) {
+        eng::Log::Write("Show refused: a video sequence is under way");
+        return false;
+    }
+    underWay_ = true;
+    StartSequence(WaitToShowAnotherAds(ZoneNum));
+    return true;
+}
+
+template <class Side>
+void RewardedVideoSteps<Side>::Show(int ZoneNum) {
     if (auto* reporter = Self().Reporter()) reporter->ActiveWaitPanel();
     eng::RewardedVideoService* ads = Service();
     if (!ads) {
@@ -140,11 +190,14 @@ void RewardedVideoSteps<Side>::OnClosed(int ZoneNum) {
         return;
     }
     Counter = 0;
+    underWay_ = false;
+    requestsSpent_ = requestsMade_;
     if (auto* reporter = Self().Reporter()) reporter->OnReward();
 }
 
 template <class Side>
 void RewardedVideoSteps<Side>::OnShowError() {
+    underWay_ = false;
     if (auto* reporter = Self().Reporter()) reporter->SetNoAdsPanel();
 }
 
@@ -152,7 +205,7 @@ template <class Side>
 eng::Sequence RewardedVideoSteps<Side>::WaitToShowAnotherAds(int ZoneNum) {
     Request(ZoneNum);
     co_await eng::Wait(SecondsBeforeAnotherShow);
-    showAds(ZoneNum);
+    Show(ZoneNum);
 }
 
 }  // namespace swapline

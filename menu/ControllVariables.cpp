@@ -4,6 +4,7 @@
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "save/PrizeItems.h"
+#include "save/UpgradeBounds.h"
 
 namespace swapline {
 
@@ -14,12 +15,14 @@ void CreateIfMissing(std::string_view key, int firstValue) {
     if (!prefs.HasKey(key)) prefs.SetInt(key, firstValue);
 }
 
-void Bind(ShopItem* row, std::string_view key, int minValue, int maxValue) {
+void Bind(ShopItem* row, const upgrade::Bounds& bounds, int maxValue) {
     if (row == nullptr) return;
-    row->CurrentVariableName = key;
-    row->MinValue = minValue;
+    row->CurrentVariableName = bounds.Key;
+    row->MinValue = bounds.First;
     row->MaxValue = maxValue;
 }
+
+void Bind(ShopItem* row, const upgrade::Bounds& bounds) { Bind(row, bounds, bounds.Max); }
 
 }  // namespace
 
@@ -30,28 +33,23 @@ void ControllVariables::Start() {
 
 void ControllVariables::CreateFirstValues() {
     // The order is the saved data's history: keys appear in the store in this order.
-    CreateIfMissing(keys::SpeedUpMaxNum, SpeedUpMaxNum_Min);
-    CreateIfMissing(keys::ShildNum, ShildNum_Min);
-    CreateIfMissing(keys::ElectricityNum, ElectricityNum_Min);
-    CreateIfMissing(keys::ExtraChanceNum, ExtraChanceNum_Min);
-    CreateIfMissing(keys::ExteaHeartsNum, ExtraHeartsNum_Min);
-    CreateIfMissing(keys::BombNum, BombNum_Min);
-    CreateIfMissing(keys::ColorInverterNum, ColorInverterNum_Min);
-    CreateIfMissing(keys::BumpNum, BumpNum_Min);
-    CreateIfMissing(keys::AutorunTime, AutorunTime_Min);
-    CreateIfMissing(keys::TotalCoins, CoinNum_Min);
+    for (const upgrade::Bounds& bounds :
+         {upgrade::SpeedUpMax, upgrade::Shield, upgrade::Electricity, upgrade::ExtraChance,
+          upgrade::ExtraHearts, upgrade::Bomb, upgrade::ColorInverter, upgrade::Bump, upgrade::Autorun})
+        CreateIfMissing(bounds.Key, bounds.First);
+    CreateIfMissing(keys::TotalCoins, upgrade::FirstCoins);
 }
 
 void ControllVariables::BindRows() {
-    Bind(SpeedUpItem, keys::SpeedUpMaxNum, SpeedUpMaxNum_Min, SpeedUpMaxNum_Max);
-    Bind(ShildItem, keys::ShildNum, ShildNum_Min, ShildNum_Max);
-    Bind(ElectricityItem, keys::ElectricityNum, ElectricityNum_Min, ElectricityNum_Max);
-    Bind(ExtraHeartItem, keys::ExteaHeartsNum, ExtraHeartsNum_Min, ExtraHeartsNum_Max);
-    Bind(BombItem, keys::BombNum, BombNum_Min, BombNum_Max);
-    Bind(ColorInverterItem, keys::ColorInverterNum, ColorInverterNum_Min, ColorInverterNum_Max);
-    Bind(BumpItem, keys::BumpNum, BumpNum_Min, BumpNum_Max);
-    Bind(ExtraChanceItem, keys::ExtraChanceNum, ExtraChanceNum_Min, ExtraChanceNum_Max);
-    Bind(AutorunItem, keys::AutorunTime, AutorunTime_Min, AutorunTime_Max);
+    Bind(SpeedUpItem, upgrade::SpeedUpMax);
+    Bind(ShildItem, upgrade::Shield);
+    Bind(ElectricityItem, upgrade::Electricity);
+    Bind(ExtraHeartItem, upgrade::ExtraHearts);
+    Bind(BombItem, upgrade::Bomb);
+    Bind(ColorInverterItem, upgrade::ColorInverter);
+    Bind(BumpItem, upgrade::Bump);
+    Bind(ExtraChanceItem, upgrade::ExtraChance, ExtraChanceNum_Max);
+    Bind(AutorunItem, upgrade::Autorun);
 }
 
 std::string_view ControllVariables::PrizeItemKey(int item) {
@@ -59,9 +57,8 @@ std::string_view ControllVariables::PrizeItemKey(int item) {
 }
 
 int ControllVariables::PrizeItemMax(int item) {
-    const int maxima[prize::UpgradeCount] = {ExtraHeartsNum_Max, ShildNum_Max, ExtraChanceNum_Max,
-                                             SpeedUpMaxNum_Max, ElectricityNum_Max};
-    return item >= 0 && item < prize::UpgradeCount ? maxima[item] : 0;
+    // The extra chances' maximum is the class-wide field, which the wheel reads too.
+    return item == prize::ExtraChance ? ExtraChanceNum_Max.Get() : upgrade::PrizeMax(item);
 }
 
 void ControllVariables::SetChanceItemValues() {

@@ -15,6 +15,7 @@
 #include "platform/ClassField.h"
 #include "platform/Component.h"
 #include "save/PrizeItems.h"
+#include "save/UpgradeBounds.h"
 
 namespace swapline {
 
@@ -27,23 +28,29 @@ public:
     static constexpr int PrizeItemCount = prize::UpgradeCount;
 
     // The maximum of "ExtraChanceNum", shared with the chance wheel.
-    static inline eng::ClassField<int> ExtraChanceNum_Max{"ControllVariables", "ExtraChanceNum_Max", 4};
+    static inline eng::ClassField<int> ExtraChanceNum_Max{"ControllVariables", "ExtraChanceNum_Max",
+                                                          upgrade::ExtraChance.Max};
     // One flag (1 set, 0 clear) per prize item: the item is below its maximum and may be placed on
     // the wheel. The wheel's layout clears a flag when it places the item.
     static inline eng::ClassField<std::array<int, PrizeItemCount>> CanActiveChanceItems{
         "ControllVariables", "CanActiveChanceItems", {1, 1, 1, 1, 1}};
 
-    // Bounds of the upgrades: the first value is the lower bound.
-    static constexpr int SpeedUpMaxNum_Min = 2, SpeedUpMaxNum_Max = 6;
-    static constexpr int ShildNum_Min = 0, ShildNum_Max = 3;
-    static constexpr int ElectricityNum_Min = 3, ElectricityNum_Max = 7;
-    static constexpr int ExtraChanceNum_Min = 0;
-    static constexpr int ExtraHeartsNum_Min = 0, ExtraHeartsNum_Max = 3;
-    static constexpr int BombNum_Min = 1, BombNum_Max = 5;
-    static constexpr int ColorInverterNum_Min = 1, ColorInverterNum_Max = 5;
-    static constexpr int BumpNum_Min = 1, BumpNum_Max = 5;
-    static constexpr int AutorunTime_Min = 15, AutorunTime_Max = 35;
-    static constexpr int CoinNum_Min = 200;
+    // Bounds of the upgrades (save/UpgradeBounds.h), under the names the menu knows them by: the
+    // first value is the lower bound.
+    static constexpr int SpeedUpMaxNum_Min = upgrade::SpeedUpMax.First,
+                         SpeedUpMaxNum_Max = upgrade::SpeedUpMax.Max;
+    static constexpr int ShildNum_Min = upgrade::Shield.First, ShildNum_Max = upgrade::Shield.Max;
+    static constexpr int ElectricityNum_Min = upgrade::Electricity.First,
+                         ElectricityNum_Max = upgrade::Electricity.Max;
+    static constexpr int ExtraChanceNum_Min = upgrade::ExtraChance.First;
+    static constexpr int ExtraHeartsNum_Min = upgrade::ExtraHearts.First,
+                         ExtraHeartsNum_Max = upgrade::ExtraHearts.Max;
+    static constexpr int BombNum_Min = upgrade::Bomb.First, BombNum_Max = upgrade::Bomb.Max;
+    static constexpr int ColorInverterNum_Min = upgrade::ColorInverter.First,
+                         ColorInverterNum_Max = upgrade::ColorInverter.Max;
+    static constexpr int BumpNum_Min = upgrade::Bump.First, BumpNum_Max = upgrade::Bump.Max;
+    static constexpr int AutorunTime_Min = upgrade::Autorun.First, AutorunTime_Max = upgrade::Autorun.Max;
+    static constexpr int CoinNum_Min = upgrade::FirstCoins;
 
     // The shop's rows, set in the scene.
     ShopItem* ExtraHeartItem = nullptr;

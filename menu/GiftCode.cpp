@@ -110,6 +110,28 @@ std::string GiftCode::Issue(int grant, int number) const {
     return code;
 }
 
+int GiftCode::Number(std::string_view code) const {
+    const int grant = Check(code);
+    if (grant == 0) return -1;
+    const int serial = ParseDigits(code.substr(0, SerialDigits));
+    for (int variant = 0; variant < Variants; ++variant) {
+        const int number = serial * Variants + variant;
+        if (Issue(grant, number) == code) return number;
+    }
+    return -1;
+}
+
+std::string GiftCode::KeyFingerprint() const {
+    if (!HasKey()) return {};
+    constexpr std::string_view Text = "swapline gift code key fingerprint v1";
+    unsigned char hash[crypto_generichash_BYTES_MIN];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(Text.data()), Text.size(),
+                       key_.data(), key_.size());
+    char hex[2 * 8 + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, 8);
+    return hex;
+}
+
 std::string GiftCode::NewKeyHex() {
     if (sodium_init() < 0) return {};
     unsigned char key[NewKeyBytes];

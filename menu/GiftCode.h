@@ -54,6 +54,12 @@ public:
     // number out of range, and for the rare code whose tag its serial's other codes share.
     std::string Issue(int grant, int number) const;
 
+    // The number (0 to CodesPerGrant - 1) of a genuine code within its grant; -1 for anything else.
+    int Number(std::string_view code) const;
+    // Sixteen hex digits that tell keys apart without telling anything of the key (a keyed hash of
+    // a fixed text); empty without a key. The issuing tool files what it issued under it.
+    std::string KeyFingerprint() const;
+
     // A fresh random key in hex, for the settings file.
     static std::string NewKeyHex();
 

@@ -88,7 +88,8 @@ void ShopItem::CreateSeeds() {
 
 void ShopItem::RefreshInfo() {
     if (Info == nullptr) return;
-    const int number = Prefs().GetInt(CurrentVariableName) + SafeRatio();
+    // What the next purchase gives: one more, whatever the row's divisor.
+    const int number = Prefs().GetInt(CurrentVariableName) + 1;
     if (number > MaxValue) {
         Info->Owner().SetActive(false);
         return;
@@ -106,13 +107,16 @@ void ShopItem::RefreshPrice() {
     if (CoinText != nullptr) SetNumber(*CoinText, Price());
 }
 
-void ShopItem::RefreshAddButton() {
-    if (AddBtn == nullptr) return;
+bool ShopItem::CanBuy() const {
+    if (!IsBound() || CoinNums.empty()) return false;
     int price = 0;
-    const bool priced = CoinText != nullptr && ReadNumber(*CoinText, price);
+    if (CoinText == nullptr || !ReadNumber(*CoinText, price)) return false;
     const PrefsStore& prefs = Prefs();
-    AddBtn->Interactable = priced && !CoinNums.empty() && prefs.GetInt(CurrentVariableName) < MaxValue &&
-                           prefs.GetInt(keys::TotalCoins) >= price;
+    return prefs.GetInt(CurrentVariableName) < MaxValue && prefs.GetInt(keys::TotalCoins) >= price;
+}
+
+void ShopItem::RefreshAddButton() {
+    if (AddBtn != nullptr) AddBtn->Interactable = CanBuy();
 }
 
 void ShopItem::RefreshSeeds() {
@@ -122,9 +126,8 @@ void ShopItem::RefreshSeeds() {
 }
 
 void ShopItem::OnClick_BuyAnItem() {
-    if (!IsBound()) return;
     int price = 0;
-    if (CoinText == nullptr || !ReadNumber(*CoinText, price)) return;
+    if (!CanBuy() || !ReadNumber(*CoinText, price)) return;
     PrefsStore& prefs = Prefs();
     prefs.SetInt(keys::TotalCoins, prefs.GetInt(keys::TotalCoins) - price);
     prefs.SetInt(CurrentVariableName, prefs.GetInt(CurrentVariableName) + 1);

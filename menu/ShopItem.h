@@ -5,8 +5,12 @@
 // What it must guarantee:
 // - Levels and price steps are stored value / Ratio, truncated; the price of a step is CoinNums[step],
 //   and every step beyond the list costs its last element.
+// - A purchase adds 1 to the stored value (a row with Ratio 5 sells five purchases to a level), and
+//   the information line shows the value that the next purchase gives; it is hidden once the value
+//   is at or above MaxValue, when nothing more is sold.
 // - The add button is interactable exactly when the stored value is below MaxValue and the balance
-//   covers the price shown. That is the purchase's only guard, so the two always agree.
+//   covers the price shown. The purchase checks the same, so a call that bypasses the button sells
+//   nothing past the bound or the balance either.
 // - The pips are made once, when the row first refreshes, and afterwards only recoloured: the first
 //   (level - lowest level) of them green, never more than the row has, the rest white.
 //
@@ -64,6 +68,8 @@ public:
     int LowestLevel() const;
     int HighestLevel() const;
     int Price() const;  // of the next step
+    // The stored value is below MaxValue and the balance covers the price shown.
+    bool CanBuy() const;
 
 private:
     void CreateSeeds();

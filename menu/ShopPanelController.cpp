@@ -1,6 +1,9 @@
 #include "menu/ShopPanelController.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "menu/ChanceCircle.h"
 #include "menu/CoinManager.h"
@@ -24,6 +27,16 @@ eng::ClassField<bool> missingKeyReported{"GiftCode", "MissingKeyReported", false
 
 void Hide(eng::Text* text) {
     if (text != nullptr) text->Owner().SetActive(false);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+
+std::string DigitsOf(std::string_view text) {
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), IsDigit);
+    return digits;
 }
 
 }  // namespace
@@ -71,8 +84,10 @@ void ShopPanelController::OnCloseBtnClick() {
 }
 
 void ShopPanelController::OnInputChanged() {
-    if (OkBtn == nullptr || input == nullptr) return;
-    OkBtn->Interactable = input->Text().size() == static_cast<size_t>(CodeLength);
+    if (input == nullptr) return;
+    // The integer-only field lets a leading minus through; a code is digits only.
+    if (!AllDigits(input->Text())) input->SetTextWithoutNotify(DigitsOf(input->Text()));
+    if (OkBtn != nullptr) OkBtn->Interactable = input->Text().size() == static_cast<size_t>(CodeLength);
 }
 
 void ShopPanelController::Say(eng::Text* line, std::string_view text) {
@@ -87,7 +102,7 @@ void ShopPanelController::OnOkClicked() {
     if (input == nullptr) return;
     const std::string code = input->Text();
     // The button is the guard; this keeps a stray call from writing a key that is no code.
-    if (code.size() != static_cast<size_t>(CodeLength)) return;
+    if (code.size() != static_cast<size_t>(CodeLength) || !AllDigits(code)) return;
 
     PrefsStore& prefs = Prefs();
     if (prefs.HasKey(code)) {

@@ -4,7 +4,8 @@
 //
 // What it must guarantee:
 // - AtStart() leaves every row, the balance and the chance wheel showing the stored values.
-// - A code can be confirmed only at exactly ten characters of the integer-only input.
+// - The code field holds digits only (the integer-only input's leading minus is dropped as it comes),
+//   and a code can be confirmed only at exactly ten of them.
 // - A code's key is written the first time the code is confirmed, before its validity is decided, so
 //   a second confirmation of the same ten digits answers "This Code Is Used!", whatever the first
 //   answer was. A valid code adds its grant to the balance once; an invalid one changes no balance.

@@ -10,9 +10,7 @@ namespace swapline {
 std::string_view ControllVariables2::RewardKey(int kind) { return prize::Key(kind); }
 
 int ControllVariables2::UpgradeMax(int kind) {
-    const int maxima[prize::UpgradeCount] = {ExtraHeartsNum_Max, ShildNum_Max, ExtraChanceNum_Max,
-                                             SpeedUpMaxNum_Max, ElectricityNum_Max};
-    return kind >= 0 && kind < prize::UpgradeCount ? maxima[kind] : 0;
+    return kind == prize::ExtraChance ? ExtraChanceNum_Max.Get() : upgrade::PrizeMax(kind);
 }
 
 void ControllVariables2::Start() {

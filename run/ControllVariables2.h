@@ -4,8 +4,8 @@
 //
 // What it must guarantee:
 // - SetChanceItemValues() marks an upgrade as winnable exactly when its saved value is below its
-//   maximum (extra heart 3, shield 3, extra chance 4, speed-up 6, electricity 7); a value above the
-//   maximum counts as full.
+//   maximum, the same as the menu's (save/UpgradeBounds.h: extra heart 3, shield 3, extra chance 4,
+//   speed-up 6, electricity 7); a value above the maximum counts as full.
 // - SetValuesAfterReward(kind, amount) adds the amount to the kind's key (0 extra heart, 1 shield,
 //   2 extra chance, 3 speed-up, 4 electricity, 5 coins) by read, add, write at once; any other kind
 //   changes nothing.
@@ -16,6 +16,7 @@
 #include "platform/ClassField.h"
 #include "platform/Component.h"
 #include "save/PrizeItems.h"
+#include "save/UpgradeBounds.h"
 
 namespace swapline {
 
@@ -28,16 +29,18 @@ public:
     static constexpr int UpgradeCount = prize::UpgradeCount;
     static constexpr int CoinsKind = prize::Coins;
 
-    static inline eng::ClassField<int> ExtraChanceNum_Max{"ControllVariables2", "ExtraChanceNum_Max", 4};
+    static inline eng::ClassField<int> ExtraChanceNum_Max{"ControllVariables2", "ExtraChanceNum_Max",
+                                                          upgrade::ExtraChance.Max};
     // One flag (1 set, 0 clear) per upgrade kind: still below its maximum. The fight bar's layout
     // clears a flag when it places that upgrade.
     static inline eng::ClassField<std::array<int, UpgradeCount>> CanActiveChanceItems{
         "ControllVariables2", "CanActiveChanceItems", {1, 1, 1, 1, 1}};
 
-    static constexpr int SpeedUpMaxNum_Max = 6;
-    static constexpr int ShildNum_Max = 3;
-    static constexpr int ElectricityNum_Max = 7;
-    static constexpr int ExtraHeartsNum_Max = 3;
+    // The other four maxima are the menu's (save/UpgradeBounds.h).
+    static constexpr int SpeedUpMaxNum_Max = upgrade::SpeedUpMax.Max;
+    static constexpr int ShildNum_Max = upgrade::Shield.Max;
+    static constexpr int ElectricityNum_Max = upgrade::Electricity.Max;
+    static constexpr int ExtraHeartsNum_Max = upgrade::ExtraHearts.Max;
 
     // Set in the scene.
     OrangeWaveItems* ExtraHeartItem = nullptr;

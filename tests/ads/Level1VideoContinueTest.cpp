@@ -14,6 +14,8 @@
 #include "app/qa/Script.h"
 #include "app/qa/ScriptRunner.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/World.h"
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "run/PlayerCollisions.h"
 #include "tests/run/Level1Fixture.h"
@@ -196,6 +198,75 @@ TEST_F(Level1VideoTest, AdIsReadyTurnsFalseOnARequestErrorAndStaysTrueAfterAShow
     LoseLastHeart(50);
     ASSERT_TRUE(Frames(1));
     EXPECT_FALSE(FieldBool("RewardedVideoManager.AdIsReady"));
+}
+
+// A second tap on "Watch a video" in the two seconds between the request and the show: the run
+// continues once, no no-ads panel is left under the hidden end layer, and the next game over's
+// offer comes up clean.
+struct SecondTapCase {
+    const char* Name;
+    bool AnsweredBeforeTheSecondTap;  // the second tap finds a ready ad and shows it at once
+};
+
+class Level1SecondTapTest : public Level1VideoTest, public ::testing::WithParamInterface<SecondTapCase> {
+protected:
+    // Switched on itself, whether or not the layer above it is shown.
+    bool SwitchedOn(std::string_view name) {
+        eng::Object* object = App().GetWorld().FindIncludingHidden(name);
+        EXPECT_NE(object, nullptr) << "no object " << name;
+        return object != nullptr && object->ActiveSelf();
+    }
+};
+
+TEST_P(Level1SecondTapTest, StartsNoSecondSequence) {
+    ads.Fill = false;
+    OfferAfterGameOver(45);
+    ASSERT_FALSE(FieldBool("RewardedVideoManager.AdIsReady"));
+    if (GetParam().AnsweredBeforeTheSecondTap) ads.Fill = true;
+    ASSERT_TRUE(Press("SceneManager.WhatchAds"));  // fetches, shows 2 seconds later
+    ASSERT_TRUE(Run(1));
+    ads.Fill = true;
+    ASSERT_EQ(FieldBool("RewardedVideoManager.AdIsReady"), GetParam().AnsweredBeforeTheSecondTap);
+    ASSERT_TRUE(Press("SceneManager.WhatchAds"));
+    ASSERT_TRUE(Run(1.5));
+    ASSERT_TRUE(Continued());
+    ASSERT_TRUE(Run(2));
+    EXPECT_EQ(ads.Status().Shows, 1);
+    EXPECT_FALSE(SwitchedOn("NoAdsPanel")) << "no no-ads panel waits under the hidden end layer";
+    EXPECT_FALSE(SwitchedOn("WaitPanel"));
+    EXPECT_EQ(FieldInt("SceneManager.Lifes"), 1) << "continued once";
+
+    // The next game over shows the offer, and nothing else.
+    ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+    LoseLastHeart(50);
+    ASSERT_TRUE(Run(3.2));
+    EXPECT_TRUE(Shown("HaveNotCoin"));
+    EXPECT_FALSE(Shown("NoAdsPanel"));
+    EXPECT_FALSE(Shown("WaitPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level1SecondTapTest,
+                         ::testing::Values(SecondTapCase{"BothFetch", false},
+                                           SecondTapCase{"SecondShowsAtOnce", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A tap while the video is on screen (a pointer left on the button, a desktop window behind it)
+// is not a second show.
+TEST_F(Level1VideoTest, ATapWhileTheVideoIsOnScreenShowsNothingMore) {
+    ads.AutoClose = false;
+    OfferAfterGameOver(45);
+    ASSERT_TRUE(Press("SceneManager.WhatchAds"));
+    ASSERT_TRUE(FramesUntilVideo(3));
+    eng::Log::Drain();
+    Controller<RewardedVideoManager>().showAds(1);
+    ASSERT_TRUE(Frames(3));
+    EXPECT_TRUE(ads.Status().VideoOnScreen);
+    EXPECT_FALSE(Shown("NoAdsPanel"));
+    EXPECT_THAT(eng::Log::Drain(), ElementsAre("Show refused: a video sequence is under way"));
+    ASSERT_TRUE(ads.CloseVideo());
+    ASSERT_TRUE(Frames(1));
+    EXPECT_TRUE(Continued());
+    EXPECT_EQ(ads.Status().Shows, 1);
 }
 
 // What an outside tester does with the headless runner's script.

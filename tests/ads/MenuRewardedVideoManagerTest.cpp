@@ -155,6 +155,59 @@ TEST_F(MenuVideoTest, WithoutAServiceAShowEndsOnTheNoAdsPanelAtOnce) {
     EXPECT_THAT(Calls(), ElementsAre("ActiveWaitPanel", "SetNoAdsPanel"));
 }
 
+// A second press of the button while the first video is fetched or on screen starts nothing: one
+// request, one show, one reward; after the reward (or a show error) the button works again.
+TEST_F(MenuVideoTest, APressWhileAVideoIsFetchedOrShownStartsNothing) {
+    service_.AutoClose = false;
+    Manager().WaitToShowAds(1);
+    ASSERT_TRUE(Run(1));
+    EXPECT_TRUE(Manager().ShowUnderWay());
+    Manager().WaitToShowAds(1);  // in the two seconds of the fetch
+    EXPECT_EQ(service_.Status().Requests, 1);
+    ASSERT_TRUE(Run(1.2));
+    ASSERT_TRUE(service_.Status().VideoOnScreen);
+    Manager().WaitToShowAds(1);  // while the video plays
+    ASSERT_TRUE(Run(3));
+    EXPECT_EQ(service_.Status().Requests, 1);
+    EXPECT_EQ(service_.Status().Shows, 1);
+    ASSERT_TRUE(service_.CloseVideo());
+    ASSERT_TRUE(Run(3));
+    EXPECT_THAT(Calls(), ElementsAre("ActiveWaitPanel", "OnReward")) << "no stale no-ads panel after it";
+    EXPECT_FALSE(Manager().ShowUnderWay());
+
+    // The next press is a new sequence; so is one after a show error.
+    service_.ShowWorks = false;
+    Manager().WaitToShowAds(1);
+    ASSERT_TRUE(Run(2.2));
+    EXPECT_EQ(service_.Status().Requests, 2);
+    EXPECT_THAT(Calls(), ElementsAre("ActiveWaitPanel", "OnReward", "ActiveWaitPanel", "SetNoAdsPanel"));
+    EXPECT_FALSE(Manager().ShowUnderWay());
+    service_.ShowWorks = true;
+    service_.AutoClose = true;
+    Manager().WaitToShowAds(1);
+    ASSERT_TRUE(Run(2.2));
+    EXPECT_EQ(service_.Status().Requests, 3);
+    EXPECT_THAT(Calls(), ElementsAre("ActiveWaitPanel", "OnReward", "ActiveWaitPanel", "SetNoAdsPanel",
+                                     "ActiveWaitPanel", "OnReward"));
+}
+
+// The gap between the two videos of zone 2 belongs to the sequence too.
+TEST_F(MenuVideoTest, APressBetweenTheTwoVideosOfZoneTwoStartsNothing) {
+    service_.AutoClose = false;
+    Manager().WaitToShowAds(2);
+    ASSERT_TRUE(Run(2.1));
+    ASSERT_TRUE(service_.CloseVideo());
+    ASSERT_TRUE(Run(0.5));
+    ASSERT_EQ(Manager().Counter, 1);
+    Manager().WaitToShowAds(2);
+    EXPECT_EQ(service_.Status().Requests, 2) << "only the sequence's own second request";
+    ASSERT_TRUE(Run(2));
+    ASSERT_TRUE(service_.CloseVideo());
+    ASSERT_TRUE(Run(3));
+    EXPECT_EQ(service_.Status().Shows, 2);
+    EXPECT_THAT(Calls(), ElementsAre("ActiveWaitPanel", "ActiveWaitPanel", "OnReward"));
+}
+
 TEST_F(MenuVideoTest, ACallbackAfterTheSceneEndedChangesNothing) {
     service_.AutoClose = false;
     Manager().WaitToShowAds(2);

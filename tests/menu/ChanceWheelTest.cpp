@@ -321,6 +321,24 @@ TEST_F(VideoSpinTest, WithNoVideoTheOfferEndsOnTheNoVideoPanel) {
     EXPECT_TRUE(Shown("WatchAddsBtn")) << "the offer stays";
 }
 
+// A second tap in the two seconds before the show: one video, one extra chance, and no "No video"
+// panel left over the wheel after the reward.
+TEST_F(VideoSpinTest, ASecondTapWhileTheVideoIsFetchedStartsNoSecondVideo) {
+    ASSERT_TRUE(Press("ChanceCircle.OnClick_WhatchAddsBtn"));
+    ASSERT_TRUE(Run(1));
+    ASSERT_TRUE(Press("ChanceCircle.OnClick_WhatchAddsBtn"));
+    ASSERT_TRUE(Run(1.3));
+    EXPECT_EQ(PrefInt(keys::ExtraChanceNum), 1);
+    ASSERT_TRUE(Run(3));
+    EXPECT_EQ(service_.Status().Requests, 1);
+    EXPECT_EQ(service_.Status().Shows, 1);
+    EXPECT_FALSE(Active("NoAdsPanel"));
+    EXPECT_FALSE(Active("WaitPanel"));
+    EXPECT_FALSE(Active("BGPanel"));
+    EXPECT_EQ(PrefInt(keys::ExtraChanceNum), 1);
+    EXPECT_TRUE(Interactable("TurnButton"));
+}
+
 // ---- prize slots ----
 
 struct LayoutCase {

@@ -34,6 +34,22 @@ TEST_P(GiftCodeGrantTest, IssuedCodesPassWithTheirGrantAndOnlyWithTheirKey) {
 INSTANTIATE_TEST_SUITE_P(EachGrant, GiftCodeGrantTest, ::testing::ValuesIn(GiftCode::Grants),
                          [](const auto& info) { return std::to_string(info.param) + "Diamonds"; });
 
+// The issuing tool files codes by number: a genuine code gives back the number it was issued as.
+TEST_P(GiftCodeGrantTest, AGenuineCodeTellsItsNumberAndNothingElseHasOne) {
+    const int grant = GetParam();
+    const GiftCode codes(TestGiftKey);
+    for (int number : {0, 1, 2, 777, 9998, 19998, 19999}) {
+        const std::string code = codes.Issue(grant, number);
+        EXPECT_EQ(codes.Number(code), number) << code;
+        EXPECT_EQ(GiftCode(OtherKey).Number(code), -1) << code << " under another key";
+        std::string forged = code;
+        forged.back() = forged.back() == '9' ? '0' : static_cast<char>(forged.back() + 1);
+        EXPECT_EQ(codes.Number(forged), -1) << forged;
+    }
+    EXPECT_EQ(codes.Number("-123456789"), -1);
+    EXPECT_EQ(GiftCode("").Number(codes.Issue(grant, 5)), -1);
+}
+
 TEST(GiftCodeTest, EveryGrantHasAtLeastTenThousandDistinctCodes) {
     const GiftCode codes(TestGiftKey);
     std::set<std::string> all;
@@ -136,6 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TooShort", std::string(30, 'a'), "has 15 bytes; it needs 16 to 64"},
                       KeyCase{"TooLong", std::string(130, 'a'), "has 65 bytes; it needs 16 to 64"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(GiftCodeTest, AKeysFingerprintIsStableTellsKeysApartAndShowsNoKey) {
+    const std::string fingerprint = GiftCode(TestGiftKey).KeyFingerprint();
+    EXPECT_EQ(fingerprint.size(), 16u);
+    EXPECT_EQ(fingerprint.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(GiftCode(TestGiftKey).KeyFingerprint(), fingerprint);
+    EXPECT_NE(GiftCode(OtherKey).KeyFingerprint(), fingerprint);
+    EXPECT_EQ(std::string(TestGiftKey).find(fingerprint), std::string::npos);
+    EXPECT_EQ(GiftCode("").KeyFingerprint(), "");
+}
 
 TEST(GiftCodeTest, NewKeysAreUsableAndDiffer) {
     const std::string first = GiftCode::NewKeyHex();

@@ -94,6 +94,7 @@ struct RevealCase {
     const char* Name;
     double ChanceHoursAgo;  // < 0: no stamp
     const char* WheelButtonState;
+    int ExtraChances = 0;
 };
 void PrintTo(const RevealCase& c, std::ostream* out) { *out << c.Name; }
 
@@ -102,6 +103,7 @@ class MenuRevealTest : public MenuTest, public ::testing::WithParamInterface<Rev
 TEST_P(MenuRevealTest, TheWheelButtonCallsAReadyFreeSpin) {
     if (GetParam().ChanceHoursAgo >= 0)
         Store().SetString(keys::ChanceTime, StampHoursAgo(GetParam().ChanceHoursAgo));
+    Store().SetInt(keys::ExtraChanceNum, GetParam().ExtraChances);
     OpenMenu();
     EXPECT_EQ(ComponentOn<eng::Animator>("ChanceBtn").CurrentState(), GetParam().WheelButtonState);
 }
@@ -109,8 +111,29 @@ TEST_P(MenuRevealTest, TheWheelButtonCallsAReadyFreeSpin) {
 INSTANTIATE_TEST_SUITE_P(Stamps, MenuRevealTest,
                          ::testing::Values(RevealCase{"NoStamp", -1, "Chance Ready Animation"},
                                            RevealCase{"DayOld", 24.5, "Chance Ready Animation"},
-                                           RevealCase{"HourOld", 1, ""}),
+                                           RevealCase{"HourOld", 1, ""},
+                                           // Only a free spin: extra chances held make no pulse here.
+                                           RevealCase{"HourOldWithExtraChances", 1, "", 2}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Once the menu is up, each state check of the wheel sets the button: pulsing while a spin is there
+// (an extra chance just bought), still again when the last one is spent.
+TEST_F(MenuTest, InTheMenuTheWheelButtonPulsesForAnExtraChanceToo) {
+    Store().SetString(keys::ChanceTime, StampHoursAgo(1));
+    Store().SetString(keys::WhatchAddsTime, StampHoursAgo(1));
+    OpenMenu();
+    auto& animator = ComponentOn<eng::Animator>("ChanceBtn");
+    EXPECT_EQ(animator.CurrentState(), "");
+    ASSERT_TRUE(Press("MenuSceneManager.Shop"));
+    ASSERT_TRUE(Press("ShopItem.OnClick_BuyAnItem", "ExtraChanceItem"));
+    EXPECT_EQ(animator.CurrentState(), "Chance Ready Animation");
+    ASSERT_TRUE(Press("MenuSceneManager.OnClick_BackBtn"));
+    ASSERT_TRUE(Press("MenuSceneManager.Chance"));
+    ASSERT_TRUE(Press("ChanceCircle.TurnTheCicle"));
+    ASSERT_TRUE(FinishSpin(Wheel()));
+    EXPECT_EQ(PrefInt(keys::ExtraChanceNum), 0);
+    EXPECT_EQ(animator.CurrentState(), "Chance First State Animation");
+}
 
 // ---- settings ----
 

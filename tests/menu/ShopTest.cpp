@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menu/GiftCode.h"
+#include "menu/ShopPanelController.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -78,12 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Top ratio x3"},
         RowCase{"ElectricityAtSix", "ElectricityItem", keys::ElectricityNum, 6, 800, "800", true, 3, 4,
                 "Energy 7 (fires x2)"},
-        // The divisor: auto-run seconds are bought one at a time, five to a level.
-        RowCase{"AutorunStart", "AutorunItem", keys::AutorunTime, 15, 40, "40", true, 0, 4, "Auto-run 20 s"},
+        // The divisor: auto-run seconds are bought one at a time, five to a level, and the line shows
+        // the second that the next purchase gives.
+        RowCase{"AutorunStart", "AutorunItem", keys::AutorunTime, 15, 40, "40", true, 0, 4, "Auto-run 16 s"},
         RowCase{"AutorunMidLevel", "AutorunItem", keys::AutorunTime, 24, 60, "60", true, 1, 4,
-                "Auto-run 29 s"},
-        RowCase{"AutorunLastLevelInfoGone", "AutorunItem", keys::AutorunTime, 31, 100, "100", true, 3, 4,
-                nullptr},
+                "Auto-run 25 s"},
+        RowCase{"AutorunLastLevel", "AutorunItem", keys::AutorunTime, 31, 100, "100", true, 3, 4,
+                "Auto-run 32 s"},
+        RowCase{"AutorunLastSecond", "AutorunItem", keys::AutorunTime, 34, 100, "100", true, 3, 4,
+                "Auto-run 35 s"},
         RowCase{"AutorunFullPastThePriceList", "AutorunItem", keys::AutorunTime, 35, 999, "100", false, 4, 4,
                 nullptr}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -137,6 +141,43 @@ TEST_F(MenuTest, BuyingARowUntilItIsFull) {
     EXPECT_FALSE(Interactable("ExtraHeartItem AddBtn"));
     EXPECT_FALSE(Shown("ExtraHeartItem Info"));
     EXPECT_FALSE(Press("ShopItem.OnClick_BuyAnItem", "ExtraHeartItem"));
+}
+
+// Every purchase gives the second its line promised, at the price of its level, and the row stops
+// selling at 35 s: the button goes off with the line, and a call past the button sells nothing.
+TEST_F(MenuTest, AutoRunIsSoldASecondAtATimeUpToItsBound) {
+    Store().SetInt(keys::TotalCoins, 5000);
+    OpenMenu();
+    ASSERT_TRUE(Press("MenuSceneManager.Shop"));
+    int spent = 0;
+    for (int seconds = 15; seconds < 35; ++seconds) {
+        const int price = 40 + 20 * ((seconds - 15) / 5);
+        ASSERT_EQ(Text("AutorunItem Info"), "Auto-run " + std::to_string(seconds + 1) + " s") << seconds;
+        ASSERT_EQ(Text("AutorunItem CoinText"), std::to_string(price)) << seconds;
+        ASSERT_TRUE(Press("ShopItem.OnClick_BuyAnItem", "AutorunItem")) << seconds;
+        spent += price;
+        ASSERT_EQ(PrefInt(keys::AutorunTime), seconds + 1);
+        ASSERT_EQ(PrefInt(keys::TotalCoins), 5000 - spent);
+    }
+    EXPECT_EQ(spent, 5 * (40 + 60 + 80 + 100));
+    EXPECT_FALSE(Shown("AutorunItem Info"));
+    EXPECT_FALSE(Interactable("AutorunItem AddBtn"));
+    EXPECT_FALSE(Press("ShopItem.OnClick_BuyAnItem", "AutorunItem"));
+    Row("AutorunItem").OnClick_BuyAnItem();
+    EXPECT_EQ(PrefInt(keys::AutorunTime), 35);
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 5000 - spent);
+}
+
+// The purchase checks what the button checks: the balance and the bound.
+TEST_F(MenuTest, APurchaseCalledPastItsButtonSellsNothing) {
+    Store().SetInt(keys::TotalCoins, 100);
+    Store().SetInt(keys::ShildNum, 2);
+    OpenMenu();
+    ASSERT_TRUE(Press("MenuSceneManager.Shop"));
+    ASSERT_FALSE(Interactable("ShildItem AddBtn"));  // 400
+    Row("ShildItem").OnClick_BuyAnItem();
+    EXPECT_EQ(PrefInt(keys::ShildNum), 2);
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 100);
 }
 
 TEST_F(MenuTest, BuyingAnExtraChanceMakesTheWheelSpinnable) {
@@ -224,6 +265,59 @@ TEST_F(GiftCodeEntryTest, OnlyTenDigitsCanBeConfirmed) {
     EXPECT_EQ(InputText(), "12345");
     EXPECT_FALSE(Interactable("OkBtn"));
     EXPECT_EQ(PrefInt(keys::TotalCoins), 200);
+}
+
+// The integer-only input lets a leading minus through; the code field drops it, so "-123456789"
+// is nine digits that cannot be confirmed and never becomes a used code.
+struct MinusCase {
+    const char* Name;
+    const char* Typed;
+    const char* Kept;
+    bool Confirmable;
+};
+
+class GiftCodeMinusTest : public GiftCodeEntryTest, public ::testing::WithParamInterface<MinusCase> {};
+
+TEST_P(GiftCodeMinusTest, TheFieldKeepsDigitsOnly) {
+    const MinusCase& c = GetParam();
+    OpenCodeEntry();
+    ASSERT_TRUE(Type("CodeInput", c.Typed));
+    EXPECT_EQ(InputText(), c.Kept);
+    EXPECT_EQ(Interactable("OkBtn"), c.Confirmable);
+    EXPECT_EQ(static_cast<bool>(Press("ShopPanelController.OnOkClicked")), c.Confirmable);
+    EXPECT_FALSE(Store().HasKey(c.Typed)) << "what was typed is no used code";
+    EXPECT_EQ(Store().HasKey(c.Kept), c.Confirmable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, GiftCodeMinusTest,
+                         ::testing::Values(MinusCase{"NineDigitsAfterAMinus", "-123456789", "123456789",
+                                                     false},
+                                           MinusCase{"AMinusAlone", "-", "", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Typed a character at a time, as a player does: the minus never stays in the field.
+TEST_F(GiftCodeEntryTest, AMinusTypedFirstIsDroppedAndTheDigitsAfterItMakeTheCode) {
+    OpenCodeEntry();
+    std::string typed;
+    for (char c : std::string("-0123456789")) {
+        typed = InputText() + c;
+        ASSERT_TRUE(Type("CodeInput", typed));
+    }
+    EXPECT_EQ(InputText(), "0123456789");
+    EXPECT_TRUE(Interactable("OkBtn"));
+    ASSERT_TRUE(Press("ShopPanelController.OnOkClicked"));
+    EXPECT_EQ(PrefInt("0123456789"), 1);
+}
+
+// A stray call with a minus set into the field by code writes no key either.
+TEST_F(GiftCodeEntryTest, AConfirmOfANonDigitTextWritesNothing) {
+    OpenCodeEntry();
+    ComponentOn<eng::InputField>("CodeInput").SetTextWithoutNotify("-123456789");
+    ASSERT_EQ(InputText(), "-123456789");
+    ComponentOn<ShopPanelController>("ShopPanel").OnOkClicked();
+    EXPECT_FALSE(Store().HasKey("-123456789"));
+    EXPECT_FALSE(Shown("redText"));
+    EXPECT_FALSE(Shown("greenText"));
 }
 
 TEST_F(GiftCodeEntryTest, ReopeningTheEntryClearsItsLines) {
