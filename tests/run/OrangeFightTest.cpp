@@ -544,6 +544,31 @@ TEST_F(OrangeFightTest, AContinueDuringTheFightNeedsTwoVideosAndGivesTwoFires) {
     EXPECT_TRUE(Shown("GameoverPanel"));
 }
 
+// The last cube's strike has been called but not yet landed (it lands in the next fixed step) when the
+// player sends another fire: the strike wins the fight, and the fire sent meanwhile must not fly on
+// to the runner at the other end and turn the won fight into a game over.
+TEST_F(OrangeFightTest, AFireSentWhileTheLastStrikeFallsDoesNotTurnTheWinIntoAGameOver) {
+    for (int end : {OrangeFight::NearEnd, OrangeFight::FarEnd}) {
+        SetUp();
+        OpenFight();
+        ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", "1"));
+        StrikeOver(6);
+        ASSERT_NE(Strike(), nullptr);
+        // The fire leaves in the next frame's button pass, before its fixed steps let the strike land.
+        ASSERT_TRUE(Press("OrangeFight.PlayerFire", std::to_string(end)));
+        ASSERT_EQ(FieldInt("OrangeFight.FireNum"), 5) << "the fire left: " << end;
+        EXPECT_EQ(FieldInt("OrangeFight.FightCubeNum"), 0) << "the strike landed: " << end;
+        ASSERT_TRUE(Run(3));
+        EXPECT_EQ(Fires(), 0) << end;
+        EXPECT_NE(Anim(Fight().OrangePlayers[static_cast<size_t>(1 - end)]), "Die 0") << end;
+        EXPECT_FALSE(FieldBool("SceneManager.IsGameover")) << end;
+        EXPECT_FALSE(Shown("GameoverPanel")) << end;
+        ASSERT_TRUE(Run(5.6));
+        EXPECT_TRUE(Shown("TheEndPanel")) << "the fight is won: " << end;
+        EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << end;
+    }
+}
+
 // A finger resting on the speed button when the orange milestone hides it: its lift, whenever it
 // comes during the fight, does nothing (the track stays stopped under the whole fight, and lays no
 // ground), and once the run goes on after the fight a tap swaps the runners again.
