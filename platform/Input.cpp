@@ -17,10 +17,32 @@ void InputState::FingerDown(int fingerId, Vec2 position) { reports_.push_back({R
 void InputState::FingerMove(int fingerId, Vec2 position) { reports_.push_back({Report::Move, fingerId, position}); }
 void InputState::FingerUp(int fingerId) { reports_.push_back({Report::Up, fingerId, {}}); }
 
+bool InputState::TakeBackLift(int fingerId) {
+    for (auto it = reports_.rbegin(); it != reports_.rend(); ++it) {
+        if (it->FingerId != fingerId) continue;
+        if (it->What != Report::Up) return false;
+        reports_.erase(std::next(it).base());
+        return true;
+    }
+    return false;
+}
+
 void InputState::Clear() {
     reports_.clear();
     deferred_.clear();
     touches_.clear();
+}
+
+bool InputState::IsDeferred(int fingerId) const {
+    return std::any_of(deferred_.begin(), deferred_.end(),
+                       [&](const Report& r) { return r.FingerId == fingerId; });
+}
+
+bool InputState::IsFingerInUse(int fingerId) const {
+    auto reported = [&](const std::vector<Report>& list) {
+        return std::any_of(list.begin(), list.end(), [&](const Report& r) { return r.FingerId == fingerId; });
+    };
+    return IsFingerDown(fingerId) || reported(reports_) || reported(deferred_);
 }
 
 bool InputState::IsFingerDown(int fingerId) const {
@@ -40,10 +62,18 @@ void InputState::BeginFrame() {
     reports_.clear();
 
     for (const Report& r : pending) {
+        // Once a finger's report waits for the next frame, its later ones wait behind it, in order.
+        if (IsDeferred(r.FingerId)) {
+            deferred_.push_back(r);
+            continue;
+        }
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.FingerId == r.FingerId; });
         switch (r.What) {
             case Report::Down:
-                if (it == touches_.end()) touches_.push_back({r.FingerId, r.Position, TouchPhase::Began});
+                if (it == touches_.end())
+                    touches_.push_back({r.FingerId, r.Position, TouchPhase::Began});
+                else if (it->Phase == TouchPhase::Ended)
+                    deferred_.push_back(r);  // the id came free this frame: a new touch, seen from the next
                 break;
             case Report::Move:
                 if (it != touches_.end() && it->Phase != TouchPhase::Ended) {

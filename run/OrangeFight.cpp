@@ -103,6 +103,10 @@ void OrangeFight::Update() {
     if (!SceneManager::IsOrangeWave) return;
     if (FightCubeNum == 0 && Once) {
         Once = false;
+        // Won. A fire sent while the last strike fell has nothing left to meet: it would fly on to
+        // the runner at the other end and end the won run.
+        for (eng::Handle<eng::Object>& fire : Fires)
+            if (eng::Object* flying = fire.Get()) eng::World::Remove(flying);
         StartSequence(CloseFight());
     }
     if (FireNum == 0 && Once) {

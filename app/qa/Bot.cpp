@@ -319,17 +319,21 @@ Result Bot::Wait(int64_t& framesRun) {
     return r;
 }
 
-Result Bot::TapToSwap(int64_t& framesRun) {
-    const int leftSlotBefore = lanes_[0].SlotIndex;
-    Result r = driver_.Tap();
-    if (!r) {
-        if (driver_.App().QuitRequested()) return r;
-        idleUntil_ = driver_.App().Timing().Real + IdleAfterNothing;
-        return Wait(framesRun);
-    }
-    framesRun = 2;
+Result Bot::LiftAfter(Result begun, int64_t maxFrames, int64_t& framesRun) {
+    framesRun = begun ? 1 : 0;
+    if (!begun || maxFrames < 2) return begun;
+    Result lifted = EndTap();
+    if (lifted) framesRun = 2;
+    return lifted;
+}
+
+Result Bot::EndTap() {
+    const OpenTap tap = tap_;
+    tap_ = {};
+    Result r = driver_.EndTap();
+    if (!r || !tap.ForSwap) return r;
     // Did it swap? The slot that stood on the left stands on the right now.
-    eng::Object* slot = leftSlotBefore >= 0 ? slots_[leftSlotBefore].Object.Get() : nullptr;
+    eng::Object* slot = tap.LeftSlot >= 0 ? slots_[static_cast<size_t>(tap.LeftSlot)].Object.Get() : nullptr;
     if (slot && slot->Position().x > 0)
         ++counts_.Swaps;
     else
@@ -337,16 +341,28 @@ Result Bot::TapToSwap(int64_t& framesRun) {
     return r;
 }
 
-Result Bot::PressPanel(const PanelButton& button, int64_t& framesRun) {
-    Result r = driver_.Press(button.Binding, button.Arg);
+Result Bot::TapToSwap(int64_t maxFrames, int64_t& framesRun) {
+    const int leftSlotBefore = lanes_[0].SlotIndex;
+    Result r = driver_.BeginTap();
+    if (!r) {
+        if (driver_.App().QuitRequested()) return r;
+        idleUntil_ = driver_.App().Timing().Real + IdleAfterNothing;
+        return Wait(framesRun);
+    }
+    tap_ = {true, true, leftSlotBefore};
+    return LiftAfter(r, maxFrames, framesRun);
+}
+
+Result Bot::PressPanel(const PanelButton& button, int64_t maxFrames, int64_t& framesRun) {
+    Result r = driver_.BeginPress(button.Binding, button.Arg);
     if (!r) {
         if (driver_.App().QuitRequested()) return r;
         idleUntil_ = driver_.App().Timing().Real + IdleAfterNothing;
         return Wait(framesRun);
     }
     ++counts_.Presses;
-    framesRun = 2;
-    return r;
+    tap_ = {true, false, -1};
+    return LiftAfter(r, maxFrames, framesRun);
 }
 
 Result Bot::SetHold(bool hold) {
@@ -364,7 +380,14 @@ Result Bot::SetHold(bool hold) {
     return r;
 }
 
-Result Bot::Stop() { return SetHold(false); }
+Result Bot::Stop() {
+    // A tap begun in the last step lifts as the finger on the speed button does: the next frame sees it.
+    if (tap_.Open) {
+        tap_ = {};
+        driver_.LiftTap();
+    }
+    return SetHold(false);
+}
 
 Result Bot::Play(int64_t frames) {
     while (frames > 0) {
@@ -379,6 +402,12 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
     framesRun = 0;
     if (maxFrames <= 0) return Result::Done();
     if (Result r = driver_.EnsureScene(); !r) return r;
+    // A tap whose finger came down in the last frame of the command before lifts first.
+    if (tap_.Open) {
+        Result r = EndTap();
+        framesRun = r ? 1 : 0;
+        return r;
+    }
     if (SceneChanged()) {
         // A finger left resting from the scene before comes up first.
         SetHold(false);
@@ -386,7 +415,7 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
     }
     Look();
     const double now = driver_.App().Timing().Game;
-    const bool canTap = maxFrames >= 2 && driver_.App().Timing().Real >= idleUntil_;
+    const bool canTap = driver_.App().Timing().Real >= idleUntil_;
 
     // Panels: help pages, the continue offer, the notices.
     if (const PanelButton* panelButton = DrawnPanelButton()) {
@@ -394,7 +423,7 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
             SetHold(false);
             return Wait(framesRun);
         }
-        return canTap ? PressPanel(*panelButton, framesRun) : Wait(framesRun);
+        return canTap ? PressPanel(*panelButton, maxFrames, framesRun) : Wait(framesRun);
     }
 
     // The orange fight: volleys of a fire from each end.
@@ -404,7 +433,8 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
             return Wait(framesRun);
         }
         if (!canTap) return Wait(framesRun);
-        Result r = fight_.Step(driver_, random_, skill_, framesRun);
+        Result r = fight_.Step(driver_, random_, skill_, maxFrames, framesRun);
+        if (r && driver_.TapBegun()) tap_ = {true, false, -1};
         counts_.Fight = fight_.Done();
         return r;
     }
@@ -439,9 +469,8 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
     }
     if (Alive(lateFor_) || now < lateUntil_) return Wait(framesRun);
     if (lateTapDue_) {
-        if (maxFrames < 2) return Wait(framesRun);
         lateTapDue_ = false;
-        return TapToSwap(framesRun);
+        return TapToSwap(maxFrames, framesRun);
     }
 
     eng::ObjectId threat;
@@ -456,7 +485,7 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
         }
     }
     // The swap waits for what is touching the runners now.
-    return canTap && !inReach_ ? TapToSwap(framesRun) : Wait(framesRun);
+    return canTap && !inReach_ ? TapToSwap(maxFrames, framesRun) : Wait(framesRun);
 }
 
 }  // namespace swapline::qa

@@ -35,6 +35,9 @@
 //   with or without it, and a run with the same seed and skill repeats frame for frame.
 //
 // A step looks once and then lets the game run: one frame, or the two frames of a tap or a press.
+// A tap spans steps when it must: with one frame left, the finger comes down in it and lifts in the
+// first frame of the next step, so a script that runs one frame at a time sees the same game as one
+// that runs the same time in one command.
 // Looking reuses its buffers: once the run is going it makes no heap allocations.
 
 #include <array>
@@ -84,12 +87,14 @@ public:
     bool HoldsSpeedButton() const { return holding_; }
 
     // Looks, acts and lets the game run at most maxFrames frames (at least 1); framesRun says how
-    // many ran. A tap or a press needs two frames: with fewer left it waits a frame instead.
+    // many ran. A tap or a press needs two frames: with one left, its finger comes down and the next
+    // step lifts it before anything else.
     // Fails only when the game cannot run (it has quit); a press the game refuses is tried again later.
     Result Step(int64_t maxFrames, int64_t& framesRun);
     // Plays that many frames.
     Result Play(int64_t frames);
-    // Lifts its finger from the speed button if it rests there (seen in the next frame).
+    // Lifts its fingers: from the speed button if it rests there, and a tap's if it is down (seen in
+    // the next frame).
     Result Stop();
 
 private:
@@ -141,9 +146,19 @@ private:
     bool Running() const { return trackSpeed_ > 0; }
     const PanelButton* DrawnPanelButton() const;
 
+    // A tap or press whose finger is down: it lifts in the step (and with the checks) it was made for.
+    struct OpenTap {
+        bool Open = false;
+        bool ForSwap = false;  // a tap on the play area: did it swap, once it has lifted?
+        int LeftSlot = -1;     // the slot that stood on the left before it
+    };
+
     Result Wait(int64_t& framesRun);
-    Result TapToSwap(int64_t& framesRun);
-    Result PressPanel(const PanelButton& button, int64_t& framesRun);
+    Result TapToSwap(int64_t maxFrames, int64_t& framesRun);
+    Result PressPanel(const PanelButton& button, int64_t maxFrames, int64_t& framesRun);
+    // After a tap's first frame: the lift and its frame now when maxFrames leaves room, else later.
+    Result LiftAfter(Result begun, int64_t maxFrames, int64_t& framesRun);
+    Result EndTap();
     Result SetHold(bool hold);
 
     GameDriver& driver_;
@@ -177,6 +192,7 @@ private:
     double lateUntil_ = 0;     // and the delay after it
     bool lateTapDue_ = false;  // the late tap, once the delay is over
     double idleUntil_ = 0;     // real time: after a tap that swapped nothing, or a refused press
+    OpenTap tap_;
     bool holding_ = false;
     bool holdKept_ = false;  // this hold has built the gauge up: a dense stretch no longer lifts it
     double holdUntil_ = 0;

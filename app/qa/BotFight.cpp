@@ -107,18 +107,26 @@ Result BotFight::WaitFrame(GameDriver& driver, int64_t& framesRun) {
     return r;
 }
 
-Result BotFight::Press(GameDriver& driver, int end, int64_t& framesRun) {
-    Result r = driver.Press(FireBinding, FireArgs[end]);
+Result BotFight::Press(GameDriver& driver, int end, int64_t maxFrames, int64_t& framesRun, bool& pressed) {
+    pressed = false;
+    Result r = driver.BeginPress(FireBinding, FireArgs[end]);
     if (!r) {
         if (driver.App().QuitRequested()) return r;
         return WaitFrame(driver, framesRun);
     }
+    // The fire leaves as the finger comes down; the lift waits for the next step when this one has
+    // no frame left for it.
     ++tally_.Fires;
-    framesRun = 2;
+    pressed = true;
+    framesRun = 1;
+    if (maxFrames < 2) return r;
+    r = driver.EndTap();
+    if (r) framesRun = 2;
     return r;
 }
 
-Result BotFight::Step(GameDriver& driver, eng::RandomGenerator& random, double skill, int64_t& framesRun) {
+Result BotFight::Step(GameDriver& driver, eng::RandomGenerator& random, double skill, int64_t maxFrames,
+                      int64_t& framesRun) {
     eng::World& world = driver.App().GetWorld();
     const double now = driver.App().Timing().Game;
     const Bar bar = LookAtBar(world);
@@ -152,7 +160,8 @@ Result BotFight::Step(GameDriver& driver, eng::RandomGenerator& random, double s
         const int end = volley_.Second;
         Forget();
         nextVolleyAt_ = now + VolleyPause;
-        return Press(driver, end, framesRun);
+        bool pressed = false;
+        return Press(driver, end, maxFrames, framesRun, pressed);
     }
 
     if (now < nextVolleyAt_ || bar.Cubes == 0 || FireInSight(world)) return WaitFrame(driver, framesRun);
@@ -162,8 +171,9 @@ Result BotFight::Step(GameDriver& driver, eng::RandomGenerator& random, double s
     const int first = target > middle ? NearEnd : FarEnd;
     const bool aimed = random.Value01() < skill;
     const double secondAt = now + random.RangeFloat(0, VolleyGapMax);
-    Result r = Press(driver, first, framesRun);
-    if (!r || framesRun != 2) return r;  // refused: the next step looks again
+    bool pressed = false;
+    Result r = Press(driver, first, maxFrames, framesRun, pressed);
+    if (!r || !pressed) return r;  // refused: the next step looks again
     volley_.Open = true;
     volley_.Second = 1 - first;
     volley_.Target = target;

@@ -49,9 +49,11 @@ public:
     void Forget();
     // Both fight buttons are drawn and can be pressed: the fight is on.
     bool ButtonsDrawn() const;
-    // Looks and acts for one step of the bot: a press takes two frames, waiting one. Called only with
-    // two frames to spare.
-    Result Step(GameDriver& driver, eng::RandomGenerator& random, double skill, int64_t& framesRun);
+    // Looks and acts for one step of the bot: a press takes two frames, waiting one. With only one
+    // frame to spare (maxFrames 1), a press ends with its finger down (GameDriver::TapBegun) and the
+    // caller lifts it in its next step.
+    Result Step(GameDriver& driver, eng::RandomGenerator& random, double skill, int64_t maxFrames,
+                int64_t& framesRun);
 
     const Tally& Done() const { return tally_; }
 
@@ -76,7 +78,7 @@ private:
     float CubeAlong(eng::World& world, int nth) const;
     eng::Object* FireNearest(eng::World& world, float z) const;
     bool FireInSight(eng::World& world) const;
-    Result Press(GameDriver& driver, int end, int64_t& framesRun);
+    Result Press(GameDriver& driver, int end, int64_t maxFrames, int64_t& framesRun, bool& pressed);
     Result WaitFrame(GameDriver& driver, int64_t& framesRun);
 
     std::array<eng::Handle<eng::Object>, 2> buttons_;  // far end, near end

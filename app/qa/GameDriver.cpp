@@ -80,6 +80,11 @@ Result GameDriver::EnsureScene() {
 }
 
 Result GameDriver::LoadScene(std::string_view name) {
+    if (!App().HasScene(name)) return Result::Fail("no scene named " + Quote(name));
+    // The game starts every scene of its own with time running (a restart or a way back to the menu
+    // sets the scale to 1 first); a pause before the load must not freeze the new scene. The scene's
+    // start may stop time again (the first run's help).
+    App().Timing().Scale = 1;
     std::string why;
     if (!session_.LoadSceneNow(name, &why)) return Result::Fail(why);
     // Fingers resting on the old scene's buttons stay down, as a player's would.
@@ -114,13 +119,17 @@ Result GameDriver::Run(double seconds) {
 bool GameDriver::FingerIsDown(int fingerId) const {
     if (std::find(scriptFingers_.begin(), scriptFingers_.end(), fingerId) != scriptFingers_.end())
         return true;
+    if (fingerId == tapFinger_) return true;
     return std::any_of(held_.begin(), held_.end(),
                        [&](const HeldFinger& h) { return h.FingerId == fingerId; });
 }
 
-int GameDriver::FreeDriverFinger() const {
+int GameDriver::FreeDriverFinger() {
+    // A finger that lifted since the last frame is still the game's until a frame has seen it lift:
+    // a new touch under its id would share that frame with the lift and be lost.
+    const eng::InputState& input = App().GetInput();
     int id = FirstDriverFinger;
-    while (FingerIsDown(id)) ++id;
+    while (FingerIsDown(id) || input.IsFingerInUse(id)) ++id;
     return id;
 }
 
@@ -130,6 +139,40 @@ Result GameDriver::TapAt(eng::Vec2 point) {
     Result down = OneFrame();
     App().GetInput().FingerUp(finger);
     if (!down) return down;
+    return OneFrame();
+}
+
+Result GameDriver::BeginTapAt(eng::Vec2 point) {
+    if (TapBegun()) return Result::Fail("a tap is already under way");
+    tapFinger_ = FreeDriverFinger();
+    App().GetInput().FingerDown(tapFinger_, point);
+    return OneFrame();
+}
+
+Result GameDriver::BeginTap() {
+    if (Result r = EnsureScene(); !r) return r;
+    std::optional<eng::Vec2> point = FreePoint();
+    if (!point) return Result::Fail("no point of the screen is free of buttons");
+    return BeginTapAt(*point);
+}
+
+Result GameDriver::BeginPress(std::string_view target, std::string_view arg) {
+    if (Result r = EnsureScene(); !r) return r;
+    std::string why;
+    eng::Button* button = FindButton(target, arg, why);
+    if (!button) return Result::Fail(why);
+    return BeginTapAt(button->Owner().Get<eng::UiRect>()->CanvasRect().Center());
+}
+
+Result GameDriver::LiftTap() {
+    if (!TapBegun()) return Result::Fail("no tap is under way");
+    App().GetInput().FingerUp(tapFinger_);
+    tapFinger_ = -1;
+    return Result::Done();
+}
+
+Result GameDriver::EndTap() {
+    if (Result r = LiftTap(); !r) return r;
     return OneFrame();
 }
 
@@ -219,12 +262,24 @@ Result GameDriver::Hold(std::string_view target, std::string_view arg) {
     std::string why;
     eng::Button* button = FindButton(target, arg, why);
     if (!button) return Result::Fail(why);
+    // A finger released from this button since the last frame (the computer player's at `bot off`)
+    // stays down: no frame has seen it lift, and a new finger would share its frame with that lift.
+    for (HeldFinger& h : held_) {
+        if (h.FingerId >= 0 || h.Lifting < 0 || h.LiftingFrom != button->Owner().Id()) continue;
+        if (!App().GetInput().TakeBackLift(h.Lifting)) continue;
+        h.FingerId = h.Lifting;
+        h.Lifting = -1;
+        h.Target.assign(target);
+        h.ButtonOwner = button->Owner().Id();
+        return Result::Done();
+    }
     const int finger = FreeDriverFinger();
     App().GetInput().FingerDown(finger, button->Owner().Get<eng::UiRect>()->CanvasRect().Center());
     // A released entry is taken again, its text's memory with it.
     auto free = std::find_if(held_.begin(), held_.end(), [](const HeldFinger& h) { return h.FingerId < 0; });
     if (free == held_.end()) free = held_.insert(held_.end(), HeldFinger{});
     free->FingerId = finger;
+    free->Lifting = -1;
     free->Target.assign(target);
     free->ButtonOwner = button->Owner().Id();
     return Result::Done();
@@ -244,6 +299,8 @@ Result GameDriver::Release(std::string_view target) {
     }
     if (it == held_.end()) return Result::Fail("no finger rests on " + Quote(target));
     App().GetInput().FingerUp(it->FingerId);
+    it->Lifting = it->FingerId;
+    it->LiftingFrom = it->ButtonOwner;
     it->FingerId = -1;
     it->ButtonOwner = {};
     return Result::Done();

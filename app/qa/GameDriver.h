@@ -10,6 +10,11 @@
 // - Tap and Press take two frames: the finger comes down and is seen for one frame, then lifts and
 //   the lift is seen in the next frame (so a click has fired when they return). TouchDown, TouchUp,
 //   Hold and Release only report the finger; the next frame sees it.
+// - The fingers the driver picks never share a frame with the lift of a finger under the same id, so
+//   a press or hold right after a release (or after the computer player lets go) is not lost. A hold
+//   of a button released since the last frame keeps the released finger down instead: no frame has
+//   seen it lift, and the button stays held without a release and a new press.
+// - A scene loaded through LoadScene starts with the time scale at 1, as the game's own loads do.
 // - Press and Hold aim at the centre of a drawn, interactable button found by its object's name or
 //   by a binding "Class.Operation" (with its argument when one is given), and refuse when another
 //   element lies on top of that point: a player could not press it either.
@@ -71,6 +76,16 @@ public:
     Result Release(std::string_view target);
     Result Type(std::string_view target, std::string_view text);
 
+    // A tap in two halves, for a player whose tap may span commands (the computer player in a script
+    // that runs a frame at a time): the first half puts a finger down and runs the frame that sees
+    // it, EndTap lifts it and runs the frame that sees the lift; back to back they are Tap and Press.
+    // LiftTap only reports the lift (the next frame sees it). One tap is under way at a time.
+    Result BeginTap();  // at a point that holds no button
+    Result BeginPress(std::string_view target, std::string_view arg = {});
+    Result EndTap();
+    Result LiftTap();
+    bool TapBegun() const { return tapFinger_ >= 0; }
+
     // Tester's shortcuts
     Result SetPref(std::string_view key, int32_t value);
     Result SetPref(std::string_view key, std::string_view value);
@@ -96,17 +111,21 @@ private:
         int FingerId = -1;
         std::string Target;         // as the hold named it
         eng::ObjectId ButtonOwner;  // the button's object, while it lives
+        int Lifting = -1;           // after a release: the finger that lifted, and from which button
+        eng::ObjectId LiftingFrom;
     };
 
     Result OneFrame();
     Result TapAt(eng::Vec2 point);
-    int FreeDriverFinger() const;
+    Result BeginTapAt(eng::Vec2 point);
+    int FreeDriverFinger();
     bool FingerIsDown(int fingerId) const;
 
     GameSession& session_;
     int fps_;
     std::string firstScene_;
     std::vector<int> scriptFingers_;   // down through TouchDown
+    int tapFinger_ = -1;               // down through BeginTap or BeginPress, until the tap ends
     std::vector<HeldFinger> held_;     // resting on buttons through Hold
     std::vector<eng::UiRect*> drawn_;  // FindButton's look at the screen, kept for the next one
 };

@@ -51,4 +51,8 @@ void Button::PointerUp(int fingerId, bool overButton) {
     if (overButton && Interactable) Fire(ClickBindings);
 }
 
+void Button::PointerLost(int fingerId) {
+    if (heldBy_ == fingerId) heldBy_ = -1;
+}
+
 }  // namespace eng

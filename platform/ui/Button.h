@@ -5,7 +5,9 @@
 //
 // Press fires when a finger comes down on it, Release when that finger lifts
 // (wherever it is), Click when it lifts still over the button. A button that is
-// not interactable takes no new presses and no clicks.
+// not interactable takes no new presses and no clicks. A button that is no longer
+// drawn when the finger lifts (hidden, or its canvas switched off) does neither:
+// what it was pressed for has been taken off the screen, and the game has moved on.
 
 #include <functional>
 #include <string>
@@ -43,6 +45,8 @@ public:
     // Event entry points, used by the UI system.
     void PointerDown(int fingerId);
     void PointerUp(int fingerId, bool overButton);
+    // The finger lifted from a button that is no longer drawn: it lets go, and nothing fires.
+    void PointerLost(int fingerId);
 
 private:
     int heldBy_ = -1;

@@ -82,8 +82,13 @@ void UiSystem::ProcessTouches(World& world, const std::vector<Touch>& touches) {
                 // The button may have gone with its object (a scene load, a removal).
                 Object* owner = world.Resolve(held.Owner);
                 if (!owner || owner->IsRemoving()) break;
+                // Taken off the screen while held: the lift acts on nothing any more.
+                if (!IsDrawn(*owner)) {
+                    held.Target->PointerLost(touch.FingerId);
+                    break;
+                }
                 auto* rect = owner->Get<UiRect>();
-                bool over = IsDrawn(*owner) && rect && rect->CanvasRect().Contains(touch.Position);
+                bool over = rect && rect->CanvasRect().Contains(touch.Position);
                 held.Target->PointerUp(touch.FingerId, over);
                 break;
             }

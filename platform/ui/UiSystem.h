@@ -5,7 +5,8 @@
 // A finger that comes down goes to the topmost drawn element under it that is a
 // raycast target; the nearest button on that element or above it in the
 // hierarchy is pressed. A panel therefore shields the buttons below it. The
-// finger still counts as a touch in the touch list.
+// finger still counts as a touch in the touch list. When it lifts, the button
+// releases (and clicks, if the finger is still over it) only if it is still drawn.
 
 #include <vector>
 

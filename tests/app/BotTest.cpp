@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -325,6 +326,73 @@ TEST(BotRuns, ARunEndsWithTheResultsAndItsCoinsAreTheRunsEarnings) {
 
 // ---- the orange fight -----------------------------------------------------------------------------
 
+// A step with one frame left begins its tap and the next step lifts it; a Stop in between lifts it
+// too, seen in the next frame, and the finger on the speed button comes up with it.
+TEST_F(BotScenario, ATapBegunInTheLastFrameOfAStepLiftsInTheNext) {
+    for (bool stopInBetween : {false, true}) {
+        // Red and blue runners, then a row of cubes both of the other colour: one swap saves both.
+        Lay("0 r b\n 6 B R\n");
+        qa::Bot bot(Driver(), 1, 1);
+        eng::Object* left = App().GetWorld().FindIncludingHidden("LeftPlayer");
+        const double until = App().Timing().Game + 20;
+        while (!Driver().TapBegun() && App().Timing().Game < until) {
+            int64_t ran = 0;
+            ASSERT_TRUE(bot.Step(1, ran));
+            ASSERT_EQ(ran, 1);
+        }
+        ASSERT_TRUE(Driver().TapBegun()) << "the bot never tapped";
+        EXPECT_GT(left->Position().x, 0) << "the tap swapped as its finger came down";
+        EXPECT_EQ(bot.Done().Swaps, 0) << "counted once it has lifted";
+        if (stopInBetween) {
+            ASSERT_TRUE(bot.Stop());
+            EXPECT_FALSE(Driver().TapBegun());
+            ASSERT_TRUE(Frames(2));
+            EXPECT_TRUE(App().GetInput().Touches().empty());
+            continue;
+        }
+        int64_t ran = 0;
+        ASSERT_TRUE(bot.Step(1, ran));
+        EXPECT_EQ(ran, 1);
+        EXPECT_FALSE(Driver().TapBegun());
+        EXPECT_EQ(bot.Done().Swaps, 1);
+        EXPECT_EQ(App().GetInput().Touches().size(), bot.HoldsSpeedButton() ? 2u : 1u)
+            << "the lift is seen in that frame";
+    }
+}
+
+// `bot off` while the bot rests its finger on the speed button and, right after, a hold of the same
+// button by the script: the new finger is not lost in the frame that sees the bot's lift.
+TEST_F(BotScenario, AHoldRightAfterTheBotLetsGoOfTheSameButtonTakesIt) {
+    Lay("0 r b\n");  // then clear track
+    auto bot = std::make_unique<qa::Bot>(Driver(), 1, 1);
+    const double until = App().Timing().Game + 60;
+    while (!bot->HoldsSpeedButton() && App().Timing().Game < until) {
+        ASSERT_TRUE(bot->Play(1));
+        TakeOtherGroups();
+    }
+    ASSERT_TRUE(bot->HoldsSpeedButton()) << "the bot never held the speed button";
+    ASSERT_TRUE(Frames(1));
+    ASSERT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.24f);
+    eng::Object* left = App().GetWorld().FindIncludingHidden("LeftPlayer");
+    const float x = left->Position().x;
+    TakeAudio();
+    // What `bot off` does.
+    ASSERT_TRUE(bot->Stop());
+    bot.reset();
+    ASSERT_TRUE(Hold("SpeedButton"));
+    ASSERT_TRUE(Frames(1));
+    EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.24f);
+    EXPECT_EQ(FieldInt("PlayerMovement.TouchIndex"), 1);
+    EXPECT_FLOAT_EQ(left->Position().x, x) << "the handover is no tap";
+    EXPECT_FALSE(Played("Move"));
+    ASSERT_TRUE(Frames(30));
+    EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.24f) << "still held";
+    ASSERT_TRUE(Release("SpeedButton")) << "the script's finger rests there";
+    ASSERT_TRUE(Frames(1));
+    EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f);
+    EXPECT_EQ(FieldInt("PlayerMovement.TouchIndex"), 0);
+}
+
 // The fight opened from the orange milestone, with this much electricity, the track stopped so that
 // no cube of the run interferes; the bot takes it from the opening on (and closes the fight's help).
 class BotFightScenario : public Level1Fixture {
@@ -502,6 +570,47 @@ TEST(BotScript, BotOnPlaysTheRunFramesAndBotOffHandsThemBack) {
                   nlohmann::json::parse(dumps[0])["frame"].get<int64_t>(),
               60 * 40 + 30);
     EXPECT_FALSE(driver.Release("CameraController.SpeedUp")) << "bot off lifted its finger";
+}
+
+// A script that dumps every frame plays the same game as one that runs the same time in one command:
+// a tap that the bot begins in the last frame of a command lifts in the first frame of the next.
+TEST(BotScript, FrameByFrameCommandsPlayTheSameGameAsOneRun) {
+    struct Case {
+        const char* Name;
+        std::string Frames;  // the commands that play the 30 seconds (the first stretch and its swaps)
+    };
+    std::string oneFrameAtATime, secondBySecond;
+    for (int frame = 0; frame < 60 * 30; ++frame) oneFrameAtATime += "frames 1\ndump\n";
+    for (int second = 0; second < 30; ++second) secondBySecond += "run 1\n";
+    const Case cases[] = {{"run 30", "run 30\n"},
+                          {"a frame and a dump at a time", oneFrameAtATime},
+                          {"a second at a time", secondBySecond}};
+    std::vector<nlohmann::json> last;
+    for (const Case& c : cases) {
+        std::string error;
+        auto session = GameSession::Create(GameFixture::DefaultConfig(), error);  // the same clock each time
+        ASSERT_NE(session, nullptr) << error;
+        const qa::Script script = qa::ParseScript(
+            "pref int BestScore 50\nscene \"Level 1\"\nbot on\n" + c.Frames + "bot off\ndump\n",
+            qa::CheckAgainst(*session));
+        ASSERT_TRUE(script.Ok()) << ::testing::PrintToString(script.Errors);
+        qa::GameDriver driver(*session);
+        qa::Dump dump(*session);
+        std::ostringstream out, err;
+        qa::ScriptRunner runner(driver, dump, out, err);
+        EXPECT_EQ(runner.Run(script), 0) << c.Name << ": " << err.str();
+        const std::vector<std::string> dumps = Lines(out.str());
+        ASSERT_FALSE(dumps.empty()) << c.Name;
+        nlohmann::json end = nlohmann::json::parse(dumps.back());
+        // What was heard and logged is told since the dump before, which the scripts place apart.
+        end.erase("audio");
+        end.erase("log");
+        last.push_back(std::move(end));
+    }
+    EXPECT_EQ(last[0]["frame"].get<int64_t>(), 60 * 30);
+    EXPECT_GT(last[0]["state"]["SceneManager"]["Score"].get<int>(), 20) << "the bot played";
+    EXPECT_EQ(last[0]["state"]["SceneManager"]["Lifes"].get<int>(), 3);
+    for (size_t i = 1; i < last.size(); ++i) EXPECT_EQ(last[i], last[0]) << cases[i].Name;
 }
 
 TEST(BotScript, TheCommandsAndTheirMistakes) {

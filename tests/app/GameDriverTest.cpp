@@ -81,6 +81,50 @@ TEST_F(GameDriverTest, HoldRestsAFingerOnTheButtonUntilRelease) {
     EXPECT_FALSE(Release("SpeedButton")) << "nothing rests there any more";
 }
 
+// Right after a release, before any frame has seen the lift: a press takes another finger and both
+// are seen in that frame; a hold of the same button keeps the released finger down (no release, no
+// second press); once a frame has seen the lift, a hold presses again.
+TEST_F(GameDriverTest, WhatComesRightAfterAReleaseIsNotLost) {
+    struct Case {
+        const char* Name;
+        const char* Then;  // what follows the release: "press", "hold" or "frame, hold"
+        std::vector<std::string> Calls;
+        int Touches;  // in the frame after
+    };
+    const Case cases[] = {
+        {"a press of another button", "press", {"Probe.SpeedUp", "Probe.SpeedDown", "Probe.Play"}, 0},
+        {"a hold of the same button", "hold", {"Probe.SpeedUp"}, 1},
+        {"a hold once the lift was seen",
+         "frame, hold",
+         {"Probe.SpeedUp", "Probe.SpeedDown", "Probe.SpeedUp"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ASSERT_TRUE(Hold("SpeedButton"));
+        ASSERT_TRUE(Frames(2));
+        ASSERT_TRUE(Release("SpeedButton"));
+        const std::string then = c.Then;
+        if (then == "press") {
+            ASSERT_TRUE(Press("PlayButton"));
+            EXPECT_EQ(Seen().MaxTouches, 2) << "the lift and the press share a frame";
+        } else {
+            if (then == "frame, hold") {
+                ASSERT_TRUE(Frames(1));
+            }
+            ASSERT_TRUE(Hold("SpeedButton"));
+        }
+        ASSERT_TRUE(Frames(1));
+        EXPECT_EQ(Seen().Calls, c.Calls) << c.Name;
+        EXPECT_EQ(eng::Input::TouchCount(), c.Touches) << c.Name;
+        if (then != "press") {
+            ASSERT_TRUE(Release("SpeedButton")) << "the script's finger rests there: " << c.Name;
+            ASSERT_TRUE(Frames(1));
+            EXPECT_EQ(Seen().Calls.back(), "Probe.SpeedDown") << c.Name;
+        }
+    }
+}
+
 TEST_F(GameDriverTest, TapWithoutAPointAvoidsEveryButton) {
     // Cover the middle of the screen with a button: the tap must land beside it.
     eng::Object* play = Find("PlayButton");

@@ -71,5 +71,31 @@ TEST_F(ScriptRunnerTest, HoldAndReleaseSpanTheCommandsBetween) {
     EXPECT_EQ(Probe::Seen().MaxTouches, 2);
 }
 
+// `scene NAME` starts the scene as the game's own loads do, with time running, also from a pause;
+// a scene whose start stops time (the first run's help) stops it again.
+TEST_F(ScriptRunnerTest, ASceneLoadedFromAPauseStartsWithTimeRunning) {
+    struct Case {
+        const char* Name;
+        const char* Then;  // the scene command and what follows it
+        float TimeScale;
+    };
+    const Case cases[] = {
+        {"the run again", "scene \"Level 1\"\nrun 5.5\nexpect state.CameraController.speed < 0\n", 1},
+        {"the menu", "scene Menu\nrun 1\n", 1},
+        {"a first run, on its help page", "pref int BestScore 0\nscene \"Level 1\"\nrun 1\n", 0},
+    };
+    for (const Case& c : cases) {
+        StartSession(DefaultConfig());
+        RegisterProbeScene(App());
+        out.str("");
+        err.str("");
+        const std::string script = std::string("pref int BestScore 50\nscene \"Level 1\"\nrun 5\n") +
+                                   "press PauseButton\nexpect timeScale == 0\n" + c.Then + "dump\n";
+        EXPECT_EQ(RunScript(script), 0) << c.Name << ": " << err.str();
+        EXPECT_EQ(App().Timing().Scale, c.TimeScale) << c.Name;
+        EXPECT_THAT(out.str(), HasSubstr(c.TimeScale == 1 ? "\"timeScale\":1" : "\"timeScale\":0")) << c.Name;
+    }
+}
+
 }  // namespace
 }  // namespace swapline::testing

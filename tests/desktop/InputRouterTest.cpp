@@ -136,6 +136,24 @@ TEST_F(InputRouterTest, TouchesAreFingersOfTheirOwnAndTheirMouseEchoIsIgnored) {
     EXPECT_EQ(Touches().back().FingerId, 1);
 }
 
+// The finger on the speed button lifts and, before the next frame, another touches the pause button:
+// the touch slot just freed serves the new touch, and its tap is not lost.
+TEST_F(InputRouterTest, ATapThatTakesTheSlotOfAFingerLiftingInTheSameFrameIsNotLost) {
+    AddButton("SpeedButton", {540, 1700}, "CameraController.SpeedUp", &log_);
+    AddButton("PauseButton", {980, 100}, "SceneManager.Pause", &log_);
+    FingerEvent(SDL_FINGERDOWN, 5, 0.5f, 1700.0f / 1920);
+    Frame();
+    Frame();
+    FingerEvent(SDL_FINGERUP, 5, 0.5f, 1700.0f / 1920);
+    FingerEvent(SDL_FINGERDOWN, 6, 980.0f / 1080, 100.0f / 1920);
+    Frame();
+    FingerEvent(SDL_FINGERUP, 6, 980.0f / 1080, 100.0f / 1920);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"SpeedButton press", "SpeedButton release", "SpeedButton click",
+                                        "PauseButton press", "PauseButton release", "PauseButton click"}));
+}
+
 TEST_F(InputRouterTest, SpaceRestsAFingerOnTheSpeedButtonWhileHeld) {
     AddButton("SpeedButton", {540, 1700}, "CameraController.SpeedUp", &log_);
     Key(SDL_SCANCODE_SPACE, true);

@@ -92,6 +92,78 @@ TEST(Touches, ReportsOfUnknownFingersAndRepeatedDownsChangeNothing) {
     EXPECT_EQ(input.Touches()[0].Position, (Vec2{5, 5}));
 }
 
+// A backend may hand an id that lifted to the next touch before a frame has seen the lift (the
+// desktop's touch slots do). The lift is seen first; the new touch begins in the frame after it, and
+// a quick tap under the freed id is still seen whole.
+TEST(Touches, AnIdFreedAndTakenAgainBetweenFramesLosesNoTouch) {
+    struct Case {
+        const char* Name;
+        bool NewTouchLiftsAtOnce;  // the new touch is a quick tap, down and up before the frame
+        std::vector<Seen> Frames;  // what each frame sees after the lift and the new touch-down
+    };
+    const Case cases[] = {
+        {"a finger comes to rest",
+         false,
+         {{{2, TouchPhase::Stationary}, {1, TouchPhase::Ended}},
+          {{2, TouchPhase::Stationary}, {1, TouchPhase::Began}},
+          {{2, TouchPhase::Stationary}, {1, TouchPhase::Stationary}}}},
+        {"a quick tap",
+         true,
+         {{{2, TouchPhase::Stationary}, {1, TouchPhase::Ended}},
+          {{2, TouchPhase::Stationary}, {1, TouchPhase::Began}},
+          {{2, TouchPhase::Stationary}, {1, TouchPhase::Ended}},
+          {{2, TouchPhase::Stationary}}}},
+    };
+    for (const Case& c : cases) {
+        InputState input;
+        input.FingerDown(2, {0, 0});
+        input.FingerDown(1, {100, 1700});
+        input.BeginFrame();
+        input.BeginFrame();
+        input.FingerUp(1);
+        input.FingerDown(1, {980, 100});
+        if (c.NewTouchLiftsAtOnce) input.FingerUp(1);
+        EXPECT_TRUE(input.IsFingerInUse(1)) << c.Name;
+        for (size_t frame = 0; frame < c.Frames.size(); ++frame) {
+            input.BeginFrame();
+            EXPECT_EQ(Phases(input), c.Frames[frame]) << c.Name << ", frame " << frame;
+            if (frame == 1) {
+                EXPECT_EQ(input.Touches().back().Position, (Vec2{980, 100})) << "the new touch: " << c.Name;
+            }
+        }
+    }
+}
+
+TEST(Touches, AnIdIsInUseUntilAFrameHasSeenItLift) {
+    InputState input;
+    EXPECT_FALSE(input.IsFingerInUse(1));
+    input.FingerDown(1, {5, 5});
+    EXPECT_TRUE(input.IsFingerInUse(1)) << "reported, not yet seen";
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsFingerInUse(1));
+    input.FingerUp(1);
+    EXPECT_TRUE(input.IsFingerInUse(1)) << "its lift is not yet seen";
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsFingerInUse(1)) << "listed as ended: a down now starts a new touch next frame";
+    EXPECT_FALSE(input.IsFingerInUse(2));
+}
+
+TEST(Touches, ALiftNoFrameHasSeenCanBeTakenBack) {
+    InputState input;
+    input.FingerDown(1, {5, 5});
+    EXPECT_FALSE(input.TakeBackLift(1)) << "its last report is a touch-down";
+    input.BeginFrame();
+    input.FingerUp(1);
+    EXPECT_TRUE(input.TakeBackLift(1));
+    EXPECT_FALSE(input.TakeBackLift(1)) << "taken back once";
+    input.BeginFrame();
+    EXPECT_EQ(Phases(input), (Seen{{1, TouchPhase::Stationary}}));
+    input.FingerUp(1);
+    input.BeginFrame();
+    EXPECT_FALSE(input.TakeBackLift(1)) << "seen by a frame";
+    EXPECT_EQ(Phases(input), (Seen{{1, TouchPhase::Ended}}));
+}
+
 TEST(Touches, ComponentsReadTheFramesTouches) {
     Application app({});
     std::vector<Touch> seen;

@@ -255,7 +255,53 @@ TEST_F(UiTest, CanvasSwitchedOffWhileHeldGivesNoClick) {
     canvas->Get<Canvas>()->DrawEnabled = false;
     app.GetInput().FingerUp(1);
     app.Frame(Frame60);
-    EXPECT_EQ(log, (CallLog{"Play.Press", "Play.Release"}));
+    EXPECT_EQ(log, (CallLog{"Play.Press"})) << "nor a release: the button is off the screen";
+}
+
+// A button taken off the screen while a finger rests on it does nothing when that finger lifts: the
+// game has moved on from what it was pressed for. Shown again before the lift, it releases as ever.
+// Either way it lets go of the finger and takes the next press.
+TEST_F(UiTest, AButtonNoLongerDrawnWhenItsFingerLiftsNeitherReleasesNorClicks) {
+    struct Case {
+        const char* Name;
+        bool HideObject;  // else the canvas's drawing is switched off
+        bool ShownAgainBeforeTheLift;
+        CallLog Expected;
+    };
+    const Case cases[] = {
+        {"hidden", true, false, {"Speed.Press"}},
+        {"canvas off", false, false, {"Speed.Press"}},
+        {"hidden and shown again", true, true, {"Speed.Press", "Speed.Release", "Speed.Click"}},
+        {"canvas off and on again", false, true, {"Speed.Press", "Speed.Release", "Speed.Click"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        canvas->Get<Canvas>()->DrawEnabled = true;
+        Button& speed = MakeButton("Speed", {540, 1700});
+        app.GetInput().FingerDown(1, {540, 1700});
+        app.Frame(Frame60);
+        auto show = [&](bool shown) {
+            if (c.HideObject)
+                speed.Owner().SetActive(shown);
+            else
+                canvas->Get<Canvas>()->DrawEnabled = shown;
+        };
+        show(false);
+        app.Frame(Frame60);
+        if (c.ShownAgainBeforeTheLift) show(true);
+        app.GetInput().FingerUp(1);
+        app.Frame(Frame60);
+        EXPECT_EQ(log, c.Expected) << c.Name;
+        EXPECT_FALSE(speed.IsHeld()) << c.Name;
+
+        show(true);
+        log.clear();
+        Tap({540, 1700});
+        EXPECT_EQ(log, (CallLog{"Speed.Press", "Speed.Release", "Speed.Click"}))
+            << "pressed again: " << c.Name;
+        World::Remove(&speed.Owner());
+        app.Frame(Frame60);
+    }
 }
 
 TEST_F(UiTest, FingerOnAButtonIsStillATouch) {

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "platform/Input.h"
 #include "platform/Object.h"
+#include "platform/ui/UiRect.h"
 #include "run/Activations.h"
 #include "run/CameraController.h"
 #include "tests/run/Level1Fixture.h"
@@ -88,6 +90,46 @@ TEST_F(MovementTest, TheSpeedButtonIsAFingerToo) {
     ASSERT_TRUE(Release("SpeedButton"));
     ASSERT_TRUE(Frames(1));
     EXPECT_EQ(FieldInt("PlayerMovement.TouchIndex"), 0);
+}
+
+// The finger on the speed button lifts and a tap on the pause button comes down in the same frame:
+// the pause is not lost, the lift is still a release (slow again), and after Resume a tap swaps.
+TEST_F(MovementTest, APauseTapInTheFrameTheSpeedFingerLiftsIsNotLost) {
+    struct Case {
+        const char* Name;
+        bool SameFingerId;  // the new touch takes the id that lifts (a touch screen's freed slot)
+    };
+    for (const Case& c : {Case{"the freed id", true}, Case{"another finger", false}}) {
+        StartSession(DefaultConfig());
+        StartRunning();
+        const eng::Vec2 speed = Find("SpeedButton")->Get<eng::UiRect>()->CanvasRect().Center();
+        const eng::Vec2 pause = Find("PauseButton")->Get<eng::UiRect>()->CanvasRect().Center();
+        if (c.SameFingerId) {
+            App().GetInput().FingerDown(1, speed);
+            ASSERT_TRUE(Frames(30));
+            ASSERT_EQ(FieldInt("PlayerMovement.TouchIndex"), 1);
+            App().GetInput().FingerUp(1);
+            App().GetInput().FingerDown(1, pause);
+            ASSERT_TRUE(Frames(1));
+            App().GetInput().FingerUp(1);
+            ASSERT_TRUE(Frames(2));
+        } else {
+            ASSERT_TRUE(Hold("SpeedButton"));
+            ASSERT_TRUE(Frames(30));
+            ASSERT_EQ(FieldInt("PlayerMovement.TouchIndex"), 1);
+            ASSERT_TRUE(Release("SpeedButton"));
+            ASSERT_TRUE(Press("PauseButton"));
+        }
+        EXPECT_EQ(TimeScale(), 0.0f) << c.Name;
+        EXPECT_TRUE(Shown("PausePanel")) << c.Name;
+        EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f) << "the lift released: " << c.Name;
+        ASSERT_TRUE(Press("SceneManager.Resume"));
+        ASSERT_TRUE(Frames(1));
+        EXPECT_EQ(FieldInt("PlayerMovement.TouchIndex"), 0) << c.Name;
+        const float x = LeftX();
+        ASSERT_TRUE(Tap());
+        EXPECT_FLOAT_EQ(LeftX(), -x) << "a tap swaps: " << c.Name;
+    }
 }
 
 // ---- the track's motion ---------------------------------------------------------------------------

@@ -572,6 +572,92 @@ TEST_F(OrangeFightTest, KeepingOnRunningAfterAContinuedFightRunsTheTrackAsAtGo) 
     EXPECT_NE(Text("ScoreText"), "");
 }
 
+// The last cube's strike has been called but not yet landed (it lands in the next fixed step) when the
+// player sends another fire: the strike wins the fight, and the fire sent meanwhile must not fly on
+// to the runner at the other end and turn the won fight into a game over.
+TEST_F(OrangeFightTest, AFireSentWhileTheLastStrikeFallsDoesNotTurnTheWinIntoAGameOver) {
+    for (int end : {OrangeFight::NearEnd, OrangeFight::FarEnd}) {
+        SetUp();
+        OpenFight();
+        ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", "1"));
+        StrikeOver(6);
+        ASSERT_NE(Strike(), nullptr);
+        // The fire leaves in the next frame's button pass, before its fixed steps let the strike land.
+        ASSERT_TRUE(Press("OrangeFight.PlayerFire", std::to_string(end)));
+        ASSERT_EQ(FieldInt("OrangeFight.FireNum"), 5) << "the fire left: " << end;
+        EXPECT_EQ(FieldInt("OrangeFight.FightCubeNum"), 0) << "the strike landed: " << end;
+        ASSERT_TRUE(Run(3));
+        EXPECT_EQ(Fires(), 0) << end;
+        EXPECT_NE(Anim(Fight().OrangePlayers[static_cast<size_t>(1 - end)]), "Die 0") << end;
+        EXPECT_FALSE(FieldBool("SceneManager.IsGameover")) << end;
+        EXPECT_FALSE(Shown("GameoverPanel")) << end;
+        ASSERT_TRUE(Run(5.6));
+        EXPECT_TRUE(Shown("TheEndPanel")) << "the fight is won: " << end;
+        EXPECT_FALSE(FieldBool("Spawner.IsStartTime")) << end;
+    }
+}
+
+// A finger resting on the speed button when the orange milestone hides it: its lift, whenever it
+// comes during the fight, does nothing (the track stays stopped under the whole fight, and lays no
+// ground), and once the run goes on after the fight a tap swaps the runners again.
+TEST_F(OrangeFightTest, TheSpeedButtonHeldIntoTheFightLeavesTheTrackStoppedWhenLetGo) {
+    struct Case {
+        const char* Name;
+        double LiftAfter;  // seconds after the milestone; below 0: once the run goes on after the fight
+    };
+    for (const Case& c : {Case{"let go before the track stops", 0.2}, Case{"let go after it stopped", 1.0},
+                          Case{"let go during the opening", 6}, Case{"let go in the fight", 15},
+                          Case{"kept down through the fight", -1}}) {
+        SetUp();
+        StartRunningWith(3);
+        ASSERT_TRUE(Hold("SpeedButton"));
+        ASSERT_TRUE(Frames(1));
+        ASSERT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.24f);
+        ReachOrangeMilestone();
+        ASSERT_FALSE(Shown("SpeedButton"));
+        eng::Object* track = App().GetWorld().FindIncludingHidden("EnvironmentParent");
+        ASSERT_NE(track, nullptr);
+        if (c.LiftAfter >= 0) {
+            ASSERT_TRUE(Run(c.LiftAfter));
+            ASSERT_TRUE(Release("SpeedButton"));
+        }
+        ASSERT_TRUE(Run(std::max(0.0, 1.0 - std::max(0.0, c.LiftAfter))));
+        const float stoppedAt = track->Position().z;
+        const size_t laid = track->Children().size();
+        ASSERT_TRUE(Run(OpeningSeconds + 3 - std::max(1.0, c.LiftAfter)));
+        if (Shown("FightHelpPanel")) {
+            ASSERT_TRUE(Press("OrangeFight.ClosePanel"));
+        }
+        ASSERT_TRUE(Shown("FireNear")) << c.Name;
+        EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), 0) << c.Name;
+        EXPECT_FLOAT_EQ(track->Position().z, stoppedAt) << c.Name;
+        EXPECT_EQ(track->Children().size(), laid) << "no new ground: " << c.Name;
+
+        // The fight is won and the run goes on.
+        ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", "0"));
+        ASSERT_TRUE(Run(8.6));
+        ASSERT_TRUE(Press("Activations.SetBackEnvironmenAfterFight")) << c.Name;
+        ASSERT_TRUE(Run(2.1));
+        if (c.LiftAfter < 0) {
+            // Shown again, the button releases as ever.
+            ASSERT_TRUE(Release("SpeedButton"));
+            ASSERT_TRUE(Frames(1));
+        }
+        EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f) << c.Name;
+        EXPECT_EQ(FieldInt("PlayerMovement.TouchIndex"), 0) << c.Name;
+        eng::Object* left = App().GetWorld().FindIncludingHidden("LeftPlayer");
+        const float x = left->Position().x;
+        ASSERT_TRUE(Tap());
+        EXPECT_FLOAT_EQ(left->Position().x, -x) << "a tap swaps: " << c.Name;
+        // And the button works again.
+        ASSERT_TRUE(Hold("SpeedButton")) << c.Name;
+        ASSERT_TRUE(Frames(1));
+        EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.24f) << c.Name;
+        ASSERT_TRUE(Release("SpeedButton"));
+        ASSERT_TRUE(Frames(1));
+    }
+}
+
 // ---- the state dump -------------------------------------------------------------------------------
 
 TEST_F(OrangeFightTest, TheDumpShowsTheGaugeTheFightsCountersAndTheRewardLayout) {
