@@ -63,7 +63,7 @@ void SceneManager::OpenHelpPages() {
         eng::Time::SetTimeScale(0);
         Show(BGPanel, true);
         if (!HelpPanels.empty()) Show(HelpPanels.front(), true);
-        PlayerMovement::TouchIndex = 1;
+        SingleRunSide::PlayerMovement::TouchIndex = 1;
     }
 }
 
@@ -78,7 +78,7 @@ void SceneManager::StartOwnState() {
 void SceneManager::Gameover() {
     // The best of the run is taken, and the countdown's flag keeps the speed button off the track.
     if (Score > MaxScore) MaxScore = Score.Get();
-    Spawner::IsStartTime = true;
+    SingleRunSide::Spawner::IsStartTime = true;
     // Hearts that ran out the ordinary way; a death in the orange fight has its own effects.
     if (Lifes + ExtraHearts() == 0) {
         StartSequence(ZoomCamera());
@@ -223,7 +223,7 @@ void SceneManager::ResumeAfterContinue() {
     Show(GameoverPanel, false);
     IsGameover = false;
     ComeBackToGame = true;
-    PlayerMovement::TouchIndex = 0;
+    SingleRunSide::PlayerMovement::TouchIndex = 0;
     if (IsOrangeWave) {
         // Straight back into the fight.
         if (playerAnimations) playerAnimations->IdleAnimation();
@@ -287,7 +287,7 @@ void SceneManager::Cancel() {
 
 void SceneManager::Pause() {
     PlayClick();
-    PlayerMovement::TouchIndex = 1;
+    SingleRunSide::PlayerMovement::TouchIndex = 1;
     Show(BGPanel, true);
     Show(PausePanel, true);
     if (MusicAudio) {
@@ -299,7 +299,7 @@ void SceneManager::Pause() {
 
 void SceneManager::Resume() {
     PlayClick();
-    PlayerMovement::TouchIndex = 0;
+    SingleRunSide::PlayerMovement::TouchIndex = 0;
     Show(BGPanel, false);
     Show(PausePanel, false);
     if (MusicAudio) {
@@ -316,7 +316,7 @@ void SceneManager::Next(int index) {
         // The last page gives the run back.
         Show(BGPanel, false);
         eng::Time::SetTimeScale(1);
-        PlayerMovement::TouchIndex = 0;
+        SingleRunSide::PlayerMovement::TouchIndex = 0;
     } else {
         Show(HelpPanels[static_cast<size_t>(index) + 1], true);
     }
@@ -336,7 +336,7 @@ void SceneManager::Back(int index) {
 // ---- after the orange fight -----------------------------------------------------------------------
 
 void SceneManager::ShowTheEnd() {
-    CameraController::speed = 0.0f;
+    SingleRunSide::CameraController::speed = 0.0f;
     eng::Time::SetTimeScale(0);
     SetDrawn(GameoverCanvas, true);
     Show(TheEndPanel, true);

@@ -26,7 +26,7 @@ template class SpawnerOf<SingleRunSide>;
 
 bool Spawner::WantsTutorial() {
     return !Prefs().HasKey(keys::BestScore) ||
-           Prefs().GetInt(keys::BestScore) < SceneManager::ScoreLimitations[0];
+           Prefs().GetInt(keys::BestScore) < SingleRunSide::SceneManager::ScoreLimitations[0];
 }
 
 void Spawner::Start() {
@@ -75,7 +75,7 @@ int Spawner::IsNotInLimitedList(int maxExclusive, int min) {
 
 int Spawner::NextGroupIndex() {
     // The wave follows the current score.
-    const int score = SceneManager::Score;
+    const int score = SingleRunSide::SceneManager::Score;
     const std::array<int, 2>* wave = &Wave_4_Indexes;
     if (score <= ChangeWaveIndex[0] || CreateEasyCubes)
         wave = &Wave_1_Indexes;
