@@ -8,7 +8,7 @@
 //   LeftBehind(left)   what goes when that object leaves the volume (nothing: nullptr).
 //
 // What it must guarantee:
-// - Only objects that leave the volume are removed, each in the step in which it leaves.
+// - Only what leaves the volume can go, and only what LeftBehind names: nothing inside it is touched.
 
 #include "platform/Collider.h"
 #include "platform/Component.h"

@@ -283,7 +283,7 @@ void SceneManager::Cancel() {
     Show(NoAdsPanel, false);
 }
 
-// ---- pause, help and leaving ----------------------------------------------------------------------
+// ---- pause and help -------------------------------------------------------------------------------
 
 void SceneManager::Pause() {
     PlayClick();

@@ -16,8 +16,9 @@
 //   NextGroundPlace(p)           where the ground piece after the one at p goes;
 //   LayRoadsides(p)              what stands beside the new ground piece (p: the one before it);
 //   StartOfNewStretch()          the z of a new stretch's first track slot;
-//   StartTimer()                 the countdown; the text countdown here is the one a side takes
-//                                unless its class has its own.
+//   StartTimer(), AtStart()      the countdown and the start of running at its end; the text
+//                                countdown here and its start are the ones a side takes unless its
+//                                class has its own.
 //
 // What it must guarantee:
 // - Groups alternate red and blue strictly.
@@ -288,7 +289,7 @@ eng::Sequence SpawnerOf<Side>::StartTimer() {
     if (activations) activations->SetPlayersPoses();
     ShowCount("GO");
     co_await eng::Wait(0.8f);
-    AtStart();
+    Self().AtStart();
 }
 
 template <class Side>
