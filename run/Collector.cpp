@@ -1,11 +1,8 @@
 #include "run/Collector.h"
 
-#include "platform/Collider.h"
-#include "platform/Object.h"
-#include "platform/World.h"
-
 namespace swapline {
 
-void Collector::OnTriggerExit(eng::Collider& other) { eng::World::Remove(&other.Owner()); }
+static_assert(Collector::StaticClassName == SingleRunSide::Names::Collector);
+template class CollectorOf<SingleRunSide>;
 
 }  // namespace swapline

@@ -29,18 +29,10 @@ namespace {
 constexpr int HelpUpToBestScore = 9;
 constexpr int CoinStep = 10;
 
-void Show(eng::Object* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-void SetDrawn(eng::Canvas* canvas, bool drawn) {
-    if (canvas) canvas->DrawEnabled = drawn;
-}
-
 void ShowNumber(eng::Text* text, int value) {
     if (!text) return;
     text->Content = std::to_string(value);
-    Show(&text->Owner(), true);
+    text->Owner().SetActive(true);
 }
 
 // The number a result text shows (they only ever hold plain decimal integers); 0 for anything else.
@@ -52,79 +44,51 @@ int ShownNumber(const eng::Text* text) {
     return value;
 }
 
-void SetVolume(eng::AudioSource* source, float volume) {
-    if (source) source->SetVolume(volume);
-}
-
-int ExtraHearts() { return Prefs().GetInt(keys::ExteaHeartsNum); }
-
 }  // namespace
 
-// ---- engine hooks ---------------------------------------------------------------------------------
+static_assert(SceneManager::StaticClassName == SingleRunSide::Names::SceneManager);
+template class SceneManagerOf<SingleRunSide>;
+
+// ---- run start ------------------------------------------------------------------------------------
 
 void SceneManager::Awake() {
-    activations = GetComponent<Activations>();
+    SceneManagerOf::Awake();
     rewardedVideoManager = GetComponent<RewardedVideoManager>();
-    playerAnimations = GetComponent<PlayerAnimations>();
     orangeFight = GetComponent<OrangeFight>();
 }
 
-void SceneManager::Start() {
-    // 1. The first runs open on the help pages, with time stopped and single taps swapping nothing.
+void SceneManager::OpenHelpPages() {
+    // The first runs open on the help pages, with time stopped and single taps swapping nothing.
     if (!Prefs().HasKey(keys::BestScore) || Prefs().GetInt(keys::BestScore) <= HelpUpToBestScore) {
         eng::Time::SetTimeScale(0);
         Show(BGPanel, true);
         if (!HelpPanels.empty()) Show(HelpPanels.front(), true);
-        PlayerMovement::TouchIndex = 1;
+        SingleRunSide::PlayerMovement::TouchIndex = 1;
     }
-    // 2. Fresh state of the run. The milestones are not set back: see ScoreLimitations.
-    Lifes = 3;
-    MaxScore = 0;
-    AdsVideoZoneIdNum = 1;
+}
+
+void SceneManager::StartOwnState() {
     MainScoreLimitations = ScoreLimitations.Get();
-    IsGameover = false;
     IsPlayingPayAnim = false;
-    IsOrangeWave = false;
-    ComeBackToGame = false;
-    MagnetIsOn = false;
-    // 3. The saved switches are the volumes themselves (1 on, 0 off).
-    const float music = static_cast<float>(Prefs().GetInt(keys::Music));
-    SetVolume(MusicAudio, music);
-    SetVolume(FastRunWindAudio, music);
-    SetVolume(SoundAudio, static_cast<float>(Prefs().GetInt(keys::Sound)));
-    // 4.
     if (activations) activations->SetHearts();
-}
-
-void SceneManager::Update() {
-    if (Lifes + ExtraHearts() <= 0 && !IsGameover) {
-        IsGameover = true;
-        Gameover();
-    }
-}
-
-void SceneManager::PlayClick() {
-    if (SoundAudio) SoundAudio->PlayOneShot(ClickClip);
 }
 
 // ---- the end of the hearts ------------------------------------------------------------------------
 
 void SceneManager::Gameover() {
-    // 1.-2.
+    // The best of the run is taken, and the countdown's flag keeps the speed button off the track.
     if (Score > MaxScore) MaxScore = Score.Get();
-    Spawner::IsStartTime = true;
-    // 3. Hearts that ran out the ordinary way; a death in the orange fight has its own effects.
+    SingleRunSide::Spawner::IsStartTime = true;
+    // Hearts that ran out the ordinary way; a death in the orange fight has its own effects.
     if (Lifes + ExtraHearts() == 0) {
         StartSequence(ZoomCamera());
         if (playerAnimations) playerAnimations->HitAnimation();
     }
-    // 4. A video is fetched ahead of the offer.
+    // A video is fetched ahead of the offer.
     if (rewardedVideoManager) rewardedVideoManager->Request(AdsVideoZoneIdNum);
-    // 5.-6.
-    if (MusicAudio) MusicAudio->Stop();
-    CameraController::speed = 0.0f;
+    StopMusicAndTrack();
     StartSequence(WaitToEnableCanvas());
-    // 7. The offer: by the run's best score before the fight, once per run after it began.
+    // The offer: by the run's best score before the fight, once per run after it began.
     bool offer = false;
     if (AdsVideoZoneIdNum == 1) {
         offer = MaxScore >= MainScoreLimitations[0];
@@ -132,7 +96,7 @@ void SceneManager::Gameover() {
         offer = OrangeFight::OrangeVideoAddsNum > 0;
         if (offer) OrangeFight::OrangeVideoAddsNum -= 1;
     }
-    // 8.-9.
+    // Without an offer the results come at once.
     if (offer)
         StartSequence(DelayedShow(OfferPanel(), 3, true));
     else
@@ -173,18 +137,18 @@ void SceneManager::SetCoins() {
 }
 
 eng::Sequence SceneManager::SetStarsAndScores() {
-    // 1.-2.
+    // The stars follow the run's best against the milestones in force at its start.
     co_await eng::Wait(2);
     const Limits& l = MainScoreLimitations;
     const int result = MaxScore;
     StarsNum = result < l[0] ? 0 : result < l[1] ? 1 : result < l[2] ? 2 : 3;
-    // 3. One star a second.
+    // One star a second.
     for (int i = 0; i < StarsNum && static_cast<size_t>(i) < Stars.size(); ++i) {
         Show(Stars[static_cast<size_t>(i)], true);
         if (SoundAudio) SoundAudio->PlayOneShot(StarClip);
         co_await eng::Wait(1);
     }
-    // 4.-7.
+    // Then the saved best, the run's best and the coins, a second apart.
     co_await eng::Wait(1);
     ShowNumber(BestScore, LastBestScore);
     if (SoundAudio) SoundAudio->PlayOneShot(ScoreClip);
@@ -195,7 +159,7 @@ eng::Sequence SceneManager::SetStarsAndScores() {
     ShowNumber(TheCoin, LastCoinNum);
     if (SoundAudio) SoundAudio->PlayOneShot(ScoreClip);
     co_await eng::Wait(1);
-    // 8.
+    // A run without a star earns no coins to count.
     if (StarsNum > 0) StartSequence(IncreaseCoins());
 }
 
@@ -207,7 +171,7 @@ eng::Sequence SceneManager::IncreaseCoins() {
         const int step = static_cast<int>(by / Ratio);
         TheScore->Content = std::to_string(std::max(ShownNumber(TheScore) - step, 0));
     };
-    // 1.-2.
+    // Tens first.
     const int largNum = (NewCoinNum - LastCoinNum) / CoinStep;
     for (int i = 0; i < largNum; ++i) {
         co_await eng::Wait(0.1f);
@@ -215,14 +179,14 @@ eng::Sequence SceneManager::IncreaseCoins() {
         lowerScore(static_cast<float>(CoinStep));
         if (SoundAudio) SoundAudio->PlayOneShot(CoinClip);
     }
-    // 3.
+    // Then one by one up to the saved total.
     for (int i = ShownNumber(TheCoin) + 1; i <= NewCoinNum; ++i) {
         co_await eng::Wait(0.15f);
         if (TheCoin) TheCoin->Content = std::to_string(i);
         lowerScore(1);
         if (SoundAudio) SoundAudio->PlayOneShot(CoinClip);
     }
-    // 4.
+    // The score is spent.
     if (TheScore) TheScore->Content = std::to_string(0);
 }
 
@@ -239,12 +203,12 @@ void SceneManager::PayToContinue() {
 }
 
 eng::Sequence SceneManager::PayCoins() {
-    // 1.
+    // The paying effect, during which the panel's buttons do nothing.
     if (SoundAudio) SoundAudio->PlayOneShot(CoinClip);
     IsPlayingPayAnim = true;
     Show(PayedCoin, true);
     co_await eng::Wait(1);
-    // 2.
+    // Then the price leaves the saved coins and the run goes on.
     IsPlayingPayAnim = false;
     Show(PayedCoin, false);
     NewCoinNum = Prefs().GetInt(keys::TotalCoins) - PayCoinStep;
@@ -259,7 +223,7 @@ void SceneManager::ResumeAfterContinue() {
     Show(GameoverPanel, false);
     IsGameover = false;
     ComeBackToGame = true;
-    PlayerMovement::TouchIndex = 0;
+    SingleRunSide::PlayerMovement::TouchIndex = 0;
     if (IsOrangeWave) {
         // Straight back into the fight.
         if (playerAnimations) playerAnimations->IdleAnimation();
@@ -319,11 +283,11 @@ void SceneManager::Cancel() {
     Show(NoAdsPanel, false);
 }
 
-// ---- pause, help and leaving ----------------------------------------------------------------------
+// ---- pause and help -------------------------------------------------------------------------------
 
 void SceneManager::Pause() {
     PlayClick();
-    PlayerMovement::TouchIndex = 1;
+    SingleRunSide::PlayerMovement::TouchIndex = 1;
     Show(BGPanel, true);
     Show(PausePanel, true);
     if (MusicAudio) {
@@ -335,7 +299,7 @@ void SceneManager::Pause() {
 
 void SceneManager::Resume() {
     PlayClick();
-    PlayerMovement::TouchIndex = 0;
+    SingleRunSide::PlayerMovement::TouchIndex = 0;
     Show(BGPanel, false);
     Show(PausePanel, false);
     if (MusicAudio) {
@@ -345,20 +309,6 @@ void SceneManager::Resume() {
     eng::Time::SetTimeScale(1);
 }
 
-void SceneManager::ReturnToMenu() {
-    PlayClick();
-    PlayerMovement::TouchIndex = 0;
-    eng::Time::SetTimeScale(1);
-    eng::Application::Current().LoadScene("Menu");
-}
-
-void SceneManager::Restart() {
-    PlayClick();
-    PlayerMovement::TouchIndex = 0;
-    eng::Time::SetTimeScale(1);
-    eng::Application::Current().LoadScene("Level 1");
-}
-
 void SceneManager::Next(int index) {
     if (index < 0 || static_cast<size_t>(index) >= HelpPanels.size()) return;
     PlayClick();
@@ -366,7 +316,7 @@ void SceneManager::Next(int index) {
         // The last page gives the run back.
         Show(BGPanel, false);
         eng::Time::SetTimeScale(1);
-        PlayerMovement::TouchIndex = 0;
+        SingleRunSide::PlayerMovement::TouchIndex = 0;
     } else {
         Show(HelpPanels[static_cast<size_t>(index) + 1], true);
     }
@@ -386,7 +336,7 @@ void SceneManager::Back(int index) {
 // ---- after the orange fight -----------------------------------------------------------------------
 
 void SceneManager::ShowTheEnd() {
-    CameraController::speed = 0.0f;
+    SingleRunSide::CameraController::speed = 0.0f;
     eng::Time::SetTimeScale(0);
     SetDrawn(GameoverCanvas, true);
     Show(TheEndPanel, true);
@@ -403,25 +353,6 @@ void SceneManager::ForcedEnd() {
     ShowResults();
 }
 
-// ---- audio of the fast run ------------------------------------------------------------------------
-
-void SceneManager::SetFastRunAudio(int time) {
-    if (SoundAudio) SoundAudio->PlayOneShot(StartRunFast);
-    StartSequence(ChangeMusicAudio(time));
-}
-
-eng::Sequence SceneManager::ChangeMusicAudio(int time) {
-    // The wind takes over from the music and the effects for the fast run.
-    for (eng::AudioSource* source : {MusicAudio, SoundAudio})
-        if (source) source->SetVolume(source->Volume() / 3);
-    co_await eng::Wait(1);
-    if (FastRunWindAudio) FastRunWindAudio->Play();
-    co_await eng::Wait(static_cast<float>(time - 1));
-    for (eng::AudioSource* source : {MusicAudio, SoundAudio})
-        if (source) source->SetVolume(source->Volume() * 3);
-    if (FastRunWindAudio) FastRunWindAudio->Stop();
-}
-
 // ---- small sequences ------------------------------------------------------------------------------
 
 eng::Sequence SceneManager::ZoomCamera() {
@@ -429,11 +360,6 @@ eng::Sequence SceneManager::ZoomCamera() {
     eng::Camera* camera = eng::Camera::Main();
     if (!camera) co_return;
     if (auto* animator = camera->Owner().Get<eng::Animator>()) animator->Play("Camera Zoom Animation");
-}
-
-eng::Sequence SceneManager::WaitToEnableCanvas() {
-    co_await eng::Wait(2);
-    SetDrawn(GameoverCanvas, true);
 }
 
 eng::Sequence SceneManager::DelayedShow(eng::Object* target, float seconds, bool shown) {

@@ -1,16 +1,26 @@
 #pragma once
-// The flow of the single run (scene "Level 1"): hearts, score and the run's flags, the first-run
-// help, the end of the hearts, the continue offer (coins or a rewarded video), the results with
-// stars and coins, pause, restart, and the end panel after a finished orange fight.
+// The flow of a side's run: its hearts, score and flags, the watch on the hearts, the end of the
+// track, the fast run's audio, and the buttons that leave the run. SceneManagerOf<Side> holds what
+// every side does; SceneManager is the single run's (scene "Level 1") and adds the first-run help,
+// the continue offer (coins or a rewarded video), the results with stars and coins, pause, and the
+// end panel after a finished orange fight.
+//
+// The side's class names its steps for the rules here (CRTP, no virtual calls):
+//   OpenHelpPages()   at run start, before the fresh state: what the side shows first;
+//   StartOwnState()   at run start, after the fresh state and the volumes: the side's own state;
+//   Gameover()        when the hearts run out: what the end of the run is on that side.
 //
 // What it must guarantee:
-// - The run is over in the first frame in which Lifes plus the saved extra hearts is 0 or less; the
-//   track stops, and the continue offer comes 3 s later when the run's best score reached the first
-//   milestone (zone 1), or once per run after the orange fight has begun (zone 2).
-// - The results show 0 to 3 stars and count the score down into coins; the shown coin number ends
-//   exactly at the new saved total.
-// - The milestone array in force when the run started decides this run's stars, coins and offer,
-//   even if an orange fight replaces the class-wide array during the run.
+// - The run is over in the first frame in which Lifes plus the saved extra hearts is 0 or less:
+//   IsGameover is set once and the side's Gameover runs once, until something sets IsGameover back.
+// - Each run starts with 3 hearts, a best of 0, video zone 1 and every flag of the run cleared;
+//   the milestones are not set back (an orange fight may have replaced them for good).
+// - Single run: the track stops, and the continue offer comes 3 s later when the run's best score
+//   reached the first milestone (zone 1), or once per run after the orange fight has begun (zone 2).
+// - Single run: the results show 0 to 3 stars and count the score down into coins; the shown coin
+//   number ends exactly at the new saved total.
+// - Single run: the milestone array in force when the run started decides this run's stars, coins
+//   and offer, even if an orange fight replaces the class-wide array during the run.
 // - Button operations play the click once when they act; presses during the 1 s paying effect are
 //   ignored.
 
@@ -18,63 +28,197 @@
 #include <vector>
 
 #include "ads/VideoRewardReceiver.h"
+#include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/ClassField.h"
 #include "platform/Component.h"
+#include "platform/Object.h"
 #include "platform/Sequence.h"
+#include "platform/Time.h"
+#include "platform/ui/Canvas.h"
 #include "run/SideFields.h"
+#include "save/Keys.h"
+#include "save/PrefsStore.h"
 
 namespace eng {
-class Canvas;
-class Object;
 class Text;
 }  // namespace eng
 
 namespace swapline {
 
-class Activations;
 class OrangeFight;
-class PlayerAnimations;
 class RewardedVideoManager;
 
-class SceneManager : public eng::Component, public VideoRewardReceiver {
-    ENG_COMPONENT(SceneManager)
+template <class Side>
+class SceneManagerOf : public eng::Component {
 public:
-    using Limits = std::array<int, 4>;
+    using Limits = MilestoneScores;
 
-    // Class-wide state of the run, shared by every component of the scene.
-    static constexpr eng::ClassField<int>& Lifes = SideFields<SingleRunSide>::Instance.SceneManager.Lifes;
-    static constexpr eng::ClassField<int>& Score = SideFields<SingleRunSide>::Instance.SceneManager.Score;
-    static constexpr eng::ClassField<int>& MaxScore =
-        SideFields<SingleRunSide>::Instance.SceneManager.MaxScore;
+    // Owned here (SideFields): the side's run state, shared by every component of its run.
+    static constexpr eng::ClassField<int>& Lifes = SideFields<Side>::Instance.SceneManager.Lifes;
+    static constexpr eng::ClassField<int>& Score = SideFields<Side>::Instance.SceneManager.Score;
+    static constexpr eng::ClassField<int>& MaxScore = SideFields<Side>::Instance.SceneManager.MaxScore;
     static constexpr eng::ClassField<int>& AdsVideoZoneIdNum =
-        SideFields<SingleRunSide>::Instance.SceneManager.AdsVideoZoneIdNum;
+        SideFields<Side>::Instance.SceneManager.AdsVideoZoneIdNum;
     // Purple, green, black, orange. Once an orange fight has replaced them they stay replaced for
     // the life of the application: run start does not set them back.
     static constexpr eng::ClassField<Limits>& ScoreLimitations =
-        SideFields<SingleRunSide>::Instance.SceneManager.ScoreLimitations;
+        SideFields<Side>::Instance.SceneManager.ScoreLimitations;
     static constexpr eng::ClassField<Limits>& ScoreLimitation2 =
-        SideFields<SingleRunSide>::Instance.SceneManager.ScoreLimitation2;
-    static constexpr eng::ClassField<bool>& MagnetIsOn =
-        SideFields<SingleRunSide>::Instance.SceneManager.MagnetIsOn;
-    static constexpr eng::ClassField<bool>& IsGameover =
-        SideFields<SingleRunSide>::Instance.SceneManager.IsGameover;
+        SideFields<Side>::Instance.SceneManager.ScoreLimitation2;
+    static constexpr eng::ClassField<bool>& MagnetIsOn = SideFields<Side>::Instance.SceneManager.MagnetIsOn;
+    static constexpr eng::ClassField<bool>& IsGameover = SideFields<Side>::Instance.SceneManager.IsGameover;
     static constexpr eng::ClassField<bool>& IsOrangeWave =
-        SideFields<SingleRunSide>::Instance.SceneManager.IsOrangeWave;
+        SideFields<Side>::Instance.SceneManager.IsOrangeWave;
     static constexpr eng::ClassField<bool>& ComeBackToGame =
-        SideFields<SingleRunSide>::Instance.SceneManager.ComeBackToGame;
+        SideFields<Side>::Instance.SceneManager.ComeBackToGame;
 
     // Set in the scene.
     eng::AudioSource* SoundAudio = nullptr;
     eng::AudioSource* MusicAudio = nullptr;
     eng::AudioSource* FastRunWindAudio = nullptr;
+    const eng::AudioClip* ClickClip = nullptr;
+    const eng::AudioClip* StartRunFast = nullptr;
+    eng::Object* GameoverPanel = nullptr;
+    eng::Canvas* GameoverCanvas = nullptr;  // the end-of-run layer; drawing switched, never hidden
+
+    // Components of the same object, taken when the scene loads.
+    typename Side::Activations* activations = nullptr;
+    typename Side::PlayerAnimations* playerAnimations = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Buttons of the scene.
+    void ReturnToMenu();
+    void Restart();
+
+    // Called by the side's black runner as its fast run begins.
+    void SetFastRunAudio(int time);
+
+protected:
+    // The saved extra hearts, which every side adds to its own.
+    static int ExtraHearts() { return Prefs().GetInt(keys::ExteaHeartsNum); }
+    static void Show(eng::Object* o, bool shown) {
+        if (o) o->SetActive(shown);
+    }
+    static void SetDrawn(eng::Canvas* canvas, bool drawn) {
+        if (canvas) canvas->DrawEnabled = drawn;
+    }
+
+    void PlayClick();
+    // The end of the hearts stops the music and the side's track.
+    void StopMusicAndTrack();
+    eng::Sequence WaitToEnableCanvas();
+
+private:
+    typename Side::SceneManager& Self() { return static_cast<typename Side::SceneManager&>(*this); }
+    void LeaveTo(const char* scene);
+    eng::Sequence ChangeMusicAudio(int time);
+};
+
+// ---- the rules ---------------------------------------------------------------------------------
+
+template <class Side>
+void SceneManagerOf<Side>::Awake() {
+    activations = GetComponent<typename Side::Activations>();
+    playerAnimations = GetComponent<typename Side::PlayerAnimations>();
+}
+
+template <class Side>
+void SceneManagerOf<Side>::Start() {
+    Self().OpenHelpPages();
+    // Fresh state of the run. The milestones are not set back: see ScoreLimitations.
+    Lifes = 3;
+    MaxScore = 0;
+    AdsVideoZoneIdNum = 1;
+    IsGameover = false;
+    IsOrangeWave = false;
+    ComeBackToGame = false;
+    MagnetIsOn = false;
+    // The saved switches are the volumes themselves (1 on, 0 off); the wind follows the music.
+    const float music = static_cast<float>(Prefs().GetInt(keys::Music));
+    if (MusicAudio) MusicAudio->SetVolume(music);
+    if (FastRunWindAudio) FastRunWindAudio->SetVolume(music);
+    if (SoundAudio) SoundAudio->SetVolume(static_cast<float>(Prefs().GetInt(keys::Sound)));
+    Self().StartOwnState();
+}
+
+template <class Side>
+void SceneManagerOf<Side>::Update() {
+    if (Lifes + ExtraHearts() <= 0 && !IsGameover) {
+        IsGameover = true;
+        Self().Gameover();
+    }
+}
+
+template <class Side>
+void SceneManagerOf<Side>::PlayClick() {
+    if (SoundAudio) SoundAudio->PlayOneShot(ClickClip);
+}
+
+template <class Side>
+void SceneManagerOf<Side>::StopMusicAndTrack() {
+    if (MusicAudio) MusicAudio->Stop();
+    Side::CameraController::speed = 0.0f;
+}
+
+template <class Side>
+eng::Sequence SceneManagerOf<Side>::WaitToEnableCanvas() {
+    co_await eng::Wait(2);
+    SetDrawn(GameoverCanvas, true);
+}
+
+template <class Side>
+void SceneManagerOf<Side>::ReturnToMenu() {
+    LeaveTo("Menu");
+}
+
+template <class Side>
+void SceneManagerOf<Side>::Restart() {
+    // Every side's restart opens the single run.
+    LeaveTo("Level 1");
+}
+
+template <class Side>
+void SceneManagerOf<Side>::LeaveTo(const char* scene) {
+    PlayClick();
+    Side::PlayerMovement::TouchIndex = 0;
+    eng::Time::SetTimeScale(1);
+    eng::Application::Current().LoadScene(scene);
+}
+
+template <class Side>
+void SceneManagerOf<Side>::SetFastRunAudio(int time) {
+    if (SoundAudio) SoundAudio->PlayOneShot(StartRunFast);
+    StartSequence(ChangeMusicAudio(time));
+}
+
+template <class Side>
+eng::Sequence SceneManagerOf<Side>::ChangeMusicAudio(int time) {
+    // The wind takes over from the music and the effects for the fast run.
+    for (eng::AudioSource* source : {MusicAudio, SoundAudio})
+        if (source) source->SetVolume(source->Volume() / 3);
+    co_await eng::Wait(1);
+    if (FastRunWindAudio) FastRunWindAudio->Play();
+    co_await eng::Wait(static_cast<float>(time - 1));
+    for (eng::AudioSource* source : {MusicAudio, SoundAudio})
+        if (source) source->SetVolume(source->Volume() * 3);
+    if (FastRunWindAudio) FastRunWindAudio->Stop();
+}
+
+extern template class SceneManagerOf<SingleRunSide>;
+
+// The single run's flow (scene "Level 1").
+class SceneManager final : public SceneManagerOf<SingleRunSide>, public VideoRewardReceiver {
+    ENG_COMPONENT(SceneManager)
+public:
+    // Set in the scene.
     const eng::AudioClip* StarClip = nullptr;
     const eng::AudioClip* ScoreClip = nullptr;
     const eng::AudioClip* CoinClip = nullptr;
-    const eng::AudioClip* ClickClip = nullptr;
-    const eng::AudioClip* StartRunFast = nullptr;
     const eng::AudioClip* ReturnToGameClip = nullptr;
-    eng::Object* GameoverPanel = nullptr;
     eng::Object* PausePanel = nullptr;
     eng::Object* BGPanel = nullptr;
     eng::Object* PayCoinPanel = nullptr;
@@ -83,7 +227,6 @@ public:
     eng::Object* PayedCoin = nullptr;
     eng::Object* TheEndPanel = nullptr;
     eng::Object* WaitPanel = nullptr;
-    eng::Canvas* GameoverCanvas = nullptr;  // the end-of-run layer; drawing switched, never hidden
     std::vector<eng::Object*> Stars;
     std::vector<eng::Object*> HelpPanels;
     eng::Text* BestScore = nullptr;
@@ -91,9 +234,7 @@ public:
     eng::Text* TheCoin = nullptr;
 
     // Components of the same object, taken when the scene loads.
-    Activations* activations = nullptr;
     RewardedVideoManager* rewardedVideoManager = nullptr;
-    PlayerAnimations* playerAnimations = nullptr;
     OrangeFight* orangeFight = nullptr;
 
     int LastCoinNum = 0;
@@ -107,14 +248,10 @@ public:
     int StarsNum = 0;
 
     void Awake() override;
-    void Start() override;
-    void Update() override;
 
     // Buttons of the scene.
     void Pause();
     void Resume();
-    void ReturnToMenu();
-    void Restart();
     void Continue();
     void PayToContinue();
     void Close();
@@ -126,7 +263,6 @@ public:
 
     // Called by the other parts of the run.
     void Gameover();
-    void SetFastRunAudio(int time);
     void ShowTheEnd();
     void ActiveWaitPanel() override;
     void OnReward() override;
@@ -136,19 +272,23 @@ public:
     void SetCoins();
 
 private:
+    friend class SceneManagerOf<SingleRunSide>;
+
+    // Run start: the first runs open on the help pages; then the milestones in force are kept for
+    // this run's results and the hearts are shown.
+    void OpenHelpPages();
+    void StartOwnState();
+
     void ShowResults();
     void ResumeAfterContinue();
-    void PlayClick();
     eng::Object* OfferPanel() const;
 
     eng::Sequence ZoomCamera();
-    eng::Sequence WaitToEnableCanvas();
     eng::Sequence DelayedShow(eng::Object* target, float seconds, bool shown);
     eng::Sequence SetStarsAndScores();
     eng::Sequence IncreaseCoins();
     eng::Sequence PayCoins();
     eng::Sequence ReTryToRequestAds();
-    eng::Sequence ChangeMusicAudio(int time);
 };
 
 }  // namespace swapline

@@ -10,7 +10,7 @@
 //                 rule reaching another class reaches this side's one;
 //   what it has   the parts that not every side has (HasOrangeFight, HasColorBar, ...). A rule for a
 //                 part is written `if constexpr (Side::HasX)`; a class-wide field that only some
-//                 sides have is a FieldIf in SideState.h.
+//                 sides have is a FieldIf in SideFields.h.
 
 #include <string_view>
 
@@ -72,6 +72,15 @@ struct SingleRunSide {
     // The purple runner makes the spawner lay easy cubes (Spawner.CreateEasyCubes), and the first
     // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand).
     static constexpr bool HasEasyCubes = true;
+
+    // The number the side's groups hand to their cubes (GPNum): a cube pulls only while the magnet
+    // of the side with its number is on.
+    static constexpr int GroupNumber = 1;
+    // How much further ahead of the followed object a cube's pull starts: the single run's camera
+    // stands behind the pair.
+    static constexpr float MagnetLookAhead = 10;
+    // The state the main camera takes as the countdown begins.
+    static constexpr std::string_view CountdownCameraState = "Camera First State Animation";
 };
 
 }  // namespace swapline
