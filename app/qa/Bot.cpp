@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "platform/Collider.h"
 #include "platform/Object.h"
@@ -17,20 +18,11 @@ namespace swapline::qa {
 
 namespace {
 
-// The scene's contract: names of the pair's objects and the track's carrier, tags of the groups and
-// of what they lay, bindings of the buttons the bot answers.
-constexpr std::string_view PairName = "Pair";
-constexpr std::string_view SlotNames[2] = {"LeftPlayer", "RightPlayer"};
-constexpr std::string_view TrackName = "EnvironmentParent";
+// The track's contract: tags of the groups and of what they lay. The objects and buttons of the side
+// it plays are its BotSide's.
 constexpr std::string_view GroupTags[2] = {"LineGPs", "6Line"};
 constexpr std::string_view RedCube = "Red Cube", BlueCube = "Blue Cube", RedLine = "Red Line",
                            BlueLine = "Blue Line";
-constexpr const char* SpeedButtonBinding = "CameraController.SpeedUp";
-constexpr std::string_view GaugeName = "SpeedSlider";
-// In the order it answers them when several are drawn: the no-video notice lies over the offer.
-constexpr const char* PanelBindings[] = {"SceneManager.Close", "OrangeFight.ClosePanel",
-                                         "SceneManager.Cancel", "SceneManager.ForcedEnd",
-                                         "SceneManager.Next"};
 
 // A blinking special runner shows its red or blue runner every half second; within this long of
 // seeing one, the slot is read as blinking back to it.
@@ -76,9 +68,9 @@ bool Alive(eng::ObjectId id) {
 
 }  // namespace
 
-Bot::Bot(GameDriver& driver, double skill, uint64_t seed)
+Bot::Bot(GameDriver& driver, double skill, uint64_t seed, BotSide side)
     // Its own stream, apart from the game's generator even when both start from the same seed.
-    : driver_(driver), skill_(0), random_(seed ^ 0xB075'EED5'0F5A'4E11ull) {
+    : driver_(driver), side_(std::move(side)), skill_(0), random_(seed ^ 0xB075'EED5'0F5A'4E11ull) {
     SetSkill(skill);
     rows_.reserve(64);
 }
@@ -94,16 +86,16 @@ bool Bot::SceneChanged() const { return !sceneMark_.Get(); }
 void Bot::FindScene() {
     eng::World& world = driver_.App().GetWorld();
     sceneMark_ = world.Roots().empty() ? nullptr : world.Roots().front();
-    track_ = world.FindIncludingHidden(TrackName);
+    track_ = world.FindIncludingHidden(side_.Track);
     speedButton_.Reset();
-    gauge_ = world.FindIncludingHidden(GaugeName);
+    gauge_ = world.FindIncludingHidden(side_.Gauge);
     panelButtons_.clear();
     for (Slot& slot : slots_) slot = Slot{};
     runnerDepth_ = 0;
 
-    if (eng::Object* pair = world.FindIncludingHidden(PairName)) {
+    if (eng::Object* pair = world.FindIncludingHidden(side_.Pair)) {
         for (int i = 0; i < 2; ++i) {
-            eng::Object* slotObject = pair->FindChild(SlotNames[i]);
+            eng::Object* slotObject = pair->FindChild(side_.Slots[static_cast<size_t>(i)]);
             if (!slotObject) continue;
             Slot& slot = slots_[i];
             slot.Object = slotObject;
@@ -120,7 +112,7 @@ void Bot::FindScene() {
         }
     }
 
-    for (const char* binding : PanelBindings) {
+    for (const std::string& binding : side_.PanelButtons) {
         for (eng::Component* component : world.ComponentsInOrder()) {
             auto* button = dynamic_cast<eng::Button*>(component);
             if (!button || !button->HasBinding(binding, {})) continue;
@@ -132,7 +124,7 @@ void Bot::FindScene() {
     }
     for (eng::Component* component : world.ComponentsInOrder())
         if (auto* button = dynamic_cast<eng::Button*>(component);
-            button && button->HasBinding(SpeedButtonBinding, {}))
+            button && button->HasBinding(side_.SpeedButton, {}))
             speedButton_ = &button->Owner();
     fight_.Find(world);
 
@@ -370,9 +362,9 @@ Result Bot::SetHold(bool hold) {
     if (!hold) {
         holding_ = false;
         holdKept_ = false;
-        return driver_.Release(SpeedButtonBinding);
+        return driver_.Release(side_.SpeedButton);
     }
-    Result r = driver_.Hold(SpeedButtonBinding);
+    Result r = driver_.Hold(side_.SpeedButton);
     if (r) {
         holding_ = true;
         ++counts_.Holds;

@@ -1,6 +1,6 @@
 #pragma once
-// The computer player of the QA runner: plays the single run (scene "Level 1") as a player would,
-// for bot runs, soak tests and benchmarks.
+// The computer player of the QA runner: plays a side of a run as a player would (the single run,
+// scene "Level 1", unless given another BotSide), for bot runs, soak tests and benchmarks.
 //
 // It sees only what a player sees on the screen:
 // - the runner shown in each lane (the shown model of each slot under "Pair", and the side it
@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "app/qa/BotFight.h"
+#include "app/qa/BotSide.h"
 #include "app/qa/GameDriver.h"
 #include "platform/Handle.h"
 #include "platform/Random.h"
@@ -74,8 +75,9 @@ public:
         BotFight::Tally Fight;  // the orange fight's presses and volleys
     };
 
-    // Skill is clamped to 0..1. The generator is seeded from seed (the run's seed).
-    Bot(GameDriver& driver, double skill, uint64_t seed);
+    // Skill is clamped to 0..1. The generator is seeded from seed (the run's seed). It plays the
+    // given side: the single run's unless told otherwise.
+    Bot(GameDriver& driver, double skill, uint64_t seed, BotSide side = BotSide::Of<SingleRunSide>());
     // Lifts its finger from the speed button, as Stop.
     ~Bot();
     Bot(const Bot&) = delete;
@@ -131,7 +133,7 @@ private:
     // A button of a panel that the bot answers, by its binding.
     struct PanelButton {
         eng::Handle<eng::Object> Owner;
-        const char* Binding = "";
+        std::string_view Binding;  // one of side_'s
         std::string Arg;
     };
 
@@ -162,6 +164,7 @@ private:
     Result SetHold(bool hold);
 
     GameDriver& driver_;
+    const BotSide side_;
     double skill_;
     eng::RandomGenerator random_;
     Counts counts_;
