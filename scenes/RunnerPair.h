@@ -1,10 +1,12 @@
 #pragma once
-// The runner pair of the single run, as scene "Level 1" needs it.
+// A side's runner pair, as its scene needs it: BuildRunnerPair<Side> builds it with the side's
+// classes (Side::PlayerCollisions and its trigger handlers). It is explicitly instantiated for the
+// single run (scene "Level 1"), whose builder calls it without naming the side.
 //
 // Builds, at the root of the world (or under refs.Parent):
 //   "Pair"
 //     "MiddlePoint"          the middle of the pair; PlayerMovement places the slots from its z
-//     "LeftPlayer"           slot: kinematic eng::Body, PlayerCollisions, AudioSource
+//     "LeftPlayer"           slot: kinematic eng::Body, the side's PlayerCollisions, AudioSource
 //       "Left Red Runner"    model: Shape (Runner), trigger Collider, Animator, RedPlayerCollisions
 //       "Left Blue Runner"   ... BluePlayerCollisions
 //       "Left Purple Runner", "Left Black Runner", "Left Orange Runner", "Left Green Runner"
@@ -12,7 +14,7 @@
 //     "RightPlayer"          the same, "Right Red Runner", ...
 // The left slot starts red and the right slot blue; the special models start hidden.
 // Each slot gets the effect templates, ScoreColors, clips, the other slot's PlayerCollisions and
-// the scene's text objects.
+// the scene's text objects. (The classes named here are the side's: the single run's names.)
 //
 // What the scene gives (RunnerPairRefs):
 // - the text objects ScoreText, BigScoreText, PlusTextLeft, PlusTextRight (each with an eng::Text).
@@ -30,6 +32,7 @@
 #include <array>
 
 #include "platform/Math.h"
+#include "run/Side.h"
 
 namespace eng {
 class Object;
@@ -37,8 +40,6 @@ class World;
 }  // namespace eng
 
 namespace swapline {
-
-class PlayerCollisions;
 
 struct RunnerPairRefs {
     eng::Object* ScoreText = nullptr;
@@ -61,17 +62,25 @@ enum RunnerModel : int {
     ModelCount
 };
 
-struct RunnerPair {
+template <class Side>
+struct RunnerPairOf {
     eng::Object* Pair = nullptr;
     eng::Object* MiddlePoint = nullptr;
     eng::Object* LeftPlayer = nullptr;
     eng::Object* RightPlayer = nullptr;
-    PlayerCollisions* LeftPlayerCollisions = nullptr;
-    PlayerCollisions* RightPlayerCollisions = nullptr;
+    typename Side::PlayerCollisions* LeftPlayerCollisions = nullptr;
+    typename Side::PlayerCollisions* RightPlayerCollisions = nullptr;
     std::array<eng::Object*, ModelCount> LeftPlayers{};
     std::array<eng::Object*, ModelCount> RightPlayers{};
 };
 
-RunnerPair BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs);
+// The single run's pair.
+using RunnerPair = RunnerPairOf<SingleRunSide>;
+
+// Defined in RunnerPair.cpp, which instantiates it for each side.
+template <class Side = SingleRunSide>
+RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs);
+
+extern template RunnerPair BuildRunnerPair<SingleRunSide>(eng::World& world, const RunnerPairRefs& refs);
 
 }  // namespace swapline
