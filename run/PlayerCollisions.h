@@ -20,11 +20,12 @@
 // - Effects are removed only if they still exist; nothing here crashes on a slot that lacks a model,
 //   a text, a clip or a controller component: the step that needs it is skipped.
 //
-// The steps that differ by side are hooks that the rules call on the side's class (CRTP): reaching
-// each milestone (PurpleMilestone, GreenMilestone, BlackMilestone, OrangeMilestone) and re-arming the
-// milestones after a hit (RearmMilestones). The defaults here are the single run's; the parts only
-// some sides have (the easy cubes, the colour bar, the orange fight) stand under `if constexpr` on
-// the side's traits.
+// The steps that differ by side are hooks that the rules call on the side's class (CRTP): the ratio
+// label and the shown score of a right cube (PlayRatioLabel, ShowRightCube), reaching each milestone
+// (PurpleMilestone, GreenMilestone, BlackMilestone, OrangeMilestone), and after a hit re-arming the
+// milestones and starting the score again (RearmMilestones, ScoreStartsAgain). The hooks written here
+// are the single run's; a side's class may hide one with its own. The parts only some sides have
+// (the easy cubes, the colour bar, the orange fight) stand under `if constexpr` on the side's traits.
 
 #include <array>
 #include <string>
@@ -179,15 +180,22 @@ public:
     void PreDid();
     void SetPlayersPos();
 
-    // Hooks, called on the side's class. A right cube has reached the milestone and this slot
-    // still allows it: light the score in the milestone's colour and start its runner on both slots.
+    // Hooks, called on the side's class; what is written here is the single run's way.
+    // A right cube came down: the ratio label of its lane plays.
+    void PlayRatioLabel(const eng::Object& cube);
+    // A right cube has raised the score: the score text shows it and the collect sound plays.
+    void ShowRightCube(int score);
+    // A right cube has reached the milestone and this slot still allows it: the score lights in the
+    // milestone's colour and its runner starts on this slot, then on the other.
     void PurpleMilestone();
     void GreenMilestone();
     void BlackMilestone();
     void OrangeMilestone();
     // A hit that the run survives: the purple, green and black runners may come again (the orange
-    // one comes once per scene).
+    // one comes once per scene) ...
     void RearmMilestones();
+    // ... and, while hearts remain, the score starts again from 0 in the plain colour.
+    void ScoreStartsAgain();
 
 protected:
     eng::Sequence AppearColoredPlayer(eng::Object* colored_player, int time);
@@ -260,23 +268,33 @@ void PlayerCollisionsOf<Side>::Start() {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::TrueCollision(eng::Object& goj) {
-    // The ratio label of the lane the cube came down; x exactly 0 counts as the right lane.
-    PlayState(goj.Position().x < 0 ? PlusAnimLeft : PlusAnimRight, "Plus Animation");
+    SideSlot& self = Self();
+    self.PlayRatioLabel(goj);
     // A removed cube can still be read for the rest of the frame.
     eng::World::Remove(&goj);
     // The side's score grows by its ratio.
     Side::SceneManager::Score += static_cast<int>(Side::Activations::ScoreRatio);
     const int score = Side::SceneManager::Score;
-    ShowScore(score);
-    PlayOnce(CollectClip);
+    self.ShowRightCube(score);
 
     // Every milestone the new score has reached is reached, in this order; only this slot's flags
     // decide, read afresh for each, since reaching one clears its flag.
-    SideSlot& self = Self();
     if (score >= PurpleScore && this->CanActivePurple) self.PurpleMilestone();
     if (score >= GreenScore && this->CanActiveGreen) self.GreenMilestone();
     if (score >= BlackScore && this->CanActiveBlack) self.BlackMilestone();
     if (score >= OrangeScore && CanActiveOrange) self.OrangeMilestone();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::PlayRatioLabel(const eng::Object& cube) {
+    // x exactly 0 counts as the right lane.
+    PlayState(cube.Position().x < 0 ? PlusAnimLeft : PlusAnimRight, "Plus Animation");
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ShowRightCube(int score) {
+    ShowScore(score);
+    PlayOnce(CollectClip);
 }
 
 template <class Side>
@@ -362,9 +380,7 @@ void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
     // While hearts remain the score starts again; the last heart keeps it for the result, and the
     // milestones it has passed must not fire again after a continue.
     if (Manager::Lifes + Prefs().GetInt(keys::ExteaHeartsNum) != 0) {
-        Manager::Score = 0;
-        ShowScore(0);
-        SetColor(0, ScoreColor(1));
+        Self().ScoreStartsAgain();
     } else {
         const int score = Manager::Score;
         if (ScoreLimitations[0] <= score) this->CanActivePurple = false;
@@ -374,6 +390,13 @@ void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
     }
     // The heart icons follow.
     if (activations) activations->SetHearts();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ScoreStartsAgain() {
+    Side::SceneManager::Score = 0;
+    ShowScore(0);
+    SetColor(0, ScoreColor(1));
 }
 
 template <class Side>
