@@ -135,7 +135,6 @@ protected:
         for (eng::Object* icon : icons) Show(icon, i++ < count);
     }
 
-private:
     static constexpr float FightLight = 0.3f;
     static constexpr eng::Color FightBackground{95 / 255.0f, 107 / 255.0f, 114 / 255.0f, 1};
     static constexpr eng::Vec3 MagnetOffset{0, -14.2f, 10};
@@ -155,6 +154,7 @@ private:
     eng::Sequence EndIncreaseRatioOfPlusScore();
     typename Side::Activations& Self() { return static_cast<typename Side::Activations&>(*this); }
 
+private:
     eng::SequenceHandle fillSpeedSlider_;
 };
 

@@ -145,7 +145,8 @@ public:
     int PurpleScore = 0;
     int GreenScore = 0;
     int BlackScore = 0;
-    // Owned here (SideFields): the orange milestone, the last one set by SetScoreLimitations.
+    // Owned here (SideFields): the orange milestone's score, one for both slots; each slot's
+    // SetScoreLimitations sets it.
     static constexpr eng::ClassField<int>& OrangeScore =
         SideFields<Side>::Instance.PlayerCollisions.OrangeScore;
 

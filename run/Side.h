@@ -10,7 +10,7 @@
 //                 rule reaching another class reaches this side's one;
 //   what it has   the parts that not every side has (HasOrangeFight, HasColorBar, ...). A rule for a
 //                 part is written `if constexpr (Side::HasX)`; a class-wide field that only some
-//                 sides have is a FieldIf in SideState.h.
+//                 sides have is a FieldIf in SideFields.h.
 
 #include <string_view>
 
@@ -66,11 +66,13 @@ struct SingleRunSide {
     static constexpr bool HasOrangeFight = true;
     // The score colour bar on the HUD lights a segment per milestone.
     static constexpr bool HasColorBar = true;
-    // The milestone flags (CanActivePurple, ...) are the slot's own; the player's versus side shares
-    // them between both slots as class-wide fields.
+    // The milestone flags of the purple, green and black runners (CanActivePurple, ...) are the
+    // slot's own; the player's versus side shares them between both slots as class-wide fields
+    // (PlayerCollisions.h, MilestoneFlagsOf). On every side the orange flag is each slot's own.
     static constexpr bool SharesMilestoneFlags = false;
     // The purple runner makes the spawner lay easy cubes (Spawner.CreateEasyCubes), and the first
-    // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand).
+    // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand), which a speed
+    // press in the countdown hides (Activations.HandImage).
     static constexpr bool HasEasyCubes = true;
 };
 
