@@ -14,20 +14,21 @@
 //     "RightPlayer"          the same, "Right Red Runner", ...
 // The left slot starts red and the right slot blue; the special models start hidden.
 // Each slot gets the effect templates, ScoreColors, clips, the other slot's PlayerCollisions and
-// the scene's text objects. (The classes named here are the side's: the single run's names.)
+// the scene's text objects. The class names here are the single run's; another side gets its own
+// classes of the same roles.
 //
 // What the scene gives (RunnerPairRefs):
 // - the text objects ScoreText, BigScoreText, PlusTextLeft, PlusTextRight (each with an eng::Text).
 //   An object without an eng::Animator gets one; the states the collisions play ("Increase
 //   Animation", "Big Text Animation", "Plus Animation") are added where missing.
-// - the controller object. PlayerCollisions looks up SceneManager, Activations and OrangeFight on
-//   it when it wakes, so those may be added to it before or after this call, as long as it is before
-//   the scene finishes building.
+// - the controller object. Each slot looks up the side's SceneManager and Activations (and, in the
+//   single run, OrangeFight) on it when it wakes, so those may be added to it before or after this
+//   call, as long as it is before the scene finishes building.
 //
-// What it returns (RunnerPair): the objects for PlayerMovement (MiddlePoint, LeftPlayer,
-// RightPlayer), the two PlayerCollisions (for Activations, OrangeFight, PlayerAnimations) and each
-// slot's six models in the order PlayerAnimations reads them: red, blue, purple, black, orange, green
-// (index 4 is the orange runner that OrangeFight walks).
+// What it returns (RunnerPairOf<Side>; RunnerPair in the single run): the objects for
+// PlayerMovement (MiddlePoint, LeftPlayer, RightPlayer), the two slots (for Activations, OrangeFight,
+// PlayerAnimations) and each slot's six models in the order PlayerAnimations reads them: red, blue,
+// purple, black, orange, green (index 4 is the orange runner that OrangeFight walks).
 
 #include <array>
 
