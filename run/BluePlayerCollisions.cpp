@@ -1,13 +1,10 @@
 #include "run/BluePlayerCollisions.h"
 
-#include "platform/Collider.h"
-#include "platform/Object.h"
-#include "run/PlainRunnerContact.h"
+#include "run/PlayerCollisions.h"
 
 namespace swapline {
 
-void BluePlayerCollisions::OnTriggerEnter(eng::Collider& other) {
-    if (playerCollisions) PlainRunnerContact(*playerCollisions, OtherPlayerCollisions, other.Owner(), false);
-}
+static_assert(BluePlayerCollisions::StaticClassName == SingleRunSide::Names::BluePlayerCollisions);
+template class BluePlayerCollisionsOf<SingleRunSide>;
 
 }  // namespace swapline

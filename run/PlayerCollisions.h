@@ -1,16 +1,17 @@
 #pragma once
-// One runner slot of the single run: its share of the run's rules.
+// One runner slot of a side: its share of the run's rules. PlayerCollisionsOf<Side> is the rule of
+// every side; PlayerCollisions is the single run's.
 //
 // A slot owns six runner models (red, blue, purple, black, orange, green), exactly one shown. The
-// trigger handlers on the models (RedPlayerCollisions, BluePlayerCollisions,
+// trigger handlers on the models (the side's RedPlayerCollisions, BluePlayerCollisions,
 // ColoredPlayerCollisions) sort out what was touched; this component then scores right cubes, takes
 // hearts or shields for wrong ones, changes the slot's colour on lines, and shows the special runners
 // that the score milestones call for.
 //
 // What it must guarantee:
-// - A right cube adds Activations.ScoreRatio to SceneManager.Score and then fires every milestone
-//   that the new score has reached and this slot still allows, in the order purple, green, black,
-//   orange, each on this slot and then on the other.
+// - A right cube adds the side's Activations.ScoreRatio to its SceneManager.Score and then reaches
+//   every milestone that the new score has passed and this slot still allows, in the order purple,
+//   green, black, orange; reaching one starts its runner on this slot and then on the other.
 // - A wrong cube without a shield costs one heart; while hearts remain the score starts again from 0,
 //   and when the last one goes the score stays and the milestones already passed stay spent.
 // - A special runner is shown alone for its time less 4 s, then blinks for 4 s (the orange one's
@@ -18,37 +19,67 @@
 //   runner cuts the one before short at once, with its end effects.
 // - Effects are removed only if they still exist; nothing here crashes on a slot that lacks a model,
 //   a text, a clip or a controller component: the step that needs it is skipped.
+//
+// The steps that differ by side are hooks that the rules call on the side's class (CRTP): the ratio
+// label and the shown score of a right cube (PlayRatioLabel, ShowRightCube), reaching each milestone
+// (PurpleMilestone, GreenMilestone, BlackMilestone, OrangeMilestone), and after a hit re-arming the
+// milestones and starting the score again (RearmMilestones, ScoreStartsAgain). The hooks written here
+// are the single run's; a side's class may hide one with its own. The parts only some sides have
+// (the easy cubes, the colour bar, the orange fight) stand under `if constexpr` on the side's traits.
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Audio.h"
+#include "platform/CameraShake.h"
 #include "platform/ClassField.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
+#include "platform/World.h"
+#include "platform/ui/Text.h"
 #include "run/SideFields.h"
-
-namespace eng {
-class Animator;
-class Object;
-class Text;
-}  // namespace eng
+#include "save/Keys.h"
+#include "save/PrefsStore.h"
 
 namespace swapline {
 
-class Activations;
 class OrangeFight;
-class SceneManager;
 
-class PlayerCollisions : public eng::Component {
-    ENG_COMPONENT(PlayerCollisions)
+// The milestone flags of the purple, green and black runners: each slot's own, unless the side
+// shares them between its two slots (Side::SharesMilestoneFlags), where they are class-wide fields
+// owned by the side's PlayerCollisions (SideFields). The orange flag is always the slot's own.
+template <class Side, bool Shared = Side::SharesMilestoneFlags>
+struct MilestoneFlagsOf {
+    bool CanActivePurple = true;
+    bool CanActiveBlack = true;
+    bool CanActiveGreen = true;
+};
+
+template <class Side>
+struct MilestoneFlagsOf<Side, true> {
+    static constexpr eng::ClassField<bool>& CanActivePurple =
+        SideFields<Side>::Instance.PlayerCollisions.CanActivePurple;
+    static constexpr eng::ClassField<bool>& CanActiveBlack =
+        SideFields<Side>::Instance.PlayerCollisions.CanActiveBlack;
+    static constexpr eng::ClassField<bool>& CanActiveGreen =
+        SideFields<Side>::Instance.PlayerCollisions.CanActiveGreen;
+};
+
+template <class Side>
+class PlayerCollisionsOf : public eng::Component, public MilestoneFlagsOf<Side> {
 public:
-    // Shared by both slots: a special runner is in its blinking phase.
+    using SideSlot = typename Side::PlayerCollisions;
+
+    // Owned here (SideFields). Shared by both slots: a special runner is in its blinking phase.
     static constexpr eng::ClassField<bool>& IsBlinking =
-        SideFields<SingleRunSide>::Instance.PlayerCollisions.IsBlinking;
+        SideFields<Side>::Instance.PlayerCollisions.IsBlinking;
 
     eng::Template AppearParticle;
     eng::Object* RedPlayer = nullptr;
@@ -76,13 +107,12 @@ public:
     const eng::AudioClip* ShildClip = nullptr;
     const eng::AudioClip* MagnetClip = nullptr;
     const eng::AudioClip* DidClip = nullptr;
-    PlayerCollisions* playerCollisions = nullptr;  // the other slot
-    // The scene's controller object; sceneManager, orangeFight and activations are looked up on it
-    // when the slot wakes, unless the scene set them itself.
+    SideSlot* playerCollisions = nullptr;  // the other slot
+    // The scene's controller object; sceneManager and activations (and the single run's
+    // orangeFight) are looked up on it when the slot wakes, unless the scene set them itself.
     eng::Object* Controller = nullptr;
-    SceneManager* sceneManager = nullptr;
-    OrangeFight* orangeFight = nullptr;
-    Activations* activations = nullptr;
+    typename Side::SceneManager* sceneManager = nullptr;
+    typename Side::Activations* activations = nullptr;
     // Index 1 after a hit, 2 purple, 3 green, 4 black, 5 orange; 0 unused.
     std::vector<eng::Color> ScoreColors;
 
@@ -92,9 +122,13 @@ public:
     // The colour the slot returns to when its special runner ends.
     bool RedPlayerIsActive = false;
 
-    // Never stored into: each hit effect ends by its own timer.
+    // Never stored into: each hit effect ends by its own timer, so these stay empty and
+    // SetHit_ShieldParticle, which is handed them as the effect to remove first, finds nothing.
     eng::Handle<eng::Object> BlueHitParticle;
     eng::Handle<eng::Object> RedHitParticle;
+    // The effects that last as long as a special runner: the black runner's trail, the purple
+    // runner's shield bubble and the orange runner's light. Each is stored when its runner starts and
+    // removed, if it still exists, when the runner ends or is cut short.
     eng::Handle<eng::Object> FastRunParticle;
     eng::Handle<eng::Object> ShildParticle;
     eng::Handle<eng::Object> SpotLight;
@@ -105,24 +139,23 @@ public:
     eng::AudioSource* MyAudio = nullptr;
     eng::Object* TempColoredPlayer = nullptr;
 
-    // Taken from SceneManager.ScoreLimitations by SetScoreLimitations; the slot sees a replaced
-    // milestone array only from then on.
+    // Taken from the side's SceneManager.ScoreLimitations by SetScoreLimitations; the slot sees a
+    // replaced milestone array only from then on.
     std::array<int, 4> ScoreLimitations{};
     int PurpleScore = 0;
     int GreenScore = 0;
     int BlackScore = 0;
+    // Owned here (SideFields): the orange milestone's score, one for both slots; each slot's
+    // SetScoreLimitations sets it.
     static constexpr eng::ClassField<int>& OrangeScore =
-        SideFields<SingleRunSide>::Instance.PlayerCollisions.OrangeScore;
+        SideFields<Side>::Instance.PlayerCollisions.OrangeScore;
 
     int AppearPurpleTime = 17;
     int AppearBlackTime = 15;
     int AppearGreenTime = 15;
     int AppearOrangeTime = 10000;
 
-    bool CanActivePurple = true;
-    bool CanActiveBlack = true;
     bool CanActiveOrange = true;
-    bool CanActiveGreen = true;
     bool IsColored = false;
 
     void Awake() override;
@@ -148,7 +181,24 @@ public:
     void PreDid();
     void SetPlayersPos();
 
-private:
+    // Hooks, called on the side's class; what is written here is the single run's way.
+    // A right cube came down: the ratio label of its lane plays.
+    void PlayRatioLabel(const eng::Object& cube);
+    // A right cube has raised the score: the score text shows it and the collect sound plays.
+    void ShowRightCube(int score);
+    // A right cube has reached the milestone and this slot still allows it: the score lights in the
+    // milestone's colour and its runner starts on this slot, then on the other.
+    void PurpleMilestone();
+    void GreenMilestone();
+    void BlackMilestone();
+    void OrangeMilestone();
+    // A hit that the run survives: the purple, green and black runners may come again (the orange
+    // one comes once per scene) ...
+    void RearmMilestones();
+    // ... and, while hearts remain, the score starts again from 0 in the plain colour.
+    void ScoreStartsAgain();
+
+protected:
     eng::Sequence AppearColoredPlayer(eng::Object* colored_player, int time);
     eng::Sequence DisappearColoredPlayer(eng::Object* colored_player, int blinking_num);
     eng::Sequence PlayDidAudio();
@@ -160,6 +210,482 @@ private:
     void ShowScore(int score);
     bool AnySpecialShown() const;
     eng::Object& Slot() const { return Owner(); }
+    SideSlot& Self() { return static_cast<SideSlot&>(*this); }
+
+    static bool Shown(const eng::Object* o) { return o && o->ActiveInHierarchy(); }
+    static void Show(eng::Object* o, bool shown) {
+        if (o) o->SetActive(shown);
+    }
+    static void PlayState(eng::Animator* animator, std::string_view state) {
+        if (animator) animator->Play(state);
+    }
+    static eng::Animator* AnimatorOf(const eng::Text* text) {
+        return text ? text->Owner().Get<eng::Animator>() : nullptr;
+    }
+    static void SetText(eng::Text* text, int value) {
+        if (text) text->Content = std::to_string(value);
+    }
+    static void RemoveIfAlive(const eng::Handle<eng::Object>& effect) {
+        if (eng::Object* o = effect.Get()) eng::World::Remove(o);
+    }
+    // Every shake of the run is the same one-off: 1 s at speed 10 on the main camera.
+    static void ShakeCamera() { eng::CameraShake::Shake(1, 10); }
+    static constexpr eng::Vec3 Up(float y) { return {0, y, 0}; }
+};
+
+// ---- the rules ---------------------------------------------------------------------------------
+
+// ---- engine hooks ----
+
+template <class Side>
+void PlayerCollisionsOf<Side>::Awake() {
+    ScoreRextAnim = AnimatorOf(ScoreText);
+    PlusAnimLeft = AnimatorOf(PlusTextLeft);
+    PlusAnimRight = AnimatorOf(PlusTextRight);
+    MyAudio = GetComponent<eng::AudioSource>();
+    if (Controller) {
+        if (!sceneManager) sceneManager = Controller->Get<typename Side::SceneManager>();
+        if (!activations) activations = Controller->Get<typename Side::Activations>();
+    }
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::Start() {
+    SetScoreLimitations();
+    HitedPlayerIsRed = false;
+    HitedPlayerIsBlue = false;
+    IsColored = false;
+    Side::SceneManager::Score = 0;
+    this->CanActivePurple = true;
+    this->CanActiveBlack = true;
+    CanActiveOrange = true;
+    this->CanActiveGreen = true;
+    IsBlinking = false;
+    SetText(ScoreText, 0);
+    if (MyAudio) MyAudio->SetVolume(static_cast<float>(Prefs().GetInt(keys::Sound)));
+}
+
+// ---- cubes ----
+
+template <class Side>
+void PlayerCollisionsOf<Side>::TrueCollision(eng::Object& goj) {
+    SideSlot& self = Self();
+    self.PlayRatioLabel(goj);
+    // A removed cube can still be read for the rest of the frame.
+    eng::World::Remove(&goj);
+    // The side's score grows by its ratio.
+    Side::SceneManager::Score += static_cast<int>(Side::Activations::ScoreRatio);
+    const int score = Side::SceneManager::Score;
+    self.ShowRightCube(score);
+
+    // Every milestone the new score has reached is reached, in this order; only this slot's flags
+    // decide, read afresh for each, since reaching one clears its flag.
+    if (score >= PurpleScore && this->CanActivePurple) self.PurpleMilestone();
+    if (score >= GreenScore && this->CanActiveGreen) self.GreenMilestone();
+    if (score >= BlackScore && this->CanActiveBlack) self.BlackMilestone();
+    if (score >= OrangeScore && CanActiveOrange) self.OrangeMilestone();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::PlayRatioLabel(const eng::Object& cube) {
+    // x exactly 0 counts as the right lane.
+    PlayState(cube.Position().x < 0 ? PlusAnimLeft : PlusAnimRight, "Plus Animation");
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ShowRightCube(int score) {
+    ShowScore(score);
+    PlayOnce(CollectClip);
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::PurpleMilestone() {
+    SetColor(ScoreLimitations[0], ScoreColor(2));
+    if constexpr (Side::HasEasyCubes) Side::Spawner::CreateEasyCubes = true;
+    PlayOnce(ShildClip);
+    // Each activation clears the flag on the slot it runs on.
+    Self().ActivePurplePlayer();
+    if (playerCollisions) playerCollisions->ActivePurplePlayer();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::GreenMilestone() {
+    SetColor(ScoreLimitations[1], ScoreColor(3));
+    Side::SceneManager::MagnetIsOn = true;
+    PlayOnce(MagnetClip);
+    if (activations) activations->ActiveMagnetParticle();
+    Self().ActiveGreenPlayer();
+    if (playerCollisions) playerCollisions->ActiveGreenPlayer();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::BlackMilestone() {
+    SetColor(ScoreLimitations[2], ScoreColor(4));
+    if (activations) activations->FastRunSet();
+    // The wind plays for the black runner's time less its blinking phase.
+    if (sceneManager) sceneManager->SetFastRunAudio(AppearBlackTime - 4);
+    Self().ActiveBlackPlayer();
+    if (playerCollisions) playerCollisions->ActiveBlackPlayer();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::OrangeMilestone() {
+    SetColor(ScoreLimitations[3], ScoreColor(5));
+    Side::SceneManager::IsOrangeWave = true;
+    Side::PlayerMovement::CanMove = false;
+    if (activations) activations->SetEnvironmentForFight();
+    PlayOnce(AppearOrangeClip);
+    if constexpr (Side::HasOrangeFight) Self().StartOrangeFight();
+    Self().ActiveOrangePlayer();
+    if (playerCollisions) playerCollisions->ActiveOrangePlayer();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::WrongColorCube(eng::Object& cube, bool PlayerWasRed) {
+    eng::World::Remove(&cube);
+    (PlayerWasRed ? HitedPlayerIsRed : HitedPlayerIsBlue) = true;
+    if (IsBlinking)
+        TrueCollision(cube);
+    else if (Prefs().GetInt(keys::ShildNum) <= 0)
+        Self().FalseCollision(PlayerWasRed);
+    else
+        Self().UseShield();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
+    // The hit effect takes the colour of the cube: a red runner was hit by a blue one.
+    if (PlayerWasRed) {
+        HitedPlayerIsRed = true;
+        SetHit_ShieldParticle(BlueHitParticle, BlueHitParticlePrefab, 1, true, 1.5f);
+    } else {
+        HitedPlayerIsBlue = true;
+        SetHit_ShieldParticle(RedHitParticle, RedHitParticlePrefab, 1, true, 1.5f);
+    }
+    // The best score of the run so far.
+    using Manager = typename Side::SceneManager;
+    if (Manager::MaxScore < Manager::Score) Manager::MaxScore = static_cast<int>(Manager::Score);
+    Self().RearmMilestones();
+    // The hit is heard and felt.
+    PlayOnce(HitClip);
+    ShakeCamera();
+    // Past the run's own hearts, the extra hearts are spent for good.
+    Manager::Lifes -= 1;
+    if (Manager::Lifes < 0) {
+        Manager::Lifes = 0;
+        if constexpr (Side::HasEasyCubes)
+            Side::Spawner::NeedShowHand = static_cast<bool>(Side::Activations::IsSpeedingUp);
+        const int extraHearts = Prefs().GetInt(keys::ExteaHeartsNum);
+        if (extraHearts >= 1) Prefs().SetInt(keys::ExteaHeartsNum, extraHearts - 1);
+    }
+    // While hearts remain the score starts again; the last heart keeps it for the result, and the
+    // milestones it has passed must not fire again after a continue.
+    if (Manager::Lifes + Prefs().GetInt(keys::ExteaHeartsNum) != 0) {
+        Self().ScoreStartsAgain();
+    } else {
+        const int score = Manager::Score;
+        if (ScoreLimitations[0] <= score) this->CanActivePurple = false;
+        if (ScoreLimitations[1] <= score) this->CanActiveGreen = false;
+        if (ScoreLimitations[2] <= score) this->CanActiveBlack = false;
+        if (ScoreLimitations[3] <= score) CanActiveOrange = false;
+    }
+    // The heart icons follow.
+    if (activations) activations->SetHearts();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ScoreStartsAgain() {
+    Side::SceneManager::Score = 0;
+    ShowScore(0);
+    SetColor(0, ScoreColor(1));
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::RearmMilestones() {
+    this->CanActivePurple = true;
+    this->CanActiveBlack = true;
+    this->CanActiveGreen = true;
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::UseShield() {
+    Prefs().SetInt(keys::ShildNum, Prefs().GetInt(keys::ShildNum) - 1);
+    if (activations) activations->SetShields();
+    SetHit_ShieldParticle(ShildParticle, ShildParticlePrefab, 1.2f, true, 0.7f);
+    PlayOnce(ShildClip);
+}
+
+// ---- colours and score ----
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ChangePlayerColor(bool new_color_is_red) {
+    if (!IsBlinking) PlayOnce(ChangeColorClip);
+    Show(BluePlayer, !new_color_is_red);
+    Show(RedPlayer, new_color_is_red);
+    eng::Object* shownModel = new_color_is_red ? RedPlayer : BluePlayer;
+    if (!AppearParticle) return;
+    eng::Object& effect =
+        Slot().GetWorld().Instantiate(AppearParticle, Slot().Position(), eng::CopyRotation::None, shownModel);
+    eng::World::Remove(&effect, 2);
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::SetColor(int Score, eng::Color col) {
+    if constexpr (Side::HasColorBar) {
+        if (activations) {
+            if (Score != 0)
+                activations->SetColorBar(Score, col);
+            else
+                activations->ResetColorBar();
+        }
+    }
+    if (BigScoreText) {
+        // Hidden and shown again so that the big number pops in afresh.
+        eng::Object& big = BigScoreText->Owner();
+        big.SetActive(false);
+        BigScoreText->Content = std::to_string(Score);
+        big.SetActive(true);
+        PlayState(big.Get<eng::Animator>(), "Big Text Animation");
+        BigScoreText->TextColor = col;
+    }
+    if (ScoreText) ScoreText->TextColor = col;
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ResetHitStatus() {
+    HitedPlayerIsRed = false;
+    HitedPlayerIsBlue = false;
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::SetScoreLimitations() {
+    const auto& limits = Side::SceneManager::ScoreLimitations.Get();
+    for (size_t k = 0; k < ScoreLimitations.size() && k < limits.size(); ++k) ScoreLimitations[k] = limits[k];
+    PurpleScore = ScoreLimitations[0];
+    GreenScore = ScoreLimitations[1];
+    BlackScore = ScoreLimitations[2];
+    OrangeScore = ScoreLimitations[3];
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::SetPlayersPos() {
+    for (eng::Object* model : {RedPlayer, BluePlayer, PurplePlayer, BlackPlayer, OrangePlayer, GreenPlayer})
+        if (model) model->SetLocalPosition({0, 0, 0});
+}
+
+// ---- special runners ----
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ActivePurplePlayer() {
+    RemoveIfAlive(ShildParticle);
+    if (ShildParticlePrefab) {
+        ShildParticle = &Slot().GetWorld().Instantiate(ShildParticlePrefab, Slot().Position() + Up(1.2f),
+                                                       eng::CopyRotation::Template, &Slot());
+    }
+    this->CanActivePurple = false;
+    StartSequence(AppearColoredPlayer(PurplePlayer, AppearPurpleTime));
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ActiveGreenPlayer() {
+    this->CanActiveGreen = false;
+    StartSequence(AppearColoredPlayer(GreenPlayer, AppearGreenTime));
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ActiveBlackPlayer() {
+    if (FastRunParticlePrefab) {
+        FastRunParticle =
+            &Slot().GetWorld().Instantiate(FastRunParticlePrefab, Slot().Position() + eng::Vec3{0, 1, -1.26f},
+                                           eng::CopyRotation::Template, &Slot());
+    }
+    this->CanActiveBlack = false;
+    StartSequence(AppearColoredPlayer(BlackPlayer, AppearBlackTime));
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ActiveOrangePlayer() {
+    CanActiveOrange = false;
+    if (ScoreText) ScoreText->Content.clear();
+    StartSequence(AppearColoredPlayer(OrangePlayer, AppearOrangeTime));
+    if (SpotLightPrefab) {
+        SpotLight =
+            &Slot().GetWorld().Instantiate(SpotLightPrefab, Slot().Position() + eng::Vec3{0, 8, -0.5f},
+                                           eng::CopyRotation::Template, OrangePlayer);
+    }
+}
+
+template <class Side>
+eng::Sequence PlayerCollisionsOf<Side>::AppearColoredPlayer(eng::Object* colored_player, int time) {
+    // Red while another special runner is shown counts as not red.
+    RedPlayerIsActive = Shown(RedPlayer);
+    // A new special runner cuts the one before short, with its end effects.
+    if (IsColored) ForcedResetColoredSetting(TempColoredPlayer);
+    // It is not blinking yet, on either slot.
+    IsBlinking = false;
+    // It alone is shown.
+    for (eng::Object* model : {RedPlayer, BluePlayer, PurplePlayer, GreenPlayer, BlackPlayer, OrangePlayer})
+        Show(model, false);
+    Show(colored_player, true);
+    IsColored = true;
+    TempColoredPlayer = colored_player;
+    // Shown alone for all but the last 4 s ...
+    co_await eng::Wait(static_cast<float>(time - 4));
+    // ... which blink, unless another runner has taken over meanwhile.
+    if (Shown(colored_player)) StartSequence(DisappearColoredPlayer(colored_player, 8));
+}
+
+template <class Side>
+eng::Sequence PlayerCollisionsOf<Side>::DisappearColoredPlayer(eng::Object* colored_player,
+                                                               int blinking_num) {
+    // The fast run ends when the black runner starts to blink.
+    if (colored_player == BlackPlayer && Shown(colored_player)) {
+        RemoveIfAlive(FastRunParticle);
+        if (activations) activations->FastRunReset();
+    }
+    // Blinking, while this runner is still the one shown.
+    if (Shown(colored_player)) IsBlinking = true;
+    // Each round shows the colour to return to for 0.25 s, then the special runner for 0.25 s.
+    for (int i = 0; i < blinking_num; ++i) {
+        Show(colored_player, false);
+        if (IsBlinking) Show(RedPlayerIsActive ? RedPlayer : BluePlayer, true);
+        co_await eng::Wait(0.25f);
+        if (IsBlinking) Show(colored_player, true);
+        Show(BluePlayer, false);
+        Show(RedPlayer, false);
+        co_await eng::Wait(0.25f);
+        // The magnet lets go 2 s before the green runner ends.
+        if (i == 3 && colored_player == GreenPlayer) Side::SceneManager::MagnetIsOn = false;
+    }
+    // The blinking is over, and with it the easy cubes.
+    if (Shown(colored_player)) {
+        IsBlinking = false;
+        if constexpr (Side::HasEasyCubes) Side::Spawner::CreateEasyCubes = false;
+    }
+    // The end effects of the runner that was still shown.
+    if (colored_player == PurplePlayer && Shown(colored_player)) {
+        RemoveIfAlive(ShildParticle);
+        PlayOnce(ShildClip);
+    }
+    if (colored_player == GreenPlayer && Shown(colored_player) && activations)
+        activations->DisactiveMagnetParticle();
+    if (colored_player == OrangePlayer && Shown(colored_player)) RemoveIfAlive(SpotLight);
+    // The special runner leaves.
+    Show(colored_player, false);
+    // Back to red or blue once no special runner is left on the slot.
+    if (!AnySpecialShown()) {
+        Show(RedPlayerIsActive ? RedPlayer : BluePlayer, true);
+        IsColored = false;
+    }
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ForcedResetColoredSetting(eng::Object* colored_player) {
+    IsColored = false;
+    if (colored_player && colored_player == BlackPlayer) {
+        RemoveIfAlive(FastRunParticle);
+        if (activations) activations->FastRunReset();
+    }
+    IsBlinking = false;
+    if constexpr (Side::HasEasyCubes) Side::Spawner::CreateEasyCubes = false;
+    if (colored_player && colored_player == PurplePlayer) {
+        RemoveIfAlive(ShildParticle);
+        PlayOnce(ShildClip);
+    }
+    if (colored_player && colored_player == GreenPlayer) {
+        Side::SceneManager::MagnetIsOn = false;
+        if (activations) activations->DisactiveMagnetParticle();
+    }
+    if (colored_player && colored_player == OrangePlayer) RemoveIfAlive(SpotLight);
+    Show(colored_player, false);
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::DisAppearOrangePlayer(bool Is_right_player) {
+    RedPlayerIsActive = Is_right_player;
+    StartSequence(DisappearColoredPlayer(OrangePlayer, 4));
+}
+
+// ---- death by fire ----
+
+template <class Side>
+void PlayerCollisionsOf<Side>::Did(eng::Object& parent, float z_offset) {
+    PreDid();
+    PlayOnce(ExplosionClip);
+    eng::World& world = Slot().GetWorld();
+    if (ExplosionParticlePrefab) {
+        eng::Object& explosion = world.Instantiate(ExplosionParticlePrefab, parent.Position() + Up(1),
+                                                   eng::CopyRotation::None, &parent);
+        eng::World::Remove(&explosion, 2);
+    }
+    if (RibbonSmokePrefab) {
+        eng::Object& smoke =
+            world.Instantiate(RibbonSmokePrefab, parent.Position() + eng::Vec3{0, 1, z_offset},
+                              eng::CopyRotation::None, &parent);
+        eng::World::Remove(&smoke, 2);
+    }
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::PreDid() {
+    if (sceneManager) sceneManager->Gameover();
+    ShakeCamera();
+    StartSequence(PlayDidAudio());
+}
+
+template <class Side>
+eng::Sequence PlayerCollisionsOf<Side>::PlayDidAudio() {
+    co_await eng::Wait(1.5f);
+    PlayOnce(DidClip);
+}
+
+// ---- helpers ----
+
+template <class Side>
+void PlayerCollisionsOf<Side>::SetHit_ShieldParticle(eng::Handle<eng::Object> temp_paritcle,
+                                                     const eng::Template& paritclePref, float y_offset,
+                                                     bool destroy, float destroy_time) {
+    RemoveIfAlive(temp_paritcle);
+    if (!paritclePref) return;
+    eng::Object& copy = Slot().GetWorld().Instantiate(paritclePref, Slot().Position() + Up(y_offset),
+                                                      eng::CopyRotation::Template, &Slot());
+    if (destroy) eng::World::Remove(&copy, destroy_time);
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::PlayOnce(const eng::AudioClip* clip) {
+    if (MyAudio && clip) MyAudio->PlayOneShot(clip);
+}
+
+template <class Side>
+eng::Color PlayerCollisionsOf<Side>::ScoreColor(size_t index) const {
+    return index < ScoreColors.size() ? ScoreColors[index] : eng::Color{1, 1, 1, 1};
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ShowScore(int score) {
+    SetText(ScoreText, score);
+    PlayState(ScoreRextAnim, "Increase Animation");
+}
+
+template <class Side>
+bool PlayerCollisionsOf<Side>::AnySpecialShown() const {
+    return Shown(PurplePlayer) || Shown(GreenPlayer) || Shown(BlackPlayer) || Shown(OrangePlayer);
+}
+
+extern template class PlayerCollisionsOf<SingleRunSide>;
+
+// A slot of the single run (scene "Level 1"): the orange milestone opens the orange fight.
+class PlayerCollisions final : public PlayerCollisionsOf<SingleRunSide> {
+    ENG_COMPONENT(PlayerCollisions)
+public:
+    // Looked up on Controller when the slot wakes, unless the scene set it.
+    OrangeFight* orangeFight = nullptr;
+
+    void Awake() override;
+
+    // Hook of the orange milestone: the fight's opening sequence starts on the fight's component.
+    void StartOrangeFight();
 };
 
 }  // namespace swapline

@@ -1,13 +1,10 @@
 #include "run/RedPlayerCollisions.h"
 
-#include "platform/Collider.h"
-#include "platform/Object.h"
-#include "run/PlainRunnerContact.h"
+#include "run/PlayerCollisions.h"
 
 namespace swapline {
 
-void RedPlayerCollisions::OnTriggerEnter(eng::Collider& other) {
-    if (playerCollisions) PlainRunnerContact(*playerCollisions, OtherPlayerCollisions, other.Owner(), true);
-}
+static_assert(RedPlayerCollisions::StaticClassName == SingleRunSide::Names::RedPlayerCollisions);
+template class RedPlayerCollisionsOf<SingleRunSide>;
 
 }  // namespace swapline

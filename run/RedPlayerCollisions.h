@@ -2,24 +2,37 @@
 // Trigger handler of a slot's red runner model. It tests the touched object's tag against
 // "Blue Line", "Red Line", "Red Cube", "Blue Cube" in this order, reading the tag afresh for each
 // test, so a line it retags "Passed" meets no later test (and no later runner).
+// RedPlayerCollisionsOf<Side> is the handler of every side; RedPlayerCollisions is the single run's.
 
+#include "platform/Collider.h"
 #include "platform/Component.h"
-
-namespace eng {
-class Collider;
-}
+#include "run/PlainRunnerContact.h"
+#include "run/Side.h"
 
 namespace swapline {
 
-class PlayerCollisions;
-
-class RedPlayerCollisions : public eng::Component {
-    ENG_COMPONENT(RedPlayerCollisions)
+template <class Side>
+class RedPlayerCollisionsOf : public eng::Component {
 public:
-    PlayerCollisions* playerCollisions = nullptr;       // the own slot
-    PlayerCollisions* OtherPlayerCollisions = nullptr;  // the other slot
+    typename Side::PlayerCollisions* playerCollisions = nullptr;       // the own slot
+    typename Side::PlayerCollisions* OtherPlayerCollisions = nullptr;  // the other slot
 
     void OnTriggerEnter(eng::Collider& other) override;
+};
+
+// ---- the rules ---------------------------------------------------------------------------------
+
+template <class Side>
+void RedPlayerCollisionsOf<Side>::OnTriggerEnter(eng::Collider& other) {
+    if (playerCollisions)
+        PlainRunnerContact<Side>(*playerCollisions, OtherPlayerCollisions, other.Owner(), true);
+}
+
+extern template class RedPlayerCollisionsOf<SingleRunSide>;
+
+// The single run's red runners (scene "Level 1").
+class RedPlayerCollisions final : public RedPlayerCollisionsOf<SingleRunSide> {
+    ENG_COMPONENT(RedPlayerCollisions)
 };
 
 }  // namespace swapline

@@ -66,11 +66,13 @@ struct SingleRunSide {
     static constexpr bool HasOrangeFight = true;
     // The score colour bar on the HUD lights a segment per milestone.
     static constexpr bool HasColorBar = true;
-    // The milestone flags (CanActivePurple, ...) are the slot's own; the player's versus side shares
-    // them between both slots as class-wide fields.
+    // The milestone flags of the purple, green and black runners (CanActivePurple, ...) are the
+    // slot's own; the player's versus side shares them between both slots as class-wide fields
+    // (PlayerCollisions.h, MilestoneFlagsOf). On every side the orange flag is each slot's own.
     static constexpr bool SharesMilestoneFlags = false;
     // The purple runner makes the spawner lay easy cubes (Spawner.CreateEasyCubes), and the first
-    // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand).
+    // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand), which a speed
+    // press in the countdown hides (Activations.HandImage).
     static constexpr bool HasEasyCubes = true;
 
     // The number the side's groups hand to their cubes (GPNum): a cube pulls only while the magnet

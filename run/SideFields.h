@@ -73,6 +73,14 @@ struct SideFields {
     struct PlayerCollisionsFields {
         eng::ClassField<bool> IsBlinking{Names::PlayerCollisions, "IsBlinking", false};
         eng::ClassField<int> OrangeScore{Names::PlayerCollisions, "OrangeScore", 0};
+        // One set of milestone flags for both slots, on a side that shares them; elsewhere each
+        // slot has its own (MilestoneFlagsOf in PlayerCollisions.h).
+        [[no_unique_address]] FieldIf<Side::SharesMilestoneFlags, bool> CanActivePurple{
+            Names::PlayerCollisions, "CanActivePurple", true};
+        [[no_unique_address]] FieldIf<Side::SharesMilestoneFlags, bool> CanActiveBlack{
+            Names::PlayerCollisions, "CanActiveBlack", true};
+        [[no_unique_address]] FieldIf<Side::SharesMilestoneFlags, bool> CanActiveGreen{
+            Names::PlayerCollisions, "CanActiveGreen", true};
     } PlayerCollisions;
 
     struct ActivationsFields {

@@ -1,5 +1,5 @@
-// The runner pair of scene "Level 1": two slots, six runner models each, their trigger handlers, and
-// the effects, colours and sounds the collisions use. See RunnerPair.h for what it needs and returns.
+// A side's runner pair: two slots, six runner models each, their trigger handlers, and the effects,
+// colours and sounds the collisions use. See RunnerPair.h for what it needs and returns.
 #include "scenes/RunnerPair.h"
 
 #include <string>
@@ -140,21 +140,23 @@ eng::Object& BuildModel(eng::World& world, eng::Object& slot, const char* side, 
     return model;
 }
 
+template <class Side>
 struct BuiltSlot {
     eng::Object* Slot;
-    PlayerCollisions* Collisions;
+    typename Side::PlayerCollisions* Collisions;
     std::array<eng::Object*, ModelCount> Models;
 };
 
-BuiltSlot BuildSlot(eng::World& world, eng::Object& pair, const char* name, const char* side,
-                    eng::Vec3 localPosition, bool startsRed) {
+template <class Side>
+BuiltSlot<Side> BuildSlot(eng::World& world, eng::Object& pair, const char* name, const char* side,
+                          eng::Vec3 localPosition, bool startsRed) {
     eng::Object& slot = world.Create(name, &pair);
     slot.SetLocalPosition(localPosition);
     slot.Add<eng::Body>();  // kinematic: the slot's contacts follow wherever PlayerMovement puts it
-    PlayerCollisions& collisions = slot.Add<PlayerCollisions>();
+    auto& collisions = slot.Add<typename Side::PlayerCollisions>();
     slot.Add<eng::AudioSource>();
 
-    BuiltSlot built{&slot, &collisions, {}};
+    BuiltSlot<Side> built{&slot, &collisions, {}};
     for (const ModelLook& look : Looks) built.Models[look.Index] = &BuildModel(world, slot, side, look);
     for (int i = 0; i < ModelCount; ++i) {
         const bool shown = (i == RedModel && startsRed) || (i == BlueModel && !startsRed);
@@ -163,9 +165,10 @@ BuiltSlot BuildSlot(eng::World& world, eng::Object& pair, const char* name, cons
     return built;
 }
 
-void Wire(BuiltSlot& own, BuiltSlot& other, const RunnerPairRefs& refs, const EffectTemplates& effects,
-          const SoundBank& sounds, bool isLeft) {
-    PlayerCollisions& c = *own.Collisions;
+template <class Side>
+void Wire(BuiltSlot<Side>& own, BuiltSlot<Side>& other, const RunnerPairRefs& refs,
+          const EffectTemplates& effects, const SoundBank& sounds, bool isLeft) {
+    auto& c = *own.Collisions;
     c.AppearParticle = effects.Appear;
     c.RedPlayer = own.Models[RedModel];
     c.BluePlayer = own.Models[BlueModel];
@@ -196,14 +199,14 @@ void Wire(BuiltSlot& own, BuiltSlot& other, const RunnerPairRefs& refs, const Ef
     c.Controller = refs.Controller;
     c.ScoreColors = ScoreColors;
 
-    auto& red = own.Models[RedModel]->Add<RedPlayerCollisions>();
+    auto& red = own.Models[RedModel]->template Add<typename Side::RedPlayerCollisions>();
     red.playerCollisions = own.Collisions;
     red.OtherPlayerCollisions = other.Collisions;
-    auto& blue = own.Models[BlueModel]->Add<BluePlayerCollisions>();
+    auto& blue = own.Models[BlueModel]->template Add<typename Side::BluePlayerCollisions>();
     blue.playerCollisions = own.Collisions;
     blue.OtherPlayerCollisions = other.Collisions;
     for (int i : {PurpleModel, BlackModel, OrangeModel, GreenModel}) {
-        auto& special = own.Models[i]->Add<ColoredPlayerCollisions>();
+        auto& special = own.Models[i]->template Add<typename Side::ColoredPlayerCollisions>();
         special.playerCollisions = own.Collisions;
         special.ZOffset = (i == OrangeModel && !isLeft) ? SmokeBehindTurned : SmokeBehind;
     }
@@ -211,7 +214,8 @@ void Wire(BuiltSlot& own, BuiltSlot& other, const RunnerPairRefs& refs, const Ef
 
 }  // namespace
 
-RunnerPair BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs) {
+template <class Side>
+RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs) {
     EnsureState(refs.ScoreText, "Increase Animation", ScalePulse(0.25f, 1.3f));
     EnsureState(refs.BigScoreText, "Big Text Animation", BigTextPop());
     EnsureState(refs.PlusTextLeft, "Plus Animation", ScalePulse(0.3f, 1.4f));
@@ -222,15 +226,15 @@ RunnerPair BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs) {
     eng::Object& middle = world.Create("MiddlePoint", &pair);
 
     // The slots stand where PlayerMovement will put them at start: 1.5 either side, 0.8 ahead.
-    BuiltSlot left = BuildSlot(world, pair, "LeftPlayer", "Left", {-1.5f, 0, 0.8f}, true);
-    BuiltSlot right = BuildSlot(world, pair, "RightPlayer", "Right", {1.5f, 0, 0.8f}, false);
+    BuiltSlot<Side> left = BuildSlot<Side>(world, pair, "LeftPlayer", "Left", {-1.5f, 0, 0.8f}, true);
+    BuiltSlot<Side> right = BuildSlot<Side>(world, pair, "RightPlayer", "Right", {1.5f, 0, 0.8f}, false);
 
     const EffectTemplates effects;
     const SoundBank& sounds = SoundBank::Get();
     Wire(left, right, refs, effects, sounds, true);
     Wire(right, left, refs, effects, sounds, false);
 
-    RunnerPair built;
+    RunnerPairOf<Side> built;
     built.Pair = &pair;
     built.MiddlePoint = &middle;
     built.LeftPlayer = left.Slot;
@@ -241,5 +245,7 @@ RunnerPair BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs) {
     built.RightPlayers = right.Models;
     return built;
 }
+
+template RunnerPair BuildRunnerPair<SingleRunSide>(eng::World& world, const RunnerPairRefs& refs);
 
 }  // namespace swapline

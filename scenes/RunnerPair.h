@@ -1,10 +1,12 @@
 #pragma once
-// The runner pair of the single run, as scene "Level 1" needs it.
+// A side's runner pair, as its scene needs it: BuildRunnerPair<Side> builds it with the side's
+// classes (Side::PlayerCollisions and its trigger handlers). It is explicitly instantiated for the
+// single run (scene "Level 1"), whose builder calls it without naming the side.
 //
 // Builds, at the root of the world (or under refs.Parent):
 //   "Pair"
 //     "MiddlePoint"          the middle of the pair; PlayerMovement places the slots from its z
-//     "LeftPlayer"           slot: kinematic eng::Body, PlayerCollisions, AudioSource
+//     "LeftPlayer"           slot: kinematic eng::Body, the side's PlayerCollisions, AudioSource
 //       "Left Red Runner"    model: Shape (Runner), trigger Collider, Animator, RedPlayerCollisions
 //       "Left Blue Runner"   ... BluePlayerCollisions
 //       "Left Purple Runner", "Left Black Runner", "Left Orange Runner", "Left Green Runner"
@@ -12,24 +14,26 @@
 //     "RightPlayer"          the same, "Right Red Runner", ...
 // The left slot starts red and the right slot blue; the special models start hidden.
 // Each slot gets the effect templates, ScoreColors, clips, the other slot's PlayerCollisions and
-// the scene's text objects.
+// the scene's text objects. The class names here are the single run's; another side gets its own
+// classes of the same roles.
 //
 // What the scene gives (RunnerPairRefs):
 // - the text objects ScoreText, BigScoreText, PlusTextLeft, PlusTextRight (each with an eng::Text).
 //   An object without an eng::Animator gets one; the states the collisions play ("Increase
 //   Animation", "Big Text Animation", "Plus Animation") are added where missing.
-// - the controller object. PlayerCollisions looks up SceneManager, Activations and OrangeFight on
-//   it when it wakes, so those may be added to it before or after this call, as long as it is before
-//   the scene finishes building.
+// - the controller object. Each slot looks up the side's SceneManager and Activations (and, in the
+//   single run, OrangeFight) on it when it wakes, so those may be added to it before or after this
+//   call, as long as it is before the scene finishes building.
 //
-// What it returns (RunnerPair): the objects for PlayerMovement (MiddlePoint, LeftPlayer,
-// RightPlayer), the two PlayerCollisions (for Activations, OrangeFight, PlayerAnimations) and each
-// slot's six models in the order PlayerAnimations reads them: red, blue, purple, black, orange, green
-// (index 4 is the orange runner that OrangeFight walks).
+// What it returns (RunnerPairOf<Side>; RunnerPair in the single run): the objects for
+// PlayerMovement (MiddlePoint, LeftPlayer, RightPlayer), the two slots (for Activations, OrangeFight,
+// PlayerAnimations) and each slot's six models in the order PlayerAnimations reads them: red, blue,
+// purple, black, orange, green (index 4 is the orange runner that OrangeFight walks).
 
 #include <array>
 
 #include "platform/Math.h"
+#include "run/Side.h"
 
 namespace eng {
 class Object;
@@ -37,8 +41,6 @@ class World;
 }  // namespace eng
 
 namespace swapline {
-
-class PlayerCollisions;
 
 struct RunnerPairRefs {
     eng::Object* ScoreText = nullptr;
@@ -61,17 +63,25 @@ enum RunnerModel : int {
     ModelCount
 };
 
-struct RunnerPair {
+template <class Side>
+struct RunnerPairOf {
     eng::Object* Pair = nullptr;
     eng::Object* MiddlePoint = nullptr;
     eng::Object* LeftPlayer = nullptr;
     eng::Object* RightPlayer = nullptr;
-    PlayerCollisions* LeftPlayerCollisions = nullptr;
-    PlayerCollisions* RightPlayerCollisions = nullptr;
+    typename Side::PlayerCollisions* LeftPlayerCollisions = nullptr;
+    typename Side::PlayerCollisions* RightPlayerCollisions = nullptr;
     std::array<eng::Object*, ModelCount> LeftPlayers{};
     std::array<eng::Object*, ModelCount> RightPlayers{};
 };
 
-RunnerPair BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs);
+// The single run's pair.
+using RunnerPair = RunnerPairOf<SingleRunSide>;
+
+// Defined in RunnerPair.cpp, which instantiates it for each side.
+template <class Side = SingleRunSide>
+RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs);
+
+extern template RunnerPair BuildRunnerPair<SingleRunSide>(eng::World& world, const RunnerPairRefs& refs);
 
 }  // namespace swapline
