@@ -393,8 +393,8 @@ std::vector<PrefsStore::Entry> PrefsStore::All() const {
     return entries;
 }
 
-int PrefsStore::StepUpsert(std::string_view name, PrefKind kind, int32_t intValue,
-                           std::string_view textValue) {
+int PrefsStore::StepUpsert(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue,
+                           std::string& problem) {
     sqlite3_stmt* upsert = statements->Upsert;
     BindText(upsert, 1, name);
     if (kind == PrefKind::Int) {
@@ -405,6 +405,7 @@ int PrefsStore::StepUpsert(std::string_view name, PrefKind kind, int32_t intValu
         BindText(upsert, 3, textValue);
     }
     const int code = sqlite3_step(upsert);
+    if (code != SQLITE_DONE) problem = sqlite3_errmsg(db);
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
     return code;
@@ -417,9 +418,10 @@ bool PrefsStore::Write(std::string_view name, PrefKind kind, int32_t intValue, s
     }
     // Autocommit: the step is the whole transaction, and with synchronous=FULL it returns after the
     // commit reached the disk.
-    const int code = StepUpsert(name, kind, intValue, textValue);
+    std::string problem;
+    const int code = StepUpsert(name, kind, intValue, textValue, problem);
     if (code != SQLITE_DONE) {
-        ReportWriteFailure("\"" + std::string(name) + "\"", sqlite3_errmsg(db));
+        ReportWriteFailure("\"" + std::string(name) + "\"", problem);
         ReloadKey(name);
         return false;
     }
@@ -437,15 +439,19 @@ bool PrefsStore::WriteAll(const std::vector<Entry>& writes) {
     // IMMEDIATE takes the write lock at once, so a store locked by someone else fails here, before
     // any row is touched. COMMIT is where a full disk shows: the WAL frames are written and synced
     // (synchronous=FULL) there, and a commit that does not complete leaves no commit frame.
+    std::string problem;
     int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) problem = sqlite3_errmsg(db);
     for (size_t i = 0; code == SQLITE_OK && i < writes.size(); ++i) {
         const Entry& entry = writes[i];
-        code = StepUpsert(entry.Name, entry.Kind, entry.IntValue, entry.TextValue);
+        code = StepUpsert(entry.Name, entry.Kind, entry.IntValue, entry.TextValue, problem);
         if (code == SQLITE_DONE) code = SQLITE_OK;
     }
-    if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) problem = sqlite3_errmsg(db);
+    }
     if (code != SQLITE_OK) {
-        const std::string problem = sqlite3_errmsg(db);
         // A failed COMMIT may leave the transaction open (a busy lock); SQLite has rolled back
         // the others already.
         if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -126,7 +126,9 @@ private:
     bool Write(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
     bool WriteAll(const std::vector<Entry>& writes);
     // Binds one write to the upsert statement and runs it (inside whatever transaction is open).
-    int StepUpsert(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
+    // SQLite's message goes to problem when it fails.
+    int StepUpsert(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue,
+                   std::string& problem);
     // Puts a value into the in-memory copy, an integer bounded to its key's range.
     void Remember(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
     int32_t Bounded(std::string_view name, int32_t value);

@@ -147,6 +147,7 @@ TEST_F(PrefsTransactionTest, ACommitRefusedByAFullDiskAtAnyOfItsWritesChangesNot
         const auto lines = eng::Log::Drain();
         ASSERT_THAT(lines, SizeIs(1));
         EXPECT_THAT(lines[0], HasSubstr("\"TotalCoins\", \"ExteaHeartsNum\", \"Note\", \"Gift\""));
+        EXPECT_THAT(lines[0], HasSubstr("disk is full"));
 
         // Reopened (as after a restart on the same full disk): still as before.
         store.reset();
