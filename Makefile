@@ -2,6 +2,7 @@
 # make test   build and run every test
 # make build  configure and build only
 # make bench  build and run the benchmarks
+# make fuzz   build the fuzz harnesses with clang and run each for FUZZ_SECONDS (default 60)
 # make clean  remove the build folders
 #
 # SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own.
@@ -20,7 +21,7 @@ else
   CMAKE_SANITIZE := OFF
 endif
 
-.PHONY: run test build bench clean deps configure
+.PHONY: run test build bench fuzz clean deps configure
 
 deps:
 	@bash tools/ensure-deps.sh
@@ -52,5 +53,28 @@ bench: build
 		[ -x "$$bench" ] || continue; found=1; echo "== $$bench"; "$$bench"; done; \
 	if [ $$found = 0 ]; then echo "No benchmarks yet (bench/*.cpp)."; fi
 
+# Fuzzing: a clang build of its own in $(BUILD_DIR)-fuzz. Each harness (tests/fuzz/NameFuzz.cpp) runs
+# for FUZZ_SECONDS on its seed corpus and regressions; what it learns goes to $(FUZZ_OUT)/corpus, what
+# breaks it to $(FUZZ_OUT)/crashes (copy such an input into tests/fuzz/Name/regressions, so that
+# `make test` replays it from then on). FUZZ_HARNESSES picks some; FUZZ_ARGS adds libFuzzer options.
+FUZZ_SECONDS ?= 60
+FUZZ_HARNESSES ?= QaScript GroupPatterns DateStamp Settings
+FUZZ_ARGS ?=
+FUZZ_OUT := $(BUILD_DIR)-fuzz
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g
+
+fuzz: deps
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_OUT) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWAPLINE_FUZZ=ON \
+		-DSWAPLINE_TESTS=OFF -DSWAPLINE_BENCH=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(FUZZ_OUT) -j$(JOBS) \
+		--target $(addprefix fuzz_,$(FUZZ_HARNESSES))
+	@set -e; for harness in $(FUZZ_HARNESSES); do \
+		echo "== fuzz_$$harness for $(FUZZ_SECONDS) s"; \
+		mkdir -p $(FUZZ_OUT)/corpus/$$harness $(FUZZ_OUT)/crashes; \
+		./$(FUZZ_OUT)/fuzz_$$harness -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_OUT)/crashes/$$harness- $(FUZZ_ARGS) $(FUZZ_OUT)/corpus/$$harness \
+			tests/fuzz/$$harness/corpus tests/fuzz/$$harness/regressions; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san $(BUILD_DIR)-fuzz

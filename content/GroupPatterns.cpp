@@ -60,8 +60,10 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
                                    std::vector<std::string>& errors) {
     errors.clear();
     const std::string source(sourceName);
+    size_t problems = 0;
     auto fail = [&](int line, const std::string& what) {
-        errors.push_back(source + ":" + std::to_string(line) + ": " + what);
+        // A file of a million bad lines must not make a million log lines.
+        if (++problems <= MaxReported) errors.push_back(source + ":" + std::to_string(line) + ": " + what);
     };
 
     std::vector<GroupPattern> groups;
@@ -94,6 +96,11 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
                 fail(lineNumber, "the index \"" + std::string(words[2]) + "\" is not a whole number of 0 or more");
                 continue;
             }
+            if (group.Index > MaxIndex) {
+                fail(lineNumber, "the index " + std::to_string(group.Index) + " is above the highest, " +
+                                     std::to_string(MaxIndex) + " (the spawner draws up to 14)");
+                continue;
+            }
             if (words.size() == 4) {
                 if (words[3] != "double") {
                     fail(lineNumber, "unknown word \"" + std::string(words[3]) + "\" after the index (only \"double\")");
@@ -111,6 +118,11 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
             continue;
         }
         GroupPattern& group = groups.back();
+        if (group.Rows.size() == MaxRows) {
+            fail(lineNumber, "group " + group.Set + " " + std::to_string(group.Index) + " has more than " +
+                                 std::to_string(MaxRows) + " rows");
+            continue;
+        }
         if (words.size() != 3) {
             fail(lineNumber, "a row is written \"<z> <left> <right>\", for example \"6 R .\"");
             continue;
@@ -163,11 +175,20 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
                 fail(lineNumber, std::string("group ") + name + " " + std::to_string(i) + " is missing (set " + name +
                                      " goes up to " + std::to_string(set.size() - 1) + ")");
     }
-    if (!errors.empty()) return {};
+    if (problems > MaxReported)
+        errors.push_back(source + ": and " + std::to_string(problems - MaxReported) + " more problems");
+    if (problems > 0) return {};
     return patterns;
 }
 
 GroupPatterns GroupPatterns::Load(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError && size > MaxFileBytes) {
+        errors = {file.string() + ": " + std::to_string(size) + " bytes, larger than a patterns file can be (" +
+                  std::to_string(MaxFileBytes) + ")"};
+        return {};
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors = {file.string() + ": cannot be read"};
@@ -198,16 +219,22 @@ std::filesystem::path GroupPatterns::Locate() {
 }
 
 const GroupPatterns& GroupPatterns::Game() {
+    // Read while the first run scene is built: nothing may escape from here, or the game ends.
     static const GroupPatterns patterns = [] {
-        const std::filesystem::path file = Locate();
-        if (file.empty()) {
-            eng::Log::Write("content/groups.txt not found (set SWAPLINE_CONTENT_DIR to its folder): no groups");
+        try {
+            const std::filesystem::path file = Locate();
+            if (file.empty()) {
+                eng::Log::Write("content/groups.txt not found (set SWAPLINE_CONTENT_DIR to its folder): no groups");
+                return GroupPatterns{};
+            }
+            std::vector<std::string> errors;
+            GroupPatterns loaded = Load(file, errors);
+            for (const std::string& error : errors) eng::Log::Write(error);
+            return loaded;
+        } catch (const std::exception& failure) {
+            eng::Log::Write(std::string("content/groups.txt cannot be read (") + failure.what() + "): no groups");
             return GroupPatterns{};
         }
-        std::vector<std::string> errors;
-        GroupPatterns loaded = Load(file, errors);
-        for (const std::string& error : errors) eng::Log::Write(error);
-        return loaded;
     }();
     return patterns;
 }

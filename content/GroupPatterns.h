@@ -3,8 +3,10 @@
 // cubes and lines each group template lays in the two lanes, and at what distance along the track.
 //
 // The file is read once per process. A file that is missing or does not parse gives empty sets and
-// one log line per problem, each naming the file and the line; the spawner then lays no groups
-// rather than wrong ones. The format is described at the top of groups.txt.
+// one log line per problem (the first MaxReported of them), each naming the file and the line; the
+// spawner then lays no groups rather than wrong ones. Whatever the file holds, reading it takes
+// bounded memory and time and throws nothing: indexes, rows and the file's size have limits far
+// above what the designers use. The format is described at the top of groups.txt.
 
 #include <array>
 #include <filesystem>
@@ -37,6 +39,12 @@ struct GroupPatterns {
     // less one unit, since three slots of 17 share a stretch of 50 with the next stretch's first.
     static constexpr float SingleLength = 16;
     static constexpr float DoubleLength = 33;
+    // Limits of a file: the spawner draws indexes up to 14 and a group has a handful of rows.
+    static constexpr int MaxIndex = 99;
+    static constexpr size_t MaxRows = 64;
+    static constexpr size_t MaxFileBytes = 1 << 20;
+    // Problems listed one by one; the rest are counted in one more line.
+    static constexpr size_t MaxReported = 20;
 
     std::vector<GroupPattern> Red;            // Spawner.RedLines, by index
     std::vector<GroupPattern> Blue;           // Spawner.BlueLines
@@ -46,12 +54,12 @@ struct GroupPatterns {
     // Parses the text of a patterns file; sourceName stands for it in messages. On failure, errors
     // holds one line per problem and the sets are left empty.
     static GroupPatterns Parse(std::string_view text, std::string_view sourceName, std::vector<std::string>& errors);
-    // Reads and parses a file.
+    // Reads and parses a file; one larger than MaxFileBytes is refused unread.
     static GroupPatterns Load(const std::filesystem::path& file, std::vector<std::string>& errors);
     // Where the game finds groups.txt: $SWAPLINE_CONTENT_DIR, then content/ beside or above the
     // executable, then the source tree it was built from. Empty when none exists.
     static std::filesystem::path Locate();
-    // The game's patterns, read on first use.
+    // The game's patterns, read on first use; empty sets (and log lines) when the file is bad.
     static const GroupPatterns& Game();
 };
 

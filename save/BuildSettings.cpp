@@ -7,11 +7,14 @@
 #include <toml++/toml.hpp>
 #endif
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace swapline {
 namespace {
@@ -194,6 +197,172 @@ std::optional<std::filesystem::path> ExistingFile(const std::filesystem::path& p
 
 const BuildSettings* boundSettings = nullptr;
 
+// ---- the text before it is parsed ------------------------------------------------------------
+// The TOML parser must only ever see text it handles: valid UTF-8 without NUL, and ASCII outside
+// comments (its test for non-ASCII white space is wrong for most of the characters it could meet
+// between tokens, and it runs that test wherever white space may stand). Settings keys and values
+// are ASCII anyway; comments may be in any language.
+//
+// The scan also marks where each statement starts (a line at the top level, outside any string or
+// bracket), so that a parse error can be traced to the statement it is in.
+
+struct TextScan {
+    std::string Problem;  // empty when the text may be parsed
+    int Line = 1, Column = 1;
+    std::vector<size_t> StatementStarts{0};
+};
+
+// The length of the UTF-8 sequence at text[at], or 0 when it is not one (overlong forms,
+// surrogates and code points above U+10FFFF included).
+size_t Utf8Length(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    uint32_t lowest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length) return 0;
+    uint32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+TextScan ScanText(std::string_view text) {
+    enum class In { Statement, Comment, Basic, Literal, MultiBasic, MultiLiteral };
+    TextScan scan;
+    In in = In::Statement;
+    int depth = 0;
+    bool escaped = false;
+    const auto startsWith = [&](size_t at, std::string_view what) {
+        return text.substr(at, what.size()) == what;
+    };
+    // A closing triple quote may have up to two quotes of the content before it ("""a""""").
+    const auto quoteRun = [&](size_t at, char quote) {
+        size_t run = 0;
+        while (at + run < text.size() && text[at + run] == quote && run < 5) ++run;
+        return run;
+    };
+    // A byte-order mark is the one non-ASCII character the parser takes outside a comment.
+    for (size_t at = startsWith(0, "\xEF\xBB\xBF") ? 3 : 0; at < text.size();) {
+        const char c = text[at];
+        const size_t length = Utf8Length(text, at);
+        if (length == 0 || c == '\0') {
+            scan.Problem = length == 0 ? "the file is not valid UTF-8 text" : "the file holds a NUL byte";
+            return scan;
+        }
+        if (length > 1 && in != In::Comment) {
+            scan.Problem = "a character that is not ASCII outside a comment (keys and values are ASCII)";
+            return scan;
+        }
+        if (c == '\n') {
+            // A newline ends a comment and (as an error) a one-line string.
+            if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Statement;
+            escaped = false;
+            if (in == In::Statement && depth == 0) scan.StatementStarts.push_back(at + 1);
+            ++scan.Line;
+            scan.Column = 1;
+            ++at;
+            continue;
+        }
+        size_t step = length;
+        switch (in) {
+            case In::Statement:
+                if (c == '#') {
+                    in = In::Comment;
+                } else if (startsWith(at, "\"\"\"")) {
+                    in = In::MultiBasic;
+                    step = 3;
+                } else if (startsWith(at, "'''")) {
+                    in = In::MultiLiteral;
+                    step = 3;
+                } else if (c == '"') {
+                    in = In::Basic;
+                } else if (c == '\'') {
+                    in = In::Literal;
+                } else if (c == '[' || c == '{') {
+                    ++depth;
+                } else if ((c == ']' || c == '}') && depth > 0) {
+                    --depth;
+                }
+                break;
+            case In::Comment:
+                break;
+            case In::Basic:
+            case In::MultiBasic:
+                if (escaped) {
+                    escaped = false;
+                } else if (c == '\\') {
+                    escaped = true;
+                } else if (c == '"' && in == In::Basic) {
+                    in = In::Statement;
+                } else if (startsWith(at, "\"\"\"")) {
+                    step = quoteRun(at, '"');
+                    in = In::Statement;
+                }
+                break;
+            case In::Literal:
+                if (c == '\'') in = In::Statement;
+                break;
+            case In::MultiLiteral:
+                if (startsWith(at, "'''")) {
+                    step = quoteRun(at, '\'');
+                    in = In::Statement;
+                }
+                break;
+        }
+        at += step;
+        // Everything but comments is ASCII, so a step of several bytes is several characters
+        // except for one character of a comment.
+        scan.Column += in == In::Comment ? 1 : static_cast<int>(step);
+    }
+    return scan;
+}
+
+// The byte offset of a line and column (columns count characters) as the parser reports them.
+size_t OffsetOf(std::string_view text, size_t line, size_t column) {
+    size_t at = 0;
+    for (size_t l = 1; l < line; ++l) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) return text.size();
+        at = end + 1;
+    }
+    for (size_t c = 1; c < column && at < text.size() && text[at] != '\n'; ++c) {
+        const size_t length = Utf8Length(text, at);
+        at += length == 0 ? 1 : length;
+    }
+    return at;
+}
+
+// The parser's description of an error may quote the text at the error (a digit it saw, a whole
+// number too long for 64 bits). In the statement of a secret that text is the secret, so there
+// only the position is given. A statement counts as a secret's when it names any key at all
+// ("key", "app_key", in any case or table, or an inline table holding one) or spells a key with an
+// escape; a false alarm costs only the detail of one message.
+bool MayHoldASecret(std::string_view text, const TextScan& scan, size_t errorOffset) {
+    size_t start = 0;
+    for (const size_t statement : scan.StatementStarts)
+        if (statement <= errorOffset) start = statement;
+    const size_t end = std::min(text.size(), errorOffset + 1);
+    std::string stretch(text.substr(start, end - start));
+    for (char& c : stretch) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return stretch.find("key") != std::string::npos || stretch.find('\\') != std::string::npos;
+}
+
 }  // namespace
 
 BuildSettings::Binding::Binding(const BuildSettings* settings) : previous(boundSettings) {
@@ -252,14 +421,26 @@ SettingsResult LoadBuildSettingsFile(const std::filesystem::path& file) {
 }
 
 SettingsResult ParseBuildSettings(std::string_view text, std::string_view sourceName) {
+    const TextScan scan = ScanText(text);
+    if (!scan.Problem.empty()) {
+        return {std::nullopt, std::string(sourceName) + ":" + std::to_string(scan.Line) + ":" +
+                                  std::to_string(scan.Column) + ": " + scan.Problem};
+    }
+
     toml::table root;
     try {
         root = toml::parse(text, sourceName);
     } catch (const toml::parse_error& failure) {
         const auto& where = failure.source().begin;
-        return {std::nullopt, std::string(sourceName) + ":" + std::to_string(where.line) + ":" +
-                                  std::to_string(where.column) +
-                                  ": not valid TOML: " + std::string(failure.description())};
+        const std::string position =
+            std::string(sourceName) + ":" + std::to_string(where.line) + ":" + std::to_string(where.column);
+        if (MayHoldASecret(text, scan, OffsetOf(text, where.line, where.column))) {
+            return {std::nullopt,
+                    position + ": not valid TOML (the details are not shown: they may quote a secret)"};
+        }
+        return {std::nullopt, position + ": not valid TOML: " + std::string(failure.description())};
+    } catch (const std::exception& failure) {
+        return {std::nullopt, std::string(sourceName) + ": cannot be read: " + failure.what()};
     }
 
     BuildSettings settings;

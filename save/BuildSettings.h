@@ -8,7 +8,9 @@
 //   4. the built-in defaults below.
 // A file is all or nothing: an unknown section or key, a wrong type or a number out of range fails
 // the load with one line per problem, each naming the file, the line and the key. The caller prints
-// the message and stops. Secrets (the ad key, the gift-code key) never appear in a message or a log.
+// the message and stops. Secrets (the ad key, the gift-code key) never appear in a message or a log,
+// however they are written. The text must be UTF-8 without NUL bytes, and ASCII outside comments
+// (every key and value is ASCII); anything else fails before the TOML parser sees it.
 // settings/swapline.example.toml documents every key.
 
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "save/KeyRanges.h"
 
 namespace swapline {
 namespace {
@@ -203,6 +204,13 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
     auto attempt = [&](std::unique_ptr<PrefsStore>& store) -> OpenOutcome {
         store.reset(new PrefsStore());
         store->file = file;
+        // SQLite takes an empty file for a new database, but the game never leaves one: a store
+        // is created with its table in one go. Empty means cut short by something else.
+        std::error_code sizeError;
+        if (!inMemory && std::filesystem::is_regular_file(std::filesystem::symlink_status(file, sizeError)) &&
+            std::filesystem::file_size(file, sizeError) == 0 && !sizeError) {
+            return {OpenResult::Damaged, "it is empty"};
+        }
         int code =
             sqlite3_open_v2(location.c_str(), &store->db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
@@ -210,6 +218,10 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
             return {OpenResult::Failed, store->db ? sqlite3_errmsg(store->db) : sqlite3_errstr(code)};
         }
         sqlite3* db = store->db;
+        // SQLite opens a file it may not write read-only; a store that keeps nothing is no store.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            return {OpenResult::Failed, "the file cannot be written (a read-only disk or folder)"};
+        }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BusyTimeoutMs);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -242,16 +254,12 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
         sqlite3_stmt* all = nullptr;
         code = sqlite3_prepare_v2(db, SelectAllSql, -1, &all, nullptr);
         while (code == SQLITE_OK && (code = sqlite3_step(all)) == SQLITE_ROW) {
-            Value value;
-            const std::string kind = ColumnText(all, 1);
-            if (kind == "int") {
-                value.Kind = PrefKind::Int;
-                value.IntValue = static_cast<int32_t>(sqlite3_column_int64(all, 2));
+            if (ColumnText(all, 1) == "int") {
+                store->Remember(ColumnText(all, 0), PrefKind::Int,
+                                static_cast<int32_t>(sqlite3_column_int64(all, 2)), {});
             } else {
-                value.Kind = PrefKind::Text;
-                value.TextValue = ColumnText(all, 2);
+                store->Remember(ColumnText(all, 0), PrefKind::Text, 0, ColumnText(all, 2));
             }
-            store->values.insert_or_assign(ColumnText(all, 0), std::move(value));
             code = SQLITE_OK;
         }
         sqlite3_finalize(all);
@@ -268,14 +276,19 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
         return {};
     };
 
+    std::error_code existsError;
+    const bool existed =
+        !inMemory && std::filesystem::exists(std::filesystem::symlink_status(file, existsError));
     std::unique_ptr<PrefsStore> store;
     OpenOutcome outcome = attempt(store);
     if (outcome.Result == OpenResult::Damaged && !inMemory) {
         // Close without the checkpoint and the journal clean-up of a normal close, so the damaged
         // file and its journal move aside exactly as they were found.
-        sqlite3_db_config(store->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        int keepJournal = 1;
-        sqlite3_file_control(store->db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal);
+        if (store->db != nullptr) {
+            sqlite3_db_config(store->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            int keepJournal = 1;
+            sqlite3_file_control(store->db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal);
+        }
         store.reset();
         const std::filesystem::path movedTo = MoveAside(file);
         eng::Log::Write("Prefs store: " + file.string() + " is damaged (" + outcome.Reason + "); " +
@@ -284,6 +297,16 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
         outcome = attempt(store);
     }
     if (outcome.Result != OpenResult::Opened) {
+        store.reset();
+        // A file this attempt created and could not fill (a full disk) would read as damaged at
+        // the next start; it held nothing, so it goes.
+        std::error_code removeError;
+        if (!existed &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(file, removeError)) &&
+            std::filesystem::file_size(file, removeError) == 0 && !removeError) {
+            for (const char* journal : {"-journal", "-wal", "-shm", ""})
+                std::filesystem::remove(WithSuffix(file, journal), removeError);
+        }
         eng::Log::Write("Prefs store: cannot open " +
                         (inMemory ? std::string("a store in memory") : file.string()) + ": " +
                         outcome.Reason);
@@ -313,22 +336,52 @@ std::string PrefsStore::GetString(std::string_view name) const {
 
 bool PrefsStore::SetInt(std::string_view name, int32_t value) {
     if (!Write(name, PrefKind::Int, value, {})) return false;
-    const auto found = values.find(name);
-    Value& slot = found != values.end() ? found->second : values[std::string(name)];
-    slot.Kind = PrefKind::Int;
-    slot.IntValue = value;
-    slot.TextValue.clear();
+    Remember(name, PrefKind::Int, value, {});
     return true;
 }
 
 bool PrefsStore::SetString(std::string_view name, std::string_view value) {
     if (!Write(name, PrefKind::Text, 0, value)) return false;
+    Remember(name, PrefKind::Text, 0, value);
+    return true;
+}
+
+PrefsStore::Transaction& PrefsStore::Transaction::SetInt(std::string_view name, int32_t value) {
+    writes.push_back({std::string(name), PrefKind::Int, value, {}});
+    return *this;
+}
+
+PrefsStore::Transaction& PrefsStore::Transaction::SetString(std::string_view name, std::string_view value) {
+    writes.push_back({std::string(name), PrefKind::Text, 0, std::string(value)});
+    return *this;
+}
+
+bool PrefsStore::Transaction::Commit() {
+    std::vector<Entry> pending;
+    pending.swap(writes);
+    if (pending.empty()) return true;
+    return store->WriteAll(pending);
+}
+
+void PrefsStore::Remember(std::string_view name, PrefKind kind, int32_t intValue,
+                          std::string_view textValue) {
     const auto found = values.find(name);
     Value& slot = found != values.end() ? found->second : values[std::string(name)];
-    slot.Kind = PrefKind::Text;
-    slot.IntValue = 0;
-    slot.TextValue.assign(value);
-    return true;
+    slot.Kind = kind;
+    slot.IntValue = kind == PrefKind::Int ? Bounded(name, intValue) : 0;
+    slot.TextValue.assign(kind == PrefKind::Text ? textValue : std::string_view());
+}
+
+int32_t PrefsStore::Bounded(std::string_view name, int32_t value) {
+    const std::optional<keys::IntRange> range = keys::RangeOf(name);
+    if (!range || (value >= range->Min && value <= range->Max)) return value;
+    const int32_t bound = value < range->Min ? range->Min : range->Max;
+    if (reportedOutOfRange.insert(std::string(name)).second) {
+        eng::Log::Write("Prefs store: \"" + std::string(name) + "\" holds " + std::to_string(value) +
+                        ", outside " + std::to_string(range->Min) + ".." + std::to_string(range->Max) +
+                        "; it reads as " + std::to_string(bound));
+    }
+    return bound;
 }
 
 std::vector<PrefsStore::Entry> PrefsStore::All() const {
@@ -340,11 +393,8 @@ std::vector<PrefsStore::Entry> PrefsStore::All() const {
     return entries;
 }
 
-bool PrefsStore::Write(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue) {
-    if (!statements) {
-        ReportWriteFailure(name, "the store has no database");
-        return false;
-    }
+int PrefsStore::StepUpsert(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue,
+                           std::string& problem) {
     sqlite3_stmt* upsert = statements->Upsert;
     BindText(upsert, 1, name);
     if (kind == PrefKind::Int) {
@@ -354,18 +404,63 @@ bool PrefsStore::Write(std::string_view name, PrefKind kind, int32_t intValue, s
         BindText(upsert, 2, "text");
         BindText(upsert, 3, textValue);
     }
-    // Autocommit: the step is the whole transaction, and with synchronous=FULL it returns after the
-    // commit reached the disk.
     const int code = sqlite3_step(upsert);
-    std::string problem = code == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
+    if (code != SQLITE_DONE) problem = sqlite3_errmsg(db);
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
+    return code;
+}
+
+bool PrefsStore::Write(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue) {
+    if (!statements) {
+        ReportWriteFailure("\"" + std::string(name) + "\"", "the store has no database");
+        return false;
+    }
+    // Autocommit: the step is the whole transaction, and with synchronous=FULL it returns after the
+    // commit reached the disk.
+    std::string problem;
+    const int code = StepUpsert(name, kind, intValue, textValue, problem);
     if (code != SQLITE_DONE) {
-        ReportWriteFailure(name, problem);
+        ReportWriteFailure("\"" + std::string(name) + "\"", problem);
         ReloadKey(name);
         return false;
     }
     writeFailureReported = false;
+    return true;
+}
+
+bool PrefsStore::WriteAll(const std::vector<Entry>& writes) {
+    std::string names;
+    for (const Entry& entry : writes) names += (names.empty() ? "\"" : ", \"") + entry.Name + "\"";
+    if (!statements) {
+        ReportWriteFailure(names, "the store has no database");
+        return false;
+    }
+    // IMMEDIATE takes the write lock at once, so a store locked by someone else fails here, before
+    // any row is touched. COMMIT is where a full disk shows: the WAL frames are written and synced
+    // (synchronous=FULL) there, and a commit that does not complete leaves no commit frame.
+    std::string problem;
+    int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) problem = sqlite3_errmsg(db);
+    for (size_t i = 0; code == SQLITE_OK && i < writes.size(); ++i) {
+        const Entry& entry = writes[i];
+        code = StepUpsert(entry.Name, entry.Kind, entry.IntValue, entry.TextValue, problem);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) problem = sqlite3_errmsg(db);
+    }
+    if (code != SQLITE_OK) {
+        // A failed COMMIT may leave the transaction open (a busy lock); SQLite has rolled back
+        // the others already.
+        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ReportWriteFailure(names, problem);
+        for (const Entry& entry : writes) ReloadKey(entry.Name);
+        return false;
+    }
+    writeFailureReported = false;
+    for (const Entry& entry : writes) Remember(entry.Name, entry.Kind, entry.IntValue, entry.TextValue);
     return true;
 }
 
@@ -376,14 +471,11 @@ void PrefsStore::ReloadKey(std::string_view name) {
     BindText(select, 1, name);
     const int code = sqlite3_step(select);
     if (code == SQLITE_ROW) {
-        Value value;
         if (ColumnText(select, 0) == "int") {
-            value.IntValue = static_cast<int32_t>(sqlite3_column_int64(select, 1));
+            Remember(name, PrefKind::Int, static_cast<int32_t>(sqlite3_column_int64(select, 1)), {});
         } else {
-            value.Kind = PrefKind::Text;
-            value.TextValue = ColumnText(select, 1);
+            Remember(name, PrefKind::Text, 0, ColumnText(select, 1));
         }
-        values.insert_or_assign(std::string(name), std::move(value));
     } else if (code == SQLITE_DONE) {
         const auto found = values.find(name);
         if (found != values.end()) values.erase(found);
@@ -392,13 +484,13 @@ void PrefsStore::ReloadKey(std::string_view name) {
     sqlite3_clear_bindings(select);
 }
 
-void PrefsStore::ReportWriteFailure(std::string_view name, std::string_view problem) {
+void PrefsStore::ReportWriteFailure(std::string_view names, std::string_view problem) {
     // Once until a write succeeds: a full disk must not flood the log with one line per event.
     if (writeFailureReported) return;
     writeFailureReported = true;
-    eng::Log::Write("Prefs store: could not save \"" + std::string(name) + "\" in " +
+    eng::Log::Write("Prefs store: could not save " + std::string(names) + " in " +
                     (file.empty() ? std::string("memory") : file.string()) + ": " + std::string(problem) +
-                    "; the key keeps its saved value");
+                    "; every key keeps its saved value");
 }
 
 PrefsStore::Binding::Binding(PrefsStore* store) : previous(boundStore) { boundStore = store; }

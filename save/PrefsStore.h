@@ -6,10 +6,15 @@
 //   synchronous=FULL in a WAL journal, so a crash or a kill right after loses nothing.
 // - A Set* that fails (disk full, read-only file, locked by another process) returns false, changes
 //   nothing that reads see, and logs one line until a write succeeds again.
+// - Begin() gathers several writes that Commit() makes one transaction: all of them land or none
+//   does, with the same durability and the same failure rules as a single write. One player action
+//   that changes several keys (a purchase: coins and level) goes through one.
+// - A saved integer outside its key's range (save/KeyRanges.h) reads as the nearest bound, with one
+//   log line per key; what is on disk stays as it was until the game writes the key again.
 // - Each key has one kind. Reading it as the other kind reads as missing (0 or the empty text);
 //   writing it as the other kind replaces it. Names are case-sensitive and are always bound as
 //   parameters, never spliced into SQL.
-// - A damaged file (not a database, failing its check, or of another schema) is moved aside to
+// - A damaged file (empty, not a database, failing its check, or of another schema) is moved aside to
 //   "prefs.sqlite.damaged-<time>" with its -wal and -shm files, one log line says so, and the store
 //   starts fresh.
 //
@@ -20,6 +25,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +49,9 @@ public:
     };
 
     // Opens (or creates) dir/prefs.sqlite, creating dir if needed. Null, with a log line, only when
-    // no store can be had there at all (the folder cannot be created or the file cannot be opened).
+    // no store can be had there at all: the folder cannot be created, the file cannot be opened (a
+    // symbolic link is not followed) or written (a read-only disk), or a new one cannot be set up (a
+    // full disk; the empty file it would leave is removed).
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dir);
     // A store that lives in memory only, for tests and as the last resort of Prefs().
     static std::unique_ptr<PrefsStore> OpenInMemory();
@@ -57,8 +65,34 @@ public:
     std::string GetString(std::string_view name) const;
     bool SetInt(std::string_view name, int32_t value);
     bool SetString(std::string_view name, std::string_view value);
-    // Every key with its kind and value, sorted by name (byte order).
+    // Every key with its kind and value (as read, so within its range), sorted by name (byte order).
     std::vector<Entry> All() const;
+
+    // Writes gathered for one transaction. Nothing reaches the store before Commit, so reads still
+    // give the old values meanwhile, and one dropped without Commit writes nothing:
+    //     const bool saved = Prefs().Begin()
+    //                            .SetInt(keys::TotalCoins, coins - price)
+    //                            .SetInt(keys::ShildNum, shields + 1)
+    //                            .Commit();
+    //     if (!saved) { /* tell the player; show no success */ }
+    class Transaction {
+    public:
+        Transaction& SetInt(std::string_view name, int32_t value);
+        Transaction& SetString(std::string_view name, std::string_view value);
+        // Writes them all as one transaction. True: every one is on disk, as after a Set*. False
+        // (refused by the disk or locked): none is, the store and its reads are as before, and one
+        // line is logged as for a single write. Either way the transaction is empty afterwards.
+        [[nodiscard]] bool Commit();
+        bool Empty() const { return writes.empty(); }
+
+    private:
+        friend class PrefsStore;
+        explicit Transaction(PrefsStore& store) : store(&store) {}
+
+        PrefsStore* store;
+        std::vector<Entry> writes;  // in order; a later write of a key replaces an earlier one
+    };
+    Transaction Begin() { return Transaction(*this); }
 
     // The database file; empty for a store in memory.
     const std::filesystem::path& File() const { return file; }
@@ -90,14 +124,24 @@ private:
     PrefsStore() = default;
     static std::unique_ptr<PrefsStore> OpenAt(const std::string& location, const std::filesystem::path& file);
     bool Write(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
+    bool WriteAll(const std::vector<Entry>& writes);
+    // Binds one write to the upsert statement and runs it (inside whatever transaction is open).
+    // SQLite's message goes to problem when it fails.
+    int StepUpsert(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue,
+                   std::string& problem);
+    // Puts a value into the in-memory copy, an integer bounded to its key's range.
+    void Remember(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
+    int32_t Bounded(std::string_view name, int32_t value);
     void ReloadKey(std::string_view name);
-    void ReportWriteFailure(std::string_view name, std::string_view problem);
+    void ReportWriteFailure(std::string_view names, std::string_view problem);
 
     std::filesystem::path file;
     sqlite3* db = nullptr;
     std::unique_ptr<Statements> statements;
     std::map<std::string, Value, std::less<>> values;
     bool writeFailureReported = false;
+    // Keys whose out-of-range value has been logged; each is logged once per store.
+    std::set<std::string, std::less<>> reportedOutOfRange;
 };
 
 // The store bound by PrefsStore::Bind. Components reach the saved progress through it. Unbound, it is

@@ -24,6 +24,8 @@ packages=(
     fonts-dejavu-core
     xvfb
     xauth
+    clang-14
+    libclang-rt-14-dev
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/Log.h"
 #include "scenes/Scenes.h"
 
 namespace swapline {
@@ -30,22 +31,27 @@ std::unique_ptr<GameSession> GameSession::Create(SessionConfig config, std::stri
     std::unique_ptr<GameSession> session(new GameSession(std::move(config)));
     GameSession& s = *session;
 
+    std::string where;
     if (s.config_.DataDir) {
         s.dataDir_ = *s.config_.DataDir;
+        where = "in " + s.dataDir_.string();
     } else {
         s.dataDir_ = MakeTemporaryDir();
-        if (s.dataDir_.empty()) {
-            error = "cannot make a temporary folder for the saved progress";
-            return nullptr;
-        }
-        s.temporary_ = true;
+        s.temporary_ = !s.dataDir_.empty();
+        where = "in a temporary folder";
     }
-    s.store_ = PrefsStore::Open(s.dataDir_);
+    if (!s.dataDir_.empty()) s.store_ = PrefsStore::Open(s.dataDir_);
     if (!s.store_) {
-        error = "cannot open the saved progress in " + s.dataDir_.string();
         if (s.temporary_) RemoveTemporaryDir(s.dataDir_);
         s.temporary_ = false;
-        return nullptr;
+        if (s.config_.StoreRequired) {
+            error = "cannot open the saved progress " + where;
+            return nullptr;
+        }
+        // The player can still play; what they win is kept until the game ends, and they are told.
+        s.store_ = PrefsStore::OpenInMemory();
+        s.storeProblem_ = "Progress will not be saved: the saved progress cannot be opened " + where;
+        eng::Log::Write(s.storeProblem_ + "; playing on a store in memory");
     }
     s.binding_.emplace(s.store_.get());
     s.settingsBinding_.emplace(&s.config_.Settings);

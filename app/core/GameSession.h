@@ -2,10 +2,12 @@
 // How every front end starts the game: the window, the headless runner, tests and benchmarks.
 //
 // A session opens the prefs store (a given folder, or a fresh temporary one that goes with the
-// session) and binds it as Prefs(), binds its build settings as ActiveSettings(), sets up the clock (a set
-// moment or the local time), creates the engine's Application with the services, registers every scene and
-// loads the first one. Sessions can be made one after another in one process: each new Application resets the
-// class-wide fields.
+// session) and binds it as Prefs(); when no store can be opened there (a read-only or full disk, a
+// prefs file that is a link) it plays on a store in memory and says once in the log that progress
+// will not be kept, unless the caller asked for that folder and nothing else (StoreRequired). It binds its
+// build settings as ActiveSettings(), sets up the clock (a set moment or the local time), creates the
+// engine's Application with the services, registers every scene and loads the first one. Sessions can be made
+// one after another in one process: each new Application resets the class-wide fields.
 //
 //     std::string error;
 //     auto session = GameSession::Create({.Seed = 7}, error);
@@ -30,6 +32,9 @@ namespace swapline {
 struct SessionConfig {
     // Folder of the prefs store; none: a fresh temporary store, removed when the session ends.
     std::optional<std::filesystem::path> DataDir;
+    // Create fails when the store cannot be opened in DataDir, instead of playing on in memory: the
+    // QA runner's --data-dir, which a test gives to read or keep what it saved.
+    bool StoreRequired = false;
     uint64_t Seed = 1;
     // Start of a set clock that moves only with the frames (and when told); none: the local time.
     std::optional<eng::DateTime> Now;
@@ -46,7 +51,8 @@ struct SessionConfig {
 
 class GameSession {
 public:
-    // Null, with the reason in error, when the store cannot be opened or the first scene is unknown.
+    // Null, with the reason in error, when the first scene is unknown, or when a required store
+    // cannot be opened.
     static std::unique_ptr<GameSession> Create(SessionConfig config, std::string& error);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -62,6 +68,10 @@ public:
     // Where the store lives, and whether it is the session's own temporary folder.
     const std::filesystem::path& DataDir() const { return dataDir_; }
     bool HasTemporaryStore() const { return temporary_; }
+    // False when the store could not be opened and the session plays on one in memory; then
+    // StoreProblem() is the line to show the player.
+    bool KeepsProgress() const { return storeProblem_.empty(); }
+    const std::string& StoreProblem() const { return storeProblem_; }
 
     // Loads a registered scene at once, as at the start of the game; false (with the reason) for a
     // name that is not registered, and nothing changes.
@@ -74,6 +84,7 @@ private:
     SessionConfig config_;
     std::filesystem::path dataDir_;
     bool temporary_ = false;
+    std::string storeProblem_;
     std::unique_ptr<PrefsStore> store_;
     std::optional<PrefsStore::Binding> binding_;
     std::optional<BuildSettings::Binding> settingsBinding_;

@@ -9,6 +9,7 @@
 #include "app/qa/GameDriver.h"
 #include "app/qa/Script.h"
 #include "app/qa/ScriptRunner.h"
+#include "app/swapline/StoreNotice.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
 #include "platform/ads/LocalRewardedVideoService.h"
@@ -111,6 +112,7 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
         std::cerr << "swapline: " << error << '\n';
         return Failed;
     }
+    StoreNotice notice(session->StoreProblem());
 
     eng::sdl::InputRouter router;
     const int fps = options.Fps > 0 ? options.Fps : 60;
@@ -134,6 +136,7 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
 
         int width = 0, height = 0;
         window->DrawableSize(width, height);
+        notice.Show(app.GetWorld());
         painter.Draw(app, width, height);
         window->Present();
 
@@ -168,6 +171,7 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
     config.Now = ClockStart(options, err, clockOk);
     if (!clockOk) return UsageError;
     config.DataDir = options.DataDir;
+    config.StoreRequired = options.DataDir.has_value();
     config.Seed = options.Seed;
     config.Settings = settings;
     // As with --headless, the script's `ads` commands steer the service.
@@ -177,9 +181,10 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
     std::string error;
     std::unique_ptr<GameSession> session = GameSession::Create(config, error);
     if (!session) {
-        err << "swapline: " << error << '\n';
+        err << "swapline: " << error << " (--data-dir)\n";
         return UsageError;
     }
+    if (!session->KeepsProgress()) err << "swapline: " << session->StoreProblem() << '\n';
 
     qa::ScriptCheck check;
     check.SceneExists = [&session](std::string_view name) { return session->App().HasScene(name); };

@@ -70,6 +70,8 @@ int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std
 
     SessionConfig config;
     config.DataDir = options.DataDir;
+    // A script given a folder reads or keeps what is saved there: without it the run means nothing.
+    config.StoreRequired = options.DataDir.has_value();
     config.Seed = options.Seed;
     bool clockOk = true;
     config.Now = ClockStart(options, err, clockOk);
@@ -84,9 +86,10 @@ int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std
     std::string error;
     std::unique_ptr<GameSession> session = GameSession::Create(config, error);
     if (!session) {
-        err << "swapline: " << error << '\n';
+        err << "swapline: " << error << " (--data-dir)\n";
         return UsageError;
     }
+    if (!session->KeepsProgress()) err << "swapline: " << session->StoreProblem() << '\n';
 
     const qa::Script script = qa::ParseScript(scriptText, qa::CheckAgainst(*session));
     if (!script.Ok()) {

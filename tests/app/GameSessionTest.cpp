@@ -91,6 +91,7 @@ TEST(GameSession, RefusesWhatItCannotStart) {
     std::ofstream(file) << "not a folder";
     SessionConfig badDir;
     badDir.DataDir = file;
+    badDir.StoreRequired = true;
     EXPECT_EQ(GameSession::Create(badDir, error), nullptr);
     EXPECT_THAT(error, HasSubstr("cannot open the saved progress in"));
 }

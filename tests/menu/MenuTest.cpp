@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
+#include "save/KeyRanges.h"
 #include "save/Keys.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -59,7 +60,8 @@ TEST_F(MenuStartTest, ALaterStartOverwritesNothing) {
     ASSERT_TRUE(Frames(1));
     for (const FirstValue& first : FirstValues) {
         if (first.Key == keys::Music) continue;
-        EXPECT_EQ(PrefInt(first.Key), first.Value + 7) << first.Key;
+        // Most are out of range now, and read as their upper bound.
+        EXPECT_EQ(PrefInt(first.Key), std::min(first.Value + 7, keys::RangeOf(first.Key)->Max)) << first.Key;
     }
     EXPECT_EQ(PrefInt(keys::Music), 0);
     EXPECT_EQ(Volume(*this, "Music Audio"), 0.0f);
@@ -163,7 +165,7 @@ TEST_P(SettingsSwitchTest, ATogglePlaysAtOnceAndIsStoredOnlyOnConfirm) {
     EXPECT_EQ(Volume(*this, "Music Audio"), static_cast<float>(c.AfterToggle));
     EXPECT_EQ(Shown("MusicOnIcon"), c.AfterToggle == 1);
     EXPECT_EQ(Shown("MusicOffIcon"), c.AfterToggle == 0);
-    EXPECT_EQ(PrefInt(keys::Music), c.Stored) << "stored before the panel was confirmed";
+    EXPECT_EQ(PrefInt(keys::Music), c.ShowsOn ? 1 : 0) << "stored before the panel was confirmed";
     ASSERT_TRUE(Press("MenuSceneManager.ChangeSoundSetting"));
     EXPECT_EQ(Volume(*this, "Sound Audio"), static_cast<float>(c.AfterToggle));
 
@@ -176,7 +178,7 @@ TEST_P(SettingsSwitchTest, ATogglePlaysAtOnceAndIsStoredOnlyOnConfirm) {
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsSwitchTest,
                          ::testing::Values(SwitchCase{"On", 1, true, 0}, SwitchCase{"Off", 0, false, 1},
-                                           SwitchCase{"Odd", 5, false, 1},
+                                           SwitchCase{"Odd", 5, true, 0},  // read as 1
                                            SwitchCase{"Negative", -1, false, 1}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

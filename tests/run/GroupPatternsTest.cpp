@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <limits>
 #include <numeric>
 #include <set>
@@ -27,6 +28,7 @@
 #include "run/LineGroups.h"
 #include "run/MagneticField.h"
 #include "scenes/SceneKit.h"
+#include "tests/save/TempDir.h"
 
 namespace swapline {
 namespace {
@@ -319,6 +321,9 @@ TEST(GroupPatternsParse, NamesTheLineAndTheProblemAndKeepsNothing) {
         {"group red 0\n", "file:1: group red 0 has no rows"},
         {"group red 0\n 4 R .\ngroup red 0\n 4 B .\n", "file:3: group red 0 is already defined on line 1"},
         {"group red 1\n 4 R .\n", "group red 0 is missing"},
+        {"group red 100\n 4 R .\n", "file:1: the index 100 is above the highest, 99"},
+        {"group blue 3000000\n 4 R .\n", "file:1: the index 3000000 is above the highest"},
+        {"group red 99999999999\n 4 R .\n", "file:1: the index \"99999999999\""},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -327,6 +332,57 @@ TEST(GroupPatternsParse, NamesTheLineAndTheProblemAndKeepsNothing) {
         EXPECT_NE(errors.front().find(c.Expected), std::string::npos) << errors.front();
         EXPECT_TRUE(p.Red.empty() && p.Blue.empty()) << c.Text;
     }
+}
+
+TEST(GroupPatternsParse, TheHighestIndexIsAllowed) {
+    std::string text;
+    for (int i = 0; i <= GroupPatterns::MaxIndex; ++i) text += "group cubes " + std::to_string(i) + "\n 4 R .\n";
+    std::vector<std::string> errors;
+    const GroupPatterns p = GroupPatterns::Parse(text, "file", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(p.TutorialCubes.size(), static_cast<size_t>(GroupPatterns::MaxIndex) + 1);
+}
+
+TEST(GroupPatternsParse, AGroupHasAtMostMaxRowsRows) {
+    std::string text = "group red 0 double\n";
+    for (size_t i = 0; i < GroupPatterns::MaxRows; ++i) text += " " + std::to_string(i * 0.5) + " R .\n";
+    std::vector<std::string> errors;
+    GroupPatterns p = GroupPatterns::Parse(text, "file", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(p.Red[0].Rows.size(), GroupPatterns::MaxRows);
+
+    text += " 32.5 R .\n";
+    p = GroupPatterns::Parse(text, "file", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("file:66: group red 0 has more than 64 rows"), std::string::npos) << errors[0];
+    EXPECT_TRUE(p.Red.empty());
+}
+
+// A file of nothing but problems gives a bounded list: the first ones with their lines, then a count.
+TEST(GroupPatternsParse, ManyProblemsAreListedUpToALimitThenCounted) {
+    std::string text = "group red 0\n 4 R .\n";
+    for (int i = 0; i < 100000; ++i) text += "group red " + std::to_string(3000000 + i) + "\n";
+    std::vector<std::string> errors;
+    const GroupPatterns p = GroupPatterns::Parse(text, "file", errors);
+    ASSERT_EQ(errors.size(), GroupPatterns::MaxReported + 1);
+    EXPECT_NE(errors[0].find("file:3: the index 3000000 is above the highest"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors.back(), "file: and " + std::to_string(100000 - GroupPatterns::MaxReported) + " more problems");
+    EXPECT_TRUE(p.Red.empty());
+}
+
+TEST(GroupPatternsParse, AFileTooLargeToBeAPatternsFileIsRefusedUnread) {
+    testing::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "groups.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        const std::string line = "# padding\n";
+        for (size_t written = 0; written <= GroupPatterns::MaxFileBytes; written += line.size()) out << line;
+    }
+    std::vector<std::string> errors;
+    const GroupPatterns p = GroupPatterns::Load(file, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("larger than a patterns file can be"), std::string::npos) << errors[0];
+    EXPECT_TRUE(p.Red.empty());
 }
 
 TEST(GroupPatternsParse, AMissingFileIsOneClearError) {

@@ -158,6 +158,98 @@ TEST(BuildSettingsParse, GoodSecretsAreNotLogged) {
     EXPECT_THAT(eng::Log::Drain(), ::testing::IsEmpty());
 }
 
+// Secrets written in a form the TOML parser rejects: its message would quote them (a number too
+// long for 64 bits whole, a digit or an escape it saw), so only the position is given.
+TEST(BuildSettingsParse, ASecretTheParserRejectsIsNeverQuoted) {
+    struct Case {
+        const char* Text;
+        const char* Secret;
+        const char* Position;
+    };
+    const Case cases[] = {
+        {"[giftcode]\nkey = 0123456789abcdef0123456789\n", "0123456789", "my.toml:2:"},
+        {"[giftcode]\nkey = 98765432109876543210987654\n", "98765432109876543210987654", "my.toml:2:"},
+        {"[giftcode]\nkey = 0xdeadbeefcafef00dfeedface\n", "deadbeefcafef00dfeedface", "my.toml:2:"},
+        {"[giftcode]\nkey = 0b101101111011011110110111101101111011011110110111101101111011011110110111\n",
+         "101101111011011110110111101101111011011110110111101101111011011110110111", "my.toml:2:"},
+        {"giftcode.key = 0xdeadbeefcafef00dfeedface\n", "deadbeefcafef00dfeedface", "my.toml:1:"},
+        {"giftcode = { key = 0xdeadbeefcafef00dfeedface }\n", "deadbeefcafef00dfeedface", "my.toml:1:"},
+        {"[giftcode]\n\"k\\u0065y\" = 0xdeadbeefcafef00dfeedface\n", "deadbeefcafef00dfeedface",
+         "my.toml:2:"},
+        {"[giftcode]\nkey = [1, 2,\n  0xdeadbeefcafef00dfeedface]\n", "deadbeefcafef00dfeedface",
+         "my.toml:3:"},
+        {"[ads]\napp_key = 76543210987654321098765432\n", "76543210987654321098765432", "my.toml:2:"},
+        {"[ads]\napp_key = \"\"\"first line\n  second \\q line\"\"\"\n", "\\q", "my.toml:3:"},
+        {"[ads]\nAPP_KEY = 76543210987654321098765432\n", "76543210987654321098765432", "my.toml:2:"},
+    };
+    for (const Case& c : cases) {
+        const SettingsResult result = ParseBuildSettings(c.Text, "my.toml");
+        ASSERT_FALSE(result) << c.Text;
+        EXPECT_THAT(result.Error,
+                    AllOf(HasSubstr(c.Position), HasSubstr("not valid TOML"), HasSubstr("not shown"),
+                          Not(HasSubstr(c.Secret)), Not(HasSubstr("saw"))))
+            << c.Text;
+    }
+}
+
+TEST(BuildSettingsParse, OtherParseErrorsKeepTheParsersDetail) {
+    const SettingsResult result =
+        ParseBuildSettings("[ads]\nfill_rate = 12345678901234567890123\n", "my.toml");
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.Error, AllOf(HasSubstr("my.toml:2:"), HasSubstr("12345678901234567890123")));
+}
+
+// The parser is given only valid UTF-8 without NUL, ASCII outside comments: some other texts reach
+// undefined behaviour inside it (a character it takes for white space of an unknown kind, an
+// assertion on a NUL).
+TEST(BuildSettingsParse, TextThatIsNotCleanUtf8IsRefusedBeforeParsing) {
+    struct Case {
+        std::string Text;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBB", "my.toml:1:1: a character that is not ASCII outside a comment"},
+        {std::string("[\0", 2), "my.toml:1:2: the file holds a NUL byte"},
+        {std::string("[ads]\n# a\0b\n", 12), "my.toml:2:4: the file holds a NUL byte"},
+        {"fill_rate = 1\n\xFF", "my.toml:2:1: the file is not valid UTF-8"},
+        {"[ads]\n# \xC0\xAF overlong\n", "my.toml:2:3: the file is not valid UTF-8"},
+        {"# \xED\xA0\x80 a surrogate\n", "my.toml:1:3: the file is not valid UTF-8"},
+        {"# \xF4\x90\x80\x80 above U+10FFFF\n", "my.toml:1:3: the file is not valid UTF-8"},
+        {"# cut short \xE2\x82", "my.toml:1:13: the file is not valid UTF-8"},
+        {"[ads]\nzone_menu = \"zone-\xC3\xA9\"\n", "my.toml:2:19: a character that is not ASCII"},
+        {"[ads]\nzone_menu = \"\"\"a\\\n  \xE2\x80\x94\"\"\"\n",
+         "my.toml:3:3: a character that is not ASCII"},
+        {"[ads]\nfill_rate = 1\xEF\xBB\xBB\n", "my.toml:2:14: a character that is not ASCII"},
+        {"[ads] \xE3\x80\x81\n", "my.toml:1:7: a character that is not ASCII"},
+    };
+    for (const Case& c : cases) {
+        const SettingsResult result = ParseBuildSettings(c.Text, "my.toml");
+        ASSERT_FALSE(result) << c.Expected;
+        EXPECT_THAT(result.Error, HasSubstr(c.Expected));
+    }
+}
+
+TEST(BuildSettingsParse, CommentsInAnyLanguageAndQuotedMarksStillParse) {
+    const SettingsResult result = ParseBuildSettings(
+        "\xEF\xBB\xBF# Einstellungen f\xC3\xBCr Swapline \xE2\x80\x94 \xE2\x98\x83\n"
+        "[store]\n"
+        "web_page = \"https://example.org/page#top\" # \xC2\xBD\n"
+        "app_id = 'game.swapline' # it's a literal\n"
+        "scheme = \"\"\"market\"\"\"\n"
+        "[ads]\n"
+        "zone_menu = \"\"\"\\\n   zone\\\"#1\"\"\"\n"
+        "zone_fight = '''two '' quotes'''\n"
+        "zone_continue = \"\"\"ends in quotes\"\"\"\"\"\n",
+        "my.toml");
+    ASSERT_TRUE(result) << result.Error;
+    EXPECT_EQ(result.Settings->Store.WebPage, "https://example.org/page#top");
+    EXPECT_EQ(result.Settings->Store.AppId, "game.swapline");
+    EXPECT_EQ(result.Settings->Store.Scheme, "market");
+    EXPECT_EQ(result.Settings->Ads.ZoneMenu, "zone\"#1");
+    EXPECT_EQ(result.Settings->Ads.ZoneFight, "two '' quotes");
+    EXPECT_EQ(result.Settings->Ads.ZoneContinue, "ends in quotes\"\"");
+}
+
 // The order in which the file is found: flag, environment, user config, defaults.
 class SettingsLocationTest : public ::testing::Test {
 protected:

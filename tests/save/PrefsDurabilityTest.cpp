@@ -104,5 +104,68 @@ TEST(PrefsDurability, AcknowledgedWritesSurviveSigkill) {
     }
 }
 
+// The child commits transactions of three keys (an int, a text, and "Last") and acknowledges each;
+// after a kill at any point, each transaction is there whole or not at all, and every acknowledged
+// one is there.
+[[noreturn]] void CommitUntilKilled(const std::filesystem::path& dir, int firstKey, int ackFd) {
+    auto store = PrefsStore::Open(dir);
+    if (!store) _exit(3);
+    for (int32_t n = firstKey; n < firstKey + WritesPerRound; ++n) {
+        if (!store->Begin()
+                 .SetInt(IntKey(n), n)
+                 .SetString(TextKey(n), TextValue(n))
+                 .SetInt("Last", n)
+                 .Commit())
+            _exit(4);
+        if (write(ackFd, &n, sizeof n) != sizeof n) _exit(5);
+    }
+    _exit(0);
+}
+
+TEST(PrefsDurability, TransactionsSurviveSigkillWholeOrNotAtAll) {
+    testing::TempDir dir;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const int firstKey = round * WritesPerRound;
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(pipeFds[0]);
+            CommitUntilKilled(dir.Path(), firstKey, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        const size_t killAfter = std::uniform_int_distribution<size_t>(1, WritesPerRound - 1)(random);
+        std::vector<int32_t> acked;
+        ReadAcks(pipeFds[0], killAfter, acked);
+        kill(child, SIGKILL);
+        ReadAcks(pipeFds[0], WritesPerRound, acked);
+        close(pipeFds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_GE(acked.size(), killAfter) << "the child stopped before it was killed";
+
+        auto store = PrefsStore::Open(dir.Path());
+        ASSERT_NE(store, nullptr);
+        const int32_t last = store->GetInt("Last");
+        EXPECT_GE(last, acked.back());
+        EXPECT_LE(last, acked.back() + 1);
+        for (int32_t n = firstKey; n < firstKey + WritesPerRound; ++n) {
+            const bool landed = n <= last;
+            ASSERT_EQ(store->HasKey(IntKey(n)), landed) << "transaction " << n << " is half there";
+            ASSERT_EQ(store->HasKey(TextKey(n)), landed) << "transaction " << n << " is half there";
+            if (landed) {
+                ASSERT_EQ(store->GetInt(IntKey(n)), n);
+                ASSERT_EQ(store->GetString(TextKey(n)), TextValue(n));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace swapline

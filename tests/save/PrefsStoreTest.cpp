@@ -202,6 +202,16 @@ struct DamageCase {
 };
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.Name; }
 
+// A file cut to nothing (by a tool, a crash of something else, a full disk while copying it in).
+void Emptied(const std::filesystem::path& file) {
+    {
+        auto store = PrefsStore::Open(file.parent_path());
+        ASSERT_TRUE(store->SetInt(keys::TotalCoins, 900));
+    }
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
+    WriteFile(file, "");
+}
+
 void NotADatabase(const std::filesystem::path& file) {
     WriteFile(file, std::string(5000, 'G'));
     WriteFile(std::filesystem::path(file.string() + "-wal"), "stale journal");
@@ -260,7 +270,8 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedFileTest,
-                         ::testing::Values(DamageCase{"NotADatabase", NotADatabase},
+                         ::testing::Values(DamageCase{"Emptied", Emptied},
+                                           DamageCase{"NotADatabase", NotADatabase},
                                            DamageCase{"AnotherSchema", AnotherSchema},
                                            DamageCase{"AnotherVersion", AnotherVersion},
                                            DamageCase{"CorruptPages", CorruptPages}),
