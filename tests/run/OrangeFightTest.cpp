@@ -745,8 +745,14 @@ TEST_F(OrangeFightTest, NoOrderOfFiresPausesContinuesAndPanelsBreaksTheFight) {
 }
 
 TEST_F(OrangeFightTest, WithoutFiresTheEndIsLookedForOnlyOnceTheOrangeWaveIsOn) {
-    // No "ElectricityNum" (a run started without the menu's upgrade keys): no fires from the start.
-    StartRunningWith(0);
+    // No "ElectricityNum" saved (a run started without the menu's upgrade keys): no fires from the
+    // start. (A saved 0 is below the key's range and reads as its lowest value.)
+    Store().SetInt(keys::Music, 1);
+    Store().SetInt(keys::Sound, 1);
+    Store().SetInt(keys::BestScore, 50);
+    LoadScene("Level 1");
+    ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+    ASSERT_TRUE(SetField("CameraController.speed", "0"));
     ASSERT_EQ(FieldInt("OrangeFight.FireNum"), 0);
     ASSERT_TRUE(Run(5));
     EXPECT_TRUE(Fight().Once) << "the end was looked for before any fight";
