@@ -28,7 +28,9 @@ struct AudioClip {
     size_t SampleCount() const { return Make ? PendingSamples : Samples.size(); }
     float Length() const { return SampleRate > 0 ? static_cast<float>(SampleCount()) / SampleRate : 0; }
     bool Made() const { return !Make || !Samples.empty() || PendingSamples == 0; }
-    // Makes the samples of a clip made when first heard, once; nothing for one made already.
+    // Makes the samples of a clip made when first heard, once; nothing for one made already. Sources
+    // ask for it on the game's thread, before the output sees the clip, so a mixer never reads a
+    // clip being made.
     void MakeSamples() const;
 };
 
