@@ -16,11 +16,13 @@ void Pluck(synth::Buffer& out, float start, float length, float hz, float gain, 
 
 // Eight bars of a calm tune over a walking bass, exactly as long as its beats so it loops without a
 // seam.
+constexpr float Beat = 0.5f;
+constexpr float ThemeSeconds = Beat * 4 * 8;
+
 eng::AudioClip MenuTheme() {
-    constexpr float Beat = 0.5f;
     const int roots[] = {-9, -4, -2, -7};  // C, F, G, D minor-ish under the tune
     const int tune[] = {3, 7, 10, 7, 8, 12, 10, 7};
-    synth::Buffer out(Beat * 4 * 8);
+    synth::Buffer out(ThemeSeconds);
     out.Samples().pop_back();  // the loop is its beats long to the sample
     for (int bar = 0; bar < 8; ++bar) {
         const float at = Beat * 4 * static_cast<float>(bar);
@@ -36,11 +38,12 @@ eng::AudioClip MenuTheme() {
 
 }  // namespace
 
+// Named and timed here, synthesised when first heard (never in a headless run).
 MenuSounds::MenuSounds()
-    : click_(synth::Chime("MenuClick", {15}, 0.0f, 0.06f, 0.5f)),
-      cash_(synth::Chime("Cash", {19, 24, 28}, 0.05f, 0.25f)),
-      reward_(synth::Chime("WheelReward", {12, 16, 19, 24, 28}, 0.09f, 0.5f)),
-      music_(MenuTheme()) {}
+    : click_(synth::ChimeWhenHeard("MenuClick", {15}, 0.0f, 0.06f, 0.5f)),
+      cash_(synth::ChimeWhenHeard("Cash", {19, 24, 28}, 0.05f, 0.25f)),
+      reward_(synth::ChimeWhenHeard("WheelReward", {12, 16, 19, 24, 28}, 0.09f, 0.5f)),
+      music_(synth::WhenHeard("MenuTheme", ThemeSeconds, true, [] { return MenuTheme(); })) {}
 
 const MenuSounds& MenuSounds::Get() {
     static const MenuSounds sounds;

@@ -1,7 +1,8 @@
 #pragma once
 // The menu's clips, synthesised by code: the button click, the purchase's cash sound, the wheel's
 // prize fanfare and the menu's music loop. Made once per process on first use and never changed, so
-// the clips' addresses stay valid for the life of the process.
+// the clips' addresses stay valid for the life of the process; each clip's samples are synthesised
+// when it is first heard.
 //
 //     source.Clip = MenuSounds::Get().Music();
 

@@ -1,5 +1,6 @@
 #include "content/SoundBank.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -78,8 +79,10 @@ eng::AudioClip MusicLoop(std::string name, std::initializer_list<int> roots, flo
 }
 
 // Noise under a slow swell; the swell makes whole cycles so the loop has no seam.
+constexpr float WindSeconds = 4;
+
 eng::AudioClip Wind(std::string name) {
-    const float length = 4;
+    const float length = WindSeconds;
     Buffer b(length);
     b.Add({Wave::Noise, 0, length, 0, 0, 1, 0.0f, 0});
     auto& s = b.Samples();
@@ -110,37 +113,55 @@ eng::AudioClip Wobble(std::string name) {
 
 }  // namespace
 
+// Each clip is named and timed here and synthesised when first heard: a headless run, which only
+// records the names, makes none of them. The seconds given are the buffer each maker fills.
 SoundBank::SoundBank() {
+    using synth::ChimeWhenHeard;
+    using synth::WhenHeard;
+    const auto blip = [](const char* name, float from, float to, float length, Wave shape = Wave::Sine) {
+        return WhenHeard(name, length, false, [=] { return Blip(name, from, to, length, shape); });
+    };
+    const auto wobble = [](const char* name) {
+        return WhenHeard(name, 0.7f, false, [=] { return Wobble(name); });
+    };
+    const auto explosion = [](const char* name) {
+        return WhenHeard(name, 1.2f, false, [=] { return Explosion(name); });
+    };
+    const auto music = [](const char* name, std::array<int, 4> roots, float beat, float gain) {
+        return WhenHeard(name, 4 * beat * static_cast<float>(roots.size()), true, [=] {
+            return MusicLoop(name, {roots[0], roots[1], roots[2], roots[3]}, beat, gain);
+        });
+    };
     // Event sounds of the run.
-    clips_.push_back(Blip("Click", 1200, 900, 0.05f));
-    clips_.push_back(Blip("Move", 500, 800, 0.08f, Wave::Triangle));
-    clips_.push_back(Chime("Collect", {12, 19}, 0.05f, 0.2f));
-    clips_.push_back(Thud("Hit"));
-    clips_.push_back(Blip("ChangeColor", 600, 1400, 0.15f, Wave::Triangle));
-    clips_.push_back(Chime("AppearOrange", {0, 4, 7, 12, 16}, 0.09f, 0.6f));
-    clips_.push_back(Explosion("Explosion"));
-    clips_.push_back(Shimmer("Shild", 1));
-    clips_.push_back(Wobble("Magnet"));
-    clips_.push_back(Chime("Did", {7, 3, 0, -5}, 0.22f, 0.5f));
-    clips_.push_back(Chime("Star", {12, 16, 19}, 0.06f, 0.4f));
-    clips_.push_back(Blip("Score", 700, 700, 0.12f, Wave::Square));
-    clips_.push_back(Blip("Coin", 1568, 2093, 0.09f));
-    clips_.push_back(Chime("ReturnToGame", {0, 7, 12, 19}, 0.08f, 0.5f));
-    clips_.push_back(Wobble("StartRunFast"));
-    clips_.push_back(Blip("SpeedUpClick", 300, 600, 0.07f, Wave::Square));
-    clips_.push_back(Chime("IncreaseScoreRatio", {0, 7, 12, 16, 19, 24}, 0.05f, 0.4f));
-    clips_.push_back(Countdown("Timer"));
+    clips_.push_back(blip("Click", 1200, 900, 0.05f));
+    clips_.push_back(blip("Move", 500, 800, 0.08f, Wave::Triangle));
+    clips_.push_back(ChimeWhenHeard("Collect", {12, 19}, 0.05f, 0.2f));
+    clips_.push_back(WhenHeard("Hit", 0.45f, false, [] { return Thud("Hit"); }));
+    clips_.push_back(blip("ChangeColor", 600, 1400, 0.15f, Wave::Triangle));
+    clips_.push_back(ChimeWhenHeard("AppearOrange", {0, 4, 7, 12, 16}, 0.09f, 0.6f));
+    clips_.push_back(explosion("Explosion"));
+    clips_.push_back(WhenHeard("Shild", 0.9f, false, [] { return Shimmer("Shild", 1); }));
+    clips_.push_back(wobble("Magnet"));
+    clips_.push_back(ChimeWhenHeard("Did", {7, 3, 0, -5}, 0.22f, 0.5f));
+    clips_.push_back(ChimeWhenHeard("Star", {12, 16, 19}, 0.06f, 0.4f));
+    clips_.push_back(blip("Score", 700, 700, 0.12f, Wave::Square));
+    clips_.push_back(blip("Coin", 1568, 2093, 0.09f));
+    clips_.push_back(ChimeWhenHeard("ReturnToGame", {0, 7, 12, 19}, 0.08f, 0.5f));
+    clips_.push_back(wobble("StartRunFast"));
+    clips_.push_back(blip("SpeedUpClick", 300, 600, 0.07f, Wave::Square));
+    clips_.push_back(ChimeWhenHeard("IncreaseScoreRatio", {0, 7, 12, 16, 19, 24}, 0.05f, 0.4f));
+    clips_.push_back(WhenHeard("Timer", 3.8f, false, [] { return Countdown("Timer"); }));
     // The orange fight's.
-    clips_.push_back(Blip("Fire", 300, 1200, 0.25f, Wave::Triangle));
-    clips_.push_back(Wobble("CameraMove"));
-    clips_.push_back(Explosion("Lighting"));
-    clips_.push_back(Chime("EndFight", {0, 4, 7, 12, 7, 12}, 0.12f, 0.6f));
-    clips_.push_back(Chime("RewardItem", {7, 12, 16}, 0.06f, 0.35f));
+    clips_.push_back(blip("Fire", 300, 1200, 0.25f, Wave::Triangle));
+    clips_.push_back(wobble("CameraMove"));
+    clips_.push_back(explosion("Lighting"));
+    clips_.push_back(ChimeWhenHeard("EndFight", {0, 4, 7, 12, 7, 12}, 0.12f, 0.6f));
+    clips_.push_back(ChimeWhenHeard("RewardItem", {7, 12, 16}, 0.06f, 0.35f));
     // Loops.
-    clips_.push_back(MusicLoop("Music", {0, 5, 7, 5}, 0.5f, 0.35f));
-    clips_.push_back(MusicLoop("FightMusic", {-3, -3, 2, 4}, 0.4f, 0.4f));
-    clips_.push_back(MusicLoop("MenuMusic", {3, 8, 10, 8}, 0.6f, 0.3f));
-    clips_.push_back(Wind("Wind"));
+    clips_.push_back(music("Music", {0, 5, 7, 5}, 0.5f, 0.35f));
+    clips_.push_back(music("FightMusic", {-3, -3, 2, 4}, 0.4f, 0.4f));
+    clips_.push_back(music("MenuMusic", {3, 8, 10, 8}, 0.6f, 0.3f));
+    clips_.push_back(WhenHeard("Wind", WindSeconds, true, [] { return Wind("Wind"); }));
 }
 
 const SoundBank& SoundBank::Get() {

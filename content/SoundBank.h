@@ -2,7 +2,8 @@
 // Every clip the scenes play, synthesised by code: short blips and chimes for the events, a thud
 // for a hit, the countdown's ticks, and loops for the music and the fast run's wind. The repository
 // holds no sound files; the bank is made once per process, on first use, and never changes, so
-// the clips' addresses stay valid for the life of the process.
+// the clips' addresses stay valid for the life of the process. Its clips are only named and timed
+// then: each is synthesised when first heard (eng::AudioClip::MakeSamples).
 //
 //     const SoundBank& sounds = SoundBank::Get();
 //     source.Clip = sounds.Find("Music");   // nullptr for a name the bank does not have

@@ -1,16 +1,22 @@
 #include "content/Synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace swapline::synth {
 
 namespace {
 constexpr float Pi = 3.14159265358979f;
 constexpr float Rate = static_cast<float>(SampleRate);
+std::atomic<int64_t> clipsMade{0};
 }  // namespace
 
-Buffer::Buffer(float seconds) : samples_(static_cast<size_t>(seconds * Rate) + 1, 0.0f) {}
+size_t BufferLength(float seconds) { return static_cast<size_t>(seconds * Rate) + 1; }
+
+Buffer::Buffer(float seconds) : samples_(BufferLength(seconds), 0.0f) {}
 
 void Buffer::Add(const Voice& v) {
     const size_t first = static_cast<size_t>(v.Start * Rate);
@@ -34,6 +40,7 @@ eng::AudioClip Buffer::Finish(std::string name, float peak) {
     for (float s : samples_) loudest = std::max(loudest, std::abs(s));
     if (loudest > 0)
         for (float& s : samples_) s *= peak / loudest;
+    clipsMade.fetch_add(1, std::memory_order_relaxed);
     eng::AudioClip clip;
     clip.Name = std::move(name);
     clip.SampleRate = SampleRate;
@@ -57,10 +64,27 @@ float Buffer::Sample(Wave shape, float phase) {
     return static_cast<float>(noise_ >> 8) / static_cast<float>(1u << 23) - 1;
 }
 
+int64_t ClipsMade() { return clipsMade.load(std::memory_order_relaxed); }
+
+eng::AudioClip WhenHeard(std::string name, float seconds, bool loop, std::function<eng::AudioClip()> make) {
+    eng::AudioClip clip;
+    clip.Name = std::move(name);
+    clip.SampleRate = SampleRate;
+    clip.PendingSamples = BufferLength(seconds) - (loop ? 1 : 0);
+    clip.Make = [make = std::move(make)] { return make().Samples; };
+    return clip;
+}
+
 float Note(int semitones) { return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f); }
 
-eng::AudioClip Chime(std::string name, std::initializer_list<int> notes, float step, float ring, float peak) {
-    Buffer b(step * static_cast<float>(notes.size() - 1) + ring);
+namespace {
+
+float ChimeSeconds(size_t notes, float step, float ring) {
+    return step * static_cast<float>(notes - 1) + ring;
+}
+
+eng::AudioClip ChimeOf(std::string name, const std::vector<int>& notes, float step, float ring, float peak) {
+    Buffer b(ChimeSeconds(notes.size(), step, ring));
     float at = 0;
     for (int n : notes) {
         b.Add({Wave::Sine, at, ring, Note(n), Note(n), 1, 0.004f, 4 / ring});
@@ -68,6 +92,20 @@ eng::AudioClip Chime(std::string name, std::initializer_list<int> notes, float s
         at += step;
     }
     return b.Finish(std::move(name), peak);
+}
+
+}  // namespace
+
+eng::AudioClip Chime(std::string name, std::initializer_list<int> notes, float step, float ring, float peak) {
+    return ChimeOf(std::move(name), notes, step, ring, peak);
+}
+
+eng::AudioClip ChimeWhenHeard(std::string name, std::initializer_list<int> notes, float step, float ring,
+                              float peak) {
+    return WhenHeard(name, ChimeSeconds(notes.size(), step, ring), false,
+                     [name, kept = std::vector<int>(notes), step, ring, peak] {
+                         return ChimeOf(name, kept, step, ring, peak);
+                     });
 }
 
 }  // namespace swapline::synth

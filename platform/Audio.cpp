@@ -14,6 +14,13 @@ uint32_t nextSourceId = 1;
 AudioOutput& Output() { return Application::Current().Audio(); }
 }  // namespace
 
+// ---- clip --------------------------------------------------------------------
+
+void AudioClip::MakeSamples() const {
+    if (Made()) return;
+    Samples = Make();
+}
+
 // ---- recording output ------------------------------------------------------
 // Kept bounded: a long headless run that never drains its events must not grow without end.
 constexpr size_t MaxRecordedEvents = 4096;
@@ -54,7 +61,9 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
     if (!Clip) return;
     playing_ = true;
-    Output().Play(*this, *Clip, position_);
+    AudioOutput& output = Output();
+    if (output.Sounds()) Clip->MakeSamples();
+    output.Play(*this, *Clip, position_);
 }
 
 void AudioSource::Stop() {
@@ -65,7 +74,9 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
     if (!clip) return;
-    Output().PlayOnce(*this, *clip, volume_ * volumeScale);
+    AudioOutput& output = Output();
+    if (output.Sounds()) clip->MakeSamples();
+    output.PlayOnce(*this, *clip, volume_ * volumeScale);
 }
 
 void AudioSource::SetPlayPosition(float seconds) {

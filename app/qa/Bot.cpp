@@ -55,8 +55,17 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The look measures every cube and line ahead each step: their collider is found by the role the
+// engine keeps on each component, not by a cast over the object's components.
+const eng::Collider* ColliderOf(const eng::Object& o) {
+    for (const auto& component : o.Components())
+        if (component->Role() == eng::Component::PhysicsRole::Collider)
+            return static_cast<const eng::Collider*>(component.get());
+    return nullptr;
+}
+
 float Depth(const eng::Object& o) {
-    const auto* collider = o.Get<eng::Collider>();
+    const eng::Collider* collider = ColliderOf(o);
     return collider ? collider->Size.z * o.LossyScale().z : 0.0f;
 }
 
@@ -88,7 +97,8 @@ void Bot::FindScene() {
     sceneMark_ = world.Roots().empty() ? nullptr : world.Roots().front();
     track_ = world.FindIncludingHidden(side_.Track);
     speedButton_.Reset();
-    gauge_ = world.FindIncludingHidden(side_.Gauge);
+    gauge_.Reset();
+    if (const eng::Object* gauge = world.FindIncludingHidden(side_.Gauge)) gauge_ = gauge->Get<eng::Image>();
     panelButtons_.clear();
     for (Slot& slot : slots_) slot = Slot{};
     runnerDepth_ = 0;
@@ -112,21 +122,22 @@ void Bot::FindScene() {
         }
     }
 
+    // The scene's buttons, once: the panels', the speed button and the fight's are all among them.
+    std::vector<eng::Button*> buttons;
+    for (eng::Component* component : world.ComponentsInOrder())
+        if (auto* button = dynamic_cast<eng::Button*>(component)) buttons.push_back(button);
     for (const std::string& binding : side_.PanelButtons) {
-        for (eng::Component* component : world.ComponentsInOrder()) {
-            auto* button = dynamic_cast<eng::Button*>(component);
-            if (!button || !button->HasBinding(binding, {})) continue;
+        for (eng::Button* button : buttons) {
+            if (!button->HasBinding(binding, {})) continue;
             std::string arg;
             for (const eng::Binding& b : button->ClickBindings)
                 if (b.Name == binding) arg = b.Arg;
-            panelButtons_.push_back({&button->Owner(), binding, arg});
+            panelButtons_.push_back({button, binding, arg});
         }
     }
-    for (eng::Component* component : world.ComponentsInOrder())
-        if (auto* button = dynamic_cast<eng::Button*>(component);
-            button && button->HasBinding(side_.SpeedButton, {}))
-            speedButton_ = &button->Owner();
-    fight_.Find(world);
+    for (eng::Button* button : buttons)
+        if (button->HasBinding(side_.SpeedButton, {})) speedButton_ = &button->Owner();
+    fight_.Find(buttons);
 
     trackSamples_ = 0;
     trackSampleHead_ = 0;
@@ -288,17 +299,15 @@ bool Bot::DenseAhead() const {
 }
 
 float Bot::GaugeFill() const {
-    const eng::Object* gauge = gauge_.Get();
-    const auto* image = gauge && eng::IsDrawn(*gauge) ? gauge->Get<eng::Image>() : nullptr;
-    return image ? image->FillAmount() : 0.0f;
+    const eng::Image* image = gauge_.Get();
+    return image && eng::IsDrawn(image->Owner()) ? image->FillAmount() : 0.0f;
 }
 
 const Bot::PanelButton* Bot::DrawnPanelButton() const {
     for (const PanelButton& panelButton : panelButtons_) {
-        const eng::Object* owner = panelButton.Owner.Get();
-        if (!owner || !eng::IsDrawn(*owner)) continue;
-        const auto* button = owner->Get<eng::Button>();
-        if (button && button->Interactable && button->Enabled()) return &panelButton;
+        const eng::Button* button = panelButton.Button.Get();
+        if (!button || !eng::IsDrawn(button->Owner())) continue;
+        if (button->Interactable && button->Enabled()) return &panelButton;
     }
     return nullptr;
 }

@@ -52,6 +52,8 @@
 #include "platform/Random.h"
 
 namespace eng {
+class Button;
+class Image;
 class Object;
 }
 
@@ -132,7 +134,7 @@ private:
     };
     // A button of a panel that the bot answers, by its binding.
     struct PanelButton {
-        eng::Handle<eng::Object> Owner;
+        eng::Handle<eng::Button> Button;
         std::string_view Binding;  // one of side_'s
         std::string Arg;
     };
@@ -173,7 +175,7 @@ private:
     eng::Handle<eng::Object> sceneMark_;  // the first root of the scene it looked at
     eng::Handle<eng::Object> track_;      // the object that carries the track
     eng::Handle<eng::Object> speedButton_;
-    eng::Handle<eng::Object> gauge_;
+    eng::Handle<eng::Image> gauge_;  // the speed-up gauge's fill
     std::array<Slot, 2> slots_;
     float runnerDepth_ = 0;  // along the track, for when a runner touches what comes
     std::vector<PanelButton> panelButtons_;

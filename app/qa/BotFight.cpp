@@ -27,14 +27,11 @@ bool IsCube(const eng::Object& o) {
 
 }  // namespace
 
-void BotFight::Find(eng::World& world) {
-    for (eng::Handle<eng::Object>& button : buttons_) button.Reset();
-    for (eng::Component* component : world.ComponentsInOrder()) {
-        auto* button = dynamic_cast<eng::Button*>(component);
-        if (!button) continue;
+void BotFight::Find(const std::vector<eng::Button*>& buttons) {
+    for (eng::Handle<eng::Button>& button : buttons_) button.Reset();
+    for (eng::Button* button : buttons)
         for (size_t end = 0; end < 2; ++end)
-            if (button->HasBinding(FireBinding, FireArgs[end])) buttons_[end] = &button->Owner();
-    }
+            if (button->HasBinding(FireBinding, FireArgs[end])) buttons_[end] = button;
     Forget();
     nextVolleyAt_ = 0;
 }
@@ -42,10 +39,10 @@ void BotFight::Find(eng::World& world) {
 void BotFight::Forget() { volley_ = Volley{}; }
 
 bool BotFight::ButtonsDrawn() const {
-    for (const eng::Handle<eng::Object>& handle : buttons_) {
-        const eng::Object* owner = handle.Get();
-        const auto* button = owner ? owner->Get<eng::Button>() : nullptr;
-        if (!button || !eng::IsDrawn(*owner) || !button->Interactable || !button->Enabled()) return false;
+    for (const eng::Handle<eng::Button>& handle : buttons_) {
+        const eng::Button* button = handle.Get();
+        if (!button || !eng::IsDrawn(button->Owner()) || !button->Interactable || !button->Enabled())
+            return false;
     }
     return true;
 }

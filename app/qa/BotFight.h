@@ -18,12 +18,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "app/qa/GameDriver.h"
 #include "platform/Handle.h"
 #include "platform/Random.h"
 
 namespace eng {
+class Button;
 class Object;
 class World;
 }  // namespace eng
@@ -43,8 +45,8 @@ public:
         int64_t Mistimed = 0;  // of those, the ones not aimed
     };
 
-    // Finds the fight buttons of the scene; forgets any volley.
-    void Find(eng::World& world);
+    // Finds the fight buttons among the scene's buttons (scene order); forgets any volley.
+    void Find(const std::vector<eng::Button*>& buttons);
     // No volley is under way (the fight's buttons are gone).
     void Forget();
     // Both fight buttons are drawn and can be pressed: the fight is on.
@@ -81,7 +83,7 @@ private:
     Result Press(GameDriver& driver, int end, int64_t maxFrames, int64_t& framesRun, bool& pressed);
     Result WaitFrame(GameDriver& driver, int64_t& framesRun);
 
-    std::array<eng::Handle<eng::Object>, 2> buttons_;  // far end, near end
+    std::array<eng::Handle<eng::Button>, 2> buttons_;  // far end, near end
     Volley volley_;
     double nextVolleyAt_ = 0;
     Tally tally_;

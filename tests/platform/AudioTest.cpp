@@ -105,5 +105,81 @@ TEST_F(AudioTest, PlayPositionRunsInRealTimeAndResumesWhereItWas) {
     EXPECT_FLOAT_EQ(source->PlayPosition(), 0);  // a stop rewinds
 }
 
+// A clip made when first heard: its name and length from the start, its samples made once, and only
+// for an output that sounds what it plays.
+class SoundingOutput : public AudioOutput {
+public:
+    void Play(const AudioSource&, const AudioClip& clip, float) override {
+        Heard.push_back(clip.Samples.size());
+    }
+    void Stop(const AudioSource&) override {}
+    void PlayOnce(const AudioSource&, const AudioClip& clip, float) override {
+        Heard.push_back(clip.Samples.size());
+    }
+    void VolumeChanged(const AudioSource&) override {}
+    void Forget(const AudioSource&) override {}
+    std::vector<size_t> Heard;  // the samples each play found made
+};
+
+AudioClip MadeWhenHeard(const char* name, size_t samples, int& makes) {
+    AudioClip clip{name, 1000, {}};
+    clip.PendingSamples = samples;
+    clip.Make = [samples, &makes] {
+        ++makes;
+        return std::vector<float>(samples, 0.5f);
+    };
+    return clip;
+}
+
+TEST(AudioClipWhenHeard, IsMadeOnceAndOnlyForAnOutputThatSoundsIt) {
+    struct Case {
+        const char* Output;
+        bool Sounds;
+    };
+    for (Case c : {Case{"recording", false}, Case{"sounding", true}}) {
+        SCOPED_TRACE(c.Output);
+        int musicMakes = 0, beepMakes = 0;
+        const AudioClip music = MadeWhenHeard("Music", 500, musicMakes);
+        const AudioClip beep = MadeWhenHeard("Beep", 100, beepMakes);
+        RecordingAudioOutput recording;
+        SoundingOutput sounding;
+        AudioOutput& output = c.Sounds ? static_cast<AudioOutput&>(sounding) : recording;
+        Application app{{.Sound = &output}};
+        app.RegisterScene("Empty", [](World&) {});
+        app.LoadSceneNow("Empty");
+        // Known before any sample is made: a source plays it to its end by its length.
+        EXPECT_FALSE(music.Made());
+        EXPECT_FLOAT_EQ(music.Length(), 0.5f);
+
+        auto& source = World::Current().Create("Speaker").Add<AudioSource>();
+        source.Clip = &music;
+        source.Play();
+        source.PlayOneShot(&beep);
+        source.PlayOneShot(&beep);
+        RunFrames(app, 15);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_NEAR(source.PlayPosition(), 0.25f, 1e-3);
+        source.Stop();
+        source.Play();
+
+        EXPECT_EQ(musicMakes, c.Sounds ? 1 : 0);
+        EXPECT_EQ(beepMakes, c.Sounds ? 1 : 0);
+        EXPECT_EQ(music.Made(), c.Sounds);
+        EXPECT_FLOAT_EQ(music.Length(), 0.5f);
+        if (c.Sounds)  // every play found its samples made
+            EXPECT_EQ(sounding.Heard, (std::vector<size_t>{500, 100, 100, 500}));
+        else
+            EXPECT_EQ(recording.Drain().size(), 5u);  // play, once, once, stop, play
+    }
+}
+
+TEST(AudioClipWhenHeard, AClipMadeByCodeAtOnceIsMadeAlready) {
+    const AudioClip clip{"Beep", 1000, std::vector<float>(250)};
+    EXPECT_TRUE(clip.Made());
+    clip.MakeSamples();  // nothing to make
+    EXPECT_EQ(clip.Samples.size(), 250u);
+    EXPECT_FLOAT_EQ(clip.Length(), 0.25f);
+}
+
 }  // namespace
 }  // namespace eng
