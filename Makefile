@@ -2,6 +2,8 @@
 # make test   build and run every test
 # make build  configure and build only
 # make bench  build and run the benchmarks
+# make install [PREFIX=DIR]  build and install into DIR (default /usr/local)
+# make package  build a Debian package (.deb) in the build folder
 # make clean  remove the build folders
 #
 # SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own.
@@ -10,6 +12,7 @@
 BUILD_DIR ?= build
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
 ifeq ($(SANITIZE),1)
   OUT := $(BUILD_DIR)-san
@@ -20,7 +23,7 @@ else
   CMAKE_SANITIZE := OFF
 endif
 
-.PHONY: run test build bench clean deps configure
+.PHONY: run test build bench clean deps configure install package
 
 deps:
 	@bash tools/ensure-deps.sh
@@ -51,6 +54,13 @@ bench: build
 	@set -e; found=0; for bench in $(OUT)/bench_*; do \
 		[ -x "$$bench" ] || continue; found=1; echo "== $$bench"; "$$bench"; done; \
 	if [ $$found = 0 ]; then echo "No benchmarks yet (bench/*.cpp)."; fi
+
+install: build
+	@cmake --install $(OUT) --prefix "$(PREFIX)"
+
+package: build
+	@cd $(OUT) && cpack -G DEB
+	@ls $(OUT)/swapline_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san
