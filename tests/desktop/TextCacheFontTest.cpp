@@ -54,8 +54,10 @@ TEST(TextCacheFont, TheDefaultFolderIsTheVariableElseTheBuiltInFont) {
     EXPECT_TRUE(TextCache::DefaultFontFolder().empty());
     setenv("SWAPLINE_FONT_DIR", "/designer/fonts", 1);
     EXPECT_EQ(TextCache::DefaultFontFolder(), "/designer/fonts");
-    if (old) setenv("SWAPLINE_FONT_DIR", saved.c_str(), 1);
-    else unsetenv("SWAPLINE_FONT_DIR");
+    if (old)
+        setenv("SWAPLINE_FONT_DIR", saved.c_str(), 1);
+    else
+        unsetenv("SWAPLINE_FONT_DIR");
 }
 
 }  // namespace

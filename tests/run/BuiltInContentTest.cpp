@@ -27,12 +27,16 @@ class ContentDirOverride {
 public:
     explicit ContentDirOverride(const std::optional<std::string>& value) {
         if (const char* old = std::getenv("SWAPLINE_CONTENT_DIR")) old_ = old;
-        if (value) setenv("SWAPLINE_CONTENT_DIR", value->c_str(), 1);
-        else unsetenv("SWAPLINE_CONTENT_DIR");
+        if (value)
+            setenv("SWAPLINE_CONTENT_DIR", value->c_str(), 1);
+        else
+            unsetenv("SWAPLINE_CONTENT_DIR");
     }
     ~ContentDirOverride() {
-        if (old_) setenv("SWAPLINE_CONTENT_DIR", old_->c_str(), 1);
-        else unsetenv("SWAPLINE_CONTENT_DIR");
+        if (old_)
+            setenv("SWAPLINE_CONTENT_DIR", old_->c_str(), 1);
+        else
+            unsetenv("SWAPLINE_CONTENT_DIR");
     }
 
 private:
@@ -90,7 +94,8 @@ TEST(BuiltInContent, AnOverrideWithoutTheFileIsOneErrorNamingIt) {
     std::vector<std::string> errors;
     const GroupPatterns patterns = GroupPatterns::Load(GroupPatterns::Locate(), errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("/nonexistent/content/groups.txt: cannot be read"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/nonexistent/content/groups.txt: cannot be read"), std::string::npos)
+        << errors[0];
     EXPECT_TRUE(patterns.Red.empty());
 }
 
