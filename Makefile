@@ -3,6 +3,9 @@
 # make build  configure and build only
 # make bench  build and run the benchmarks
 # make fuzz   build the fuzz harnesses with clang and run each for FUZZ_SECONDS (default 60)
+
+# make install [PREFIX=DIR]  build and install into DIR (default /usr/local)
+# make package  build a Debian package (.deb) in the build folder
 # make clean  remove the build folders
 #
 # SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own.
@@ -11,6 +14,7 @@
 BUILD_DIR ?= build
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
 ifeq ($(SANITIZE),1)
   OUT := $(BUILD_DIR)-san
@@ -21,7 +25,7 @@ else
   CMAKE_SANITIZE := OFF
 endif
 
-.PHONY: run test build bench fuzz clean deps configure
+.PHONY: run test build bench fuzz clean deps configure install package
 
 deps:
 	@bash tools/ensure-deps.sh
@@ -75,6 +79,13 @@ fuzz: deps
 			-artifact_prefix=$(FUZZ_OUT)/crashes/$$harness- $(FUZZ_ARGS) $(FUZZ_OUT)/corpus/$$harness \
 			tests/fuzz/$$harness/corpus tests/fuzz/$$harness/regressions; \
 	done
+
+install: build
+	@cmake --install $(OUT) --prefix "$(PREFIX)"
+
+package: build
+	@cd $(OUT) && cpack -G DEB
+	@ls $(OUT)/swapline_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san $(BUILD_DIR)-fuzz

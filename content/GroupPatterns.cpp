@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "BuiltInContent.h"
 #include "platform/Log.h"
 
 namespace swapline {
@@ -200,39 +201,30 @@ GroupPatterns GroupPatterns::Load(const std::filesystem::path& file, std::vector
 }
 
 std::filesystem::path GroupPatterns::Locate() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> candidates;
-    if (const char* dir = std::getenv("SWAPLINE_CONTENT_DIR"); dir && dir[0]) candidates.push_back(fs::path(dir));
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        candidates.push_back(exe.parent_path() / "content");
-        candidates.push_back(exe.parent_path().parent_path() / "content");
-    }
-    // The folder this file was built from.
-    candidates.push_back(fs::path(__FILE__).parent_path());
-    for (const fs::path& dir : candidates) {
-        fs::path file = dir / "groups.txt";
-        if (fs::is_regular_file(file, ec)) return file;
-    }
-    return {};
+    // A designer trying out patterns points the game at the folder being edited; otherwise the game
+    // plays the copy built into it, so an installed game needs no folder beside it.
+    const char* dir = std::getenv("SWAPLINE_CONTENT_DIR");
+    if (!dir || !dir[0]) return {};
+    return std::filesystem::path(dir) / "groups.txt";
 }
 
 const GroupPatterns& GroupPatterns::Game() {
     // Read while the first run scene is built: nothing may escape from here, or the game ends.
     static const GroupPatterns patterns = [] {
         try {
-            const std::filesystem::path file = Locate();
-            if (file.empty()) {
-                eng::Log::Write("content/groups.txt not found (set SWAPLINE_CONTENT_DIR to its folder): no groups");
-                return GroupPatterns{};
-            }
             std::vector<std::string> errors;
-            GroupPatterns loaded = Load(file, errors);
+            GroupPatterns loaded;
+            if (const std::filesystem::path file = Locate(); !file.empty()) {
+                loaded = Load(file, errors);
+                if (!errors.empty())
+                    eng::Log::Write("the group patterns of SWAPLINE_CONTENT_DIR cannot be used: no groups");
+            } else {
+                loaded = Parse(BuiltInContent("groups.txt"), "content/groups.txt (built in)", errors);
+            }
             for (const std::string& error : errors) eng::Log::Write(error);
             return loaded;
         } catch (const std::exception& failure) {
-            eng::Log::Write(std::string("content/groups.txt cannot be read (") + failure.what() + "): no groups");
+            eng::Log::Write(std::string("the group patterns cannot be read (") + failure.what() + "): no groups");
             return GroupPatterns{};
         }
     }();

@@ -56,10 +56,11 @@ struct GroupPatterns {
     static GroupPatterns Parse(std::string_view text, std::string_view sourceName, std::vector<std::string>& errors);
     // Reads and parses a file; one larger than MaxFileBytes is refused unread.
     static GroupPatterns Load(const std::filesystem::path& file, std::vector<std::string>& errors);
-    // Where the game finds groups.txt: $SWAPLINE_CONTENT_DIR, then content/ beside or above the
-    // executable, then the source tree it was built from. Empty when none exists.
+    // The designer's override: groups.txt in $SWAPLINE_CONTENT_DIR (whether it exists or not, so
+    // that Load reports it). Empty when the variable is unset; the game then plays the copy built in.
     static std::filesystem::path Locate();
-    // The game's patterns, read on first use; empty sets (and log lines) when the file is bad.
+    // The game's patterns, read on first use: the override's file, else the built-in content/groups.txt;
+    // empty sets (and log lines) when the text is bad.
     static const GroupPatterns& Game();
 };
 

@@ -22,6 +22,9 @@ packages=(
     libsodium-dev
     libpng-dev
     fonts-dejavu-core
+    help2man
+    desktop-file-utils
+    appstream
     xvfb
     xauth
     clang-14

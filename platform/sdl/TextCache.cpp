@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "BuiltInFonts.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -38,17 +40,7 @@ int TtfAlign(TextAlign align) {
 
 std::filesystem::path TextCache::DefaultFontFolder() {
     if (const char* dir = std::getenv("SWAPLINE_FONT_DIR"); dir && dir[0]) return dir;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "fonts";
-        SDL_free(base);
-        std::error_code ignored;
-        if (std::filesystem::exists(beside / RegularFile, ignored)) return beside;
-    }
-#ifdef SWAPLINE_FONT_DIR
-    return SWAPLINE_FONT_DIR;
-#else
-    return "fonts";
-#endif
+    return {};
 }
 
 std::unique_ptr<TextCache> TextCache::Open(const std::filesystem::path& folder, std::string& error) {
@@ -57,12 +49,26 @@ std::unique_ptr<TextCache> TextCache::Open(const std::filesystem::path& folder, 
         return nullptr;
     }
     // Opened at a nominal size; every render sets the size it needs.
-    TTF_Font* regular = TTF_OpenFont((folder / RegularFile).string().c_str(), 32);
-    TTF_Font* bold = regular ? TTF_OpenFont((folder / BoldFile).string().c_str(), 32) : nullptr;
+    auto open = [&](const char* name) -> TTF_Font* {
+        if (!folder.empty()) return TTF_OpenFont((folder / name).string().c_str(), 32);
+        const std::string_view bytes = BuiltInFont(name);
+        if (!bytes.data()) {
+            TTF_SetError("not built into the game");
+            return nullptr;
+        }
+        // The bytes live as long as the program, so the font reads them in place.
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return stream ? TTF_OpenFontRW(stream, 1, 32) : nullptr;
+    };
+    TTF_Font* regular = open(RegularFile);
+    TTF_Font* bold = regular ? open(BoldFile) : nullptr;
     if (!regular || !bold) {
-        error = "cannot open the font " + (folder / (regular ? BoldFile : RegularFile)).string() + ": " +
-                TTF_GetError() +
-                " (the build copies it into its fonts folder; SWAPLINE_FONT_DIR can point elsewhere)";
+        const char* missing = regular ? BoldFile : RegularFile;
+        if (folder.empty())
+            error = std::string("cannot open the built-in font ") + missing + ": " + TTF_GetError();
+        else
+            error = "cannot open the font " + (folder / missing).string() + ": " + TTF_GetError() +
+                    " (SWAPLINE_FONT_DIR names the folder; unset, the game uses the font built into it)";
         if (regular) TTF_CloseFont(regular);
         return nullptr;
     }

@@ -3,8 +3,8 @@
 // alignment, so a text that does not change is rendered once. Entries that no frame has asked for
 // in EvictAfterFrames frames are freed; when the cache is full the least recently used goes.
 //
-// The font is DejaVu Sans (regular and bold), which the build copies next to the executable, so the
-// game does not depend on where fonts are installed. Glyphs are white; the UI tints them.
+// The font is DejaVu Sans (regular and bold), which the build puts into the executable, so the game
+// does not depend on where fonts are installed. Glyphs are white; the UI tints them.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,9 +23,10 @@ public:
     static constexpr int EvictAfterFrames = 120;
     static constexpr size_t Capacity = 384;
 
-    // Opens the fonts in the folder; null with the reason when they cannot be opened.
+    // Opens the fonts in the folder, or the ones built in when the folder is empty; null with the
+    // reason when they cannot be opened.
     static std::unique_ptr<TextCache> Open(const std::filesystem::path& fontFolder, std::string& error);
-    // The font folder: $SWAPLINE_FONT_DIR, else "fonts" beside the executable, else the build's copy.
+    // The font folder: $SWAPLINE_FONT_DIR, else empty (the built-in fonts).
     static std::filesystem::path DefaultFontFolder();
     ~TextCache() override;
     TextCache(const TextCache&) = delete;

@@ -393,11 +393,11 @@ TEST(GroupPatternsParse, AMissingFileIsOneClearError) {
     EXPECT_TRUE(p.Red.empty());
 }
 
-TEST(GroupPatternsParse, TheGameFindsTheFile) {
-    const std::filesystem::path found = GroupPatterns::Locate();
-    ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found.filename(), "groups.txt");
+TEST(GroupPatternsParse, TheGamePlaysTheFileBuiltIn) {
+    // The tests run without SWAPLINE_CONTENT_DIR, so the game plays the copy built from the file.
+    ASSERT_TRUE(GroupPatterns::Locate().empty());
     EXPECT_EQ(GroupPatterns::Game().Red.size(), FilePatterns().Red.size());
+    EXPECT_EQ(GroupPatterns::Game().TutorialLines.size(), FilePatterns().TutorialLines.size());
 }
 
 // ---- templates ------------------------------------------------------------------------------------
