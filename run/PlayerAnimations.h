@@ -5,9 +5,13 @@
 // every side; PlayerAnimations is the single run's.
 //
 // What it must guarantee:
-// - Only shown models are given a state (the walk excepted); a hidden model is left alone.
+// - A model shown while its pair runs runs, and one shown while the pair idles idles: running and
+//   idling reach the hidden models too, and the end of a run idles them, so that a model that comes
+//   into view later (a colour line, a special runner, the pair after a continue or after the fight)
+//   neither stands on a moving track nor lies dead from before a continue.
 // - At the end of a run the hit runner dies, the others idle, and any special runner shown dies.
 // - The blessing goes to the model shown in place of the hit one, and clears both slots' hit marks.
+// - Dying and the blessing are shown models' only: a hidden model neither dies nor is blessed.
 
 #include <string_view>
 #include <vector>
@@ -60,7 +64,8 @@ private:
     static constexpr size_t FirstSpecial = 2;
     static constexpr eng::Vec3 SkullOffset{-0.1f, 1.5f, 0.5f};
 
-    void PlayOnShown(std::string_view state);
+    void PlayOnAll(std::string_view state);
+    void IdleHidden();
     void DieOrIdle(eng::Object* model, bool hit);
     void BlessOrIdle(eng::Object* model, bool hit, bool isLeft);
     void Die(eng::Object* model);
@@ -83,6 +88,16 @@ private:
 template <class Side>
 void PlayerAnimationsOf<Side>::Awake() {
     activations = GetComponent<typename Side::Activations>();
+    // The models' states are this component's to play. A model's animator plays its own first state
+    // when the model is first shown, and would stop a model that first comes into view mid-run (the
+    // other colour, a special runner): every model takes that first state now, shown or not.
+    for (const std::vector<eng::Object*>* models : {&LeftPlayers, &RightPlayers})
+        for (eng::Object* model : *models) {
+            eng::Animator* animator = model ? model->Get<eng::Animator>() : nullptr;
+            if (!animator || animator->DefaultState.empty()) continue;
+            animator->Play(animator->DefaultState);
+            animator->DefaultState.clear();
+        }
 }
 
 template <class Side>
@@ -90,22 +105,34 @@ size_t PlayerAnimationsOf<Side>::ModelCount() const {
     return LeftPlayers.size();
 }
 
+// Hidden models too: they are shown later by lines, special runners and continues, none of which
+// plays a state, and must then move as the pair does.
 template <class Side>
-void PlayerAnimationsOf<Side>::PlayOnShown(std::string_view state) {
+void PlayerAnimationsOf<Side>::PlayOnAll(std::string_view state) {
     for (size_t i = 0; i < ModelCount(); ++i) {
-        if (Shown(LeftPlayers[i])) Play(LeftPlayers[i], state);
-        if (Shown(At(RightPlayers, i))) Play(At(RightPlayers, i), state);
+        Play(LeftPlayers[i], state);
+        Play(At(RightPlayers, i), state);
+    }
+}
+
+// The pair no longer runs: a model that comes into view after the end of the run (a special
+// runner's blinking goes on) stands.
+template <class Side>
+void PlayerAnimationsOf<Side>::IdleHidden() {
+    for (size_t i = 0; i < ModelCount(); ++i) {
+        if (!Shown(LeftPlayers[i])) Play(LeftPlayers[i], IdleState);
+        if (!Shown(At(RightPlayers, i))) Play(At(RightPlayers, i), IdleState);
     }
 }
 
 template <class Side>
 void PlayerAnimationsOf<Side>::RunAnimation() {
-    PlayOnShown(RunState);
+    PlayOnAll(RunState);
 }
 
 template <class Side>
 void PlayerAnimationsOf<Side>::IdleAnimation() {
-    PlayOnShown(IdleState);
+    PlayOnAll(IdleState);
 }
 
 template <class Side>
@@ -144,6 +171,7 @@ void PlayerAnimationsOf<Side>::HitAnimation() {
         if (Shown(LeftPlayers[i])) Die(LeftPlayers[i]);
         if (Shown(At(RightPlayers, i))) Die(At(RightPlayers, i));
     }
+    IdleHidden();
 }
 
 template <class Side>

@@ -8,6 +8,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/Level1Look.h"
 #include "scenes/SceneKit.h"
 
@@ -35,11 +36,22 @@ constexpr HelpPage HelpPages[] = {
 // Opaque panels: the continue button of the layer lies under them.
 constexpr eng::Color OpaquePanel{kit::PanelColor.r, kit::PanelColor.g, kit::PanelColor.b, 1};
 
+// The end-of-run layer covers the HUD; pause and help lie over both, since a pause or a help page
+// stops time and its way on must never lie under a panel that waits for the game to go on.
+constexpr int EndLayerOrder = 10;
+constexpr int RunPanelsOrder = 20;
+
+// A panel that waits for an answer: while it is drawn, no button but its own takes a press.
+eng::Object& Modal(eng::Object& panel) {
+    if (auto* rect = panel.Get<eng::UiRect>()) rect->Modal = true;
+    return panel;
+}
+
 // Pause lies over the run, on a dimmed backdrop.
 void BuildPausePanel(eng::World& world, eng::Object& canvas, RunPanels& panels) {
-    panels.BGPanel = &kit::Panel(world, canvas, "BGPanel", kit::Dim);
+    panels.BGPanel = &Modal(kit::Panel(world, canvas, "BGPanel", kit::Dim));
     eng::Object& pausePanel =
-        kit::Panel(world, canvas, "PausePanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {760, 820}));
+        Modal(kit::Panel(world, canvas, "PausePanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {760, 820})));
     panels.PausePanel = &pausePanel;
     kit::Label(world, pausePanel, "PauseTitle", "Paused", At({0.5f, 0}, {0, 130}, {700, 140}), 110, kit::White, true);
     panels.Resume = &kit::Button(world, pausePanel, "ResumeButton", "Resume", At({0.5f, 0}, {0, 330}, {520, 150}));
@@ -55,7 +67,8 @@ void BuildHelpPages(eng::World& world, eng::Object& canvas, RunPanels& panels) {
     const int helpCount = static_cast<int>(std::size(HelpPages));
     for (int i = 0; i < helpCount; ++i) {
         const std::string name = "HelpPanel " + std::to_string(i + 1);
-        eng::Object& page = kit::Panel(world, canvas, name, kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1200}));
+        eng::Object& page =
+            Modal(kit::Panel(world, canvas, name, kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1200})));
         kit::Label(world, page, name + " Title", HelpPages[i].Title, At({0.5f, 0}, {0, 140}, {840, 140}), 96,
                    kit::White, true);
         kit::Label(world, page, name + " Text", HelpPages[i].Body, At({0.5f, 0.45f}, {}, {820, 620}), 56);
@@ -74,9 +87,9 @@ void BuildHelpPages(eng::World& world, eng::Object& canvas, RunPanels& panels) {
 
 // The fight's help, over everything else of the run, until two fires have once met.
 void BuildFightHelp(eng::World& world, eng::Object& canvas, RunPanels& panels) {
-    panels.FightBGPanel = &kit::Panel(world, canvas, "FightBGPanel", kit::Dim);
-    eng::Object& fightHelpPanel =
-        kit::Panel(world, canvas, "FightHelpPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1150}));
+    panels.FightBGPanel = &Modal(kit::Panel(world, canvas, "FightBGPanel", kit::Dim));
+    eng::Object& fightHelpPanel = Modal(
+        kit::Panel(world, canvas, "FightHelpPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1150})));
     panels.FightHelpPanel = &fightHelpPanel;
     kit::Label(world, fightHelpPanel, "FightHelpTitle", "Orange fight", At({0.5f, 0}, {0, 140}, {840, 140}), 96,
                kit::White, true);
@@ -91,7 +104,7 @@ void BuildFightHelp(eng::World& world, eng::Object& canvas, RunPanels& panels) {
 
 // The results: the stars, the best score, the run's score and diamonds, and the ways on.
 void BuildGameoverPanel(eng::World& world, EndLayer& end) {
-    eng::Object& gameoverPanel = kit::Panel(world, *end.Layer, "GameoverPanel", OpaquePanel);
+    eng::Object& gameoverPanel = Modal(kit::Panel(world, *end.Layer, "GameoverPanel", OpaquePanel));
     end.GameoverPanel = &gameoverPanel;
     kit::Label(world, gameoverPanel, "GameoverTitle", "Run Over", At({0.5f, 0}, {0, 220}, {900, 160}), 120, kit::White,
                true);
@@ -130,7 +143,7 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
     const std::string price = std::to_string(continuePrice);
     eng::Object& layer = *end.Layer;
     eng::Object& payCoinPanel =
-        kit::Panel(world, layer, "PayCoinPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 1000}));
+        Modal(kit::Panel(world, layer, "PayCoinPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 1000})));
     end.PayCoinPanel = &payCoinPanel;
     kit::Label(world, payCoinPanel, "PayCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
                kit::White, true);
@@ -143,7 +156,7 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
                                  At({0.5f, 0}, {0, 840}, {600, 130}), kit::SoftButtonColor);
 
     eng::Object& haveNotCoin =
-        kit::Panel(world, layer, "HaveNotCoin", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 900}));
+        Modal(kit::Panel(world, layer, "HaveNotCoin", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 900})));
     end.HaveNotCoin = &haveNotCoin;
     kit::Label(world, haveNotCoin, "HaveNotCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
                kit::White, true);
@@ -158,18 +171,19 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
         &kit::Label(world, layer, "PayedCoin", "-" + price, At({0.5f, 0.3f}, {}, {600, 200}), 150, GoldColor, true);
     end.PayedCoin->SetActive(false);
 
-    eng::Object& noAdsPanel = kit::Panel(world, layer, "NoAdsPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {820, 560}));
+    eng::Object& noAdsPanel =
+        Modal(kit::Panel(world, layer, "NoAdsPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {820, 560})));
     end.NoAdsPanel = &noAdsPanel;
     kit::Label(world, noAdsPanel, "NoAdsText", "No video right now.", At({0.5f, 0}, {0, 170}, {760, 160}), 64);
     end.NoAdsClose = &kit::Button(world, noAdsPanel, "CloseButton", "OK", At({0.5f, 1}, {0, -130}, {400, 140}));
 
-    end.WaitPanel = &kit::Panel(world, layer, "WaitPanel", kit::Dim);
+    end.WaitPanel = &Modal(kit::Panel(world, layer, "WaitPanel", kit::Dim));
     kit::Label(world, *end.WaitPanel, "WaitText", "Loading a video...", At({0.5f, 0.5f}, {}, {900, 160}), 70);
 }
 
 // After a won fight: run on, with the second set of milestones, or take the results now.
 void BuildTheEndPanel(eng::World& world, EndLayer& end) {
-    eng::Object& theEndPanel = kit::Panel(world, *end.Layer, "TheEndPanel", OpaquePanel);
+    eng::Object& theEndPanel = Modal(kit::Panel(world, *end.Layer, "TheEndPanel", OpaquePanel));
     end.TheEndPanel = &theEndPanel;
     kit::Label(world, theEndPanel, "TheEndTitle", "Fight won!", At({0.5f, 0.3f}, {}, {900, 200}), 140, kit::White,
                true);
@@ -183,8 +197,10 @@ void BuildTheEndPanel(eng::World& world, EndLayer& end) {
 
 }  // namespace
 
-RunPanels BuildRunPanels(eng::World& world, eng::Object& canvas) {
+RunPanels BuildRunPanels(eng::World& world) {
     RunPanels panels;
+    panels.Layer = &kit::Canvas(world, "PanelCanvas", RunPanelsOrder);
+    eng::Object& canvas = *panels.Layer;
     BuildPausePanel(world, canvas, panels);
     BuildHelpPages(world, canvas, panels);
     BuildFightHelp(world, canvas, panels);
@@ -193,7 +209,7 @@ RunPanels BuildRunPanels(eng::World& world, eng::Object& canvas) {
 
 EndLayer BuildEndLayer(eng::World& world, int continuePrice) {
     EndLayer end;
-    end.Layer = &kit::Canvas(world, "GameoverCanvas", 10, false);
+    end.Layer = &kit::Canvas(world, "GameoverCanvas", EndLayerOrder, false);
     end.Canvas = end.Layer->Get<eng::Canvas>();
     end.Continue = &kit::Button(world, *end.Layer, "ContinueButton", "Continue?", At({0.5f, 0.55f}, {}, {560, 170}));
     BuildGameoverPanel(world, end);

@@ -1,8 +1,9 @@
 #pragma once
-// The single run's panels: pause, the help pages and the orange fight's help over the run (on the
-// interface's canvas, after everything else on it), and the end-of-run layer "GameoverCanvas",
-// drawn only when the run is over: the results, the offers to continue, the video panels and the
-// panel after a won fight. Nothing here is bound; Level1Bindings does that.
+// The single run's panels: the end-of-run layer "GameoverCanvas", drawn over the interface only
+// when the run is over (the results, the offers to continue, the video panels and the panel after a
+// won fight), and pause, the help pages and the orange fight's help on the canvas "PanelCanvas",
+// drawn over both. Every panel is modal: while one is drawn, only the topmost one's buttons take a
+// press. Nothing here is bound; Level1Bindings does that.
 
 #include <vector>
 
@@ -23,6 +24,7 @@ struct HelpButtons {
 };
 
 struct RunPanels {
+    eng::Object* Layer = nullptr;
     eng::Object* BGPanel = nullptr;
     eng::Object* PausePanel = nullptr;
     eng::Button* Resume = nullptr;
@@ -34,7 +36,7 @@ struct RunPanels {
     eng::Object* FightHelpPanel = nullptr;
     eng::Button* FightHelpClose = nullptr;
 };
-RunPanels BuildRunPanels(eng::World& world, eng::Object& canvas);
+RunPanels BuildRunPanels(eng::World& world);
 
 struct EndLayer {
     eng::Object* Layer = nullptr;

@@ -8,7 +8,8 @@
 //      track carrier with the first ground pieces and roadsides, the templates of new ones and the
 //      group templates, and the Collector behind the pair (Level1Side);
 //   4. the interface: the run's HUD, the speed button, the orange fight's buttons, energy bars and
-//      reward icons (Level1Hud); pause and help, and the end-of-run layer (Level1Panels);
+//      reward icons (Level1Hud); pause and help on a layer over everything, and the end-of-run
+//      layer (Level1Panels);
 //   5. the buttons' bindings (Level1Bindings), and the references from the side's components to the
 //      interface, the panels and the templates (Level1Templates).
 #include <array>
@@ -170,7 +171,7 @@ void BuildLevel1Scene(eng::World& world) {
                   params);
 
     const Hud hud = BuildHud(world, *texts.Canvas);
-    const RunPanels panels = BuildRunPanels(world, *texts.Canvas);
+    const RunPanels panels = BuildRunPanels(world);
     const EndLayer end = BuildEndLayer(world, side.sceneManager->PayCoinStep);
 
     BindButtons(side, hud, panels, end, SoundBank::Get().Find("Click"));

@@ -31,6 +31,10 @@ public:
     Vec2 SizeDelta{100, 100};
     // Hit by touches (panels block what lies below them); texts usually are not.
     bool RaycastTarget = true;
+    // A modal panel: while it is drawn it takes every new press that does not land on its own
+    // elements, wherever on the screen, so that no button outside it can be pressed, not even one
+    // that it does not cover. Of several drawn, the topmost one rules.
+    bool Modal = false;
 
     // Canvas-space rectangle (ignores the object's scale, which only animates the drawing).
     Rect CanvasRect() const;

@@ -19,6 +19,13 @@ void CollectDrawn(Object& object, std::vector<UiRect*>& out) {
     for (Object* child : object.Children()) CollectDrawn(*child, out);
 }
 
+// Whether the element is the panel or lies in its hierarchy.
+bool Within(UiRect& element, UiRect& panel) {
+    for (Object* o = &element.Owner(); o; o = o->Parent())
+        if (o == &panel.Owner()) return true;
+    return false;
+}
+
 Button* ButtonOf(UiRect* hit) {
     for (Object* o = hit ? &hit->Owner() : nullptr; o; o = o->Parent())
         if (auto* b = o->Get<Button>()) return b;
@@ -54,9 +61,16 @@ void UiSystem::DrawOrder(World& world, std::vector<UiRect*>& out) {
 
 UiRect* UiSystem::HitTest(World& world, Vec2 point) {
     DrawOrder(world, scratch_);
-    for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it)
-        if ((*it)->RaycastTarget && (*it)->CanvasRect().Contains(point)) return *it;
-    return nullptr;
+    // The topmost modal panel drawn, if any, takes every point that misses its own elements: a
+    // panel left beside it or a button it does not cover must not act while it waits for an answer.
+    UiRect* modal = nullptr;
+    for (auto it = scratch_.rbegin(); it != scratch_.rend() && !modal; ++it)
+        if ((*it)->Modal) modal = *it;
+    for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
+        if (!(*it)->RaycastTarget || !(*it)->CanvasRect().Contains(point)) continue;
+        return !modal || Within(**it, *modal) ? *it : modal;
+    }
+    return modal;
 }
 
 Button* UiSystem::ButtonAt(World& world, Vec2 point) {

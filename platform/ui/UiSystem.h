@@ -4,9 +4,12 @@
 //
 // A finger that comes down goes to the topmost drawn element under it that is a
 // raycast target; the nearest button on that element or above it in the
-// hierarchy is pressed. A panel therefore shields the buttons below it. The
-// finger still counts as a touch in the touch list. When it lifts, the button
-// releases (and clicks, if the finger is still over it) only if it is still drawn.
+// hierarchy is pressed. A panel therefore shields the buttons below it. While a
+// modal panel is drawn (UiRect::Modal), only the topmost one's own elements can
+// be hit: anywhere else the finger lands on that panel, so no other button,
+// covered or not, takes the press. The finger still counts as a touch in the
+// touch list. When it lifts, the button releases (and clicks, if the finger is
+// still over it) only if it is still drawn.
 
 #include <vector>
 
@@ -29,7 +32,8 @@ public:
 
     // Every drawn UI element, back to front.
     static void DrawOrder(World& world, std::vector<UiRect*>& out);
-    // The topmost raycast target under a canvas point, or nullptr.
+    // The topmost raycast target under a canvas point, or nullptr; while a modal panel is drawn,
+    // that panel for a point off its own elements.
     UiRect* HitTest(World& world, Vec2 point);
     // The button a finger at that point would press (nullptr if none or not interactable).
     Button* ButtonAt(World& world, Vec2 point);

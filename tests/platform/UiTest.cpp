@@ -205,6 +205,60 @@ TEST_F(UiTest, PanelShieldsTheButtonBelow) {
     EXPECT_EQ(log, (CallLog{"Play.Press", "Play.Release", "Play.Click"}));
 }
 
+// A modal panel waits for an answer: only its own buttons take presses, wherever the finger lands,
+// and of two modal panels the one drawn on top rules, on whichever canvas it lies.
+TEST_F(UiTest, AModalPanelLetsOnlyItsOwnButtonsBePressed) {
+    MakeButton("Beside", {150, 150});  // off the panels
+    UiRect& offer = Element("Offer", *canvas, {0, 0}, {540, 960}, {600, 600});
+    offer.Modal = true;
+    MakeButton("Pay", {300, 200}, &offer.Owner());
+    const Vec2 pay = offer.Owner().FindChild("Pay")->Get<UiRect>()->CanvasRect().Center();
+    UiSystem& ui = app.Ui();
+    World& world = World::Current();
+
+    Tap({150, 150});
+    EXPECT_TRUE(log.empty()) << "a button the panel does not cover";
+    EXPECT_EQ(ui.HitTest(world, {150, 150}), &offer);
+    EXPECT_EQ(ui.HitTest(world, {1000, 1800}), &offer) << "nothing there: the panel takes it";
+    Tap(pay);
+    EXPECT_EQ(log, (CallLog{"Pay.Press", "Pay.Release", "Pay.Click"}));
+
+    // A modal panel on a canvas drawn above takes over, even where it covers nothing of the first.
+    log.clear();
+    Object& top = MakeCanvas("Top", 5);
+    UiRect& pause = Element("Pause", top, {0, 0}, {540, 300}, {400, 200});
+    pause.Modal = true;
+    MakeButton("Resume", {200, 100}, &pause.Owner());
+    Tap(pay);
+    EXPECT_TRUE(log.empty());
+    Tap(pause.Owner().FindChild("Resume")->Get<UiRect>()->CanvasRect().Center());
+    EXPECT_EQ(log, (CallLog{"Resume.Press", "Resume.Release", "Resume.Click"}));
+
+    // A modal panel no longer drawn gives the screen back.
+    log.clear();
+    top.Get<Canvas>()->DrawEnabled = false;
+    Tap(pay);
+    offer.Owner().SetActive(false);
+    Tap({150, 150});
+    EXPECT_EQ(log, (CallLog{"Pay.Press", "Pay.Release", "Pay.Click", "Beside.Press", "Beside.Release",
+                            "Beside.Click"}));
+    EXPECT_EQ(ui.HitTest(world, {1000, 1800}), nullptr);
+}
+
+// A finger already down when a modal panel comes up lifts as ever: the panel only takes new presses.
+TEST_F(UiTest, AButtonHeldWhenAModalPanelComesUpStillReleases) {
+    MakeButton("Speed", {540, 1700});
+    UiRect& offer = Element("Offer", *canvas, {0, 0}, {540, 960}, {600, 600});
+    offer.Modal = true;
+    offer.Owner().SetActive(false);
+    app.GetInput().FingerDown(1, {540, 1700});
+    app.Frame(Frame60);
+    offer.Owner().SetActive(true);
+    app.GetInput().FingerUp(1);
+    app.Frame(Frame60);
+    EXPECT_EQ(log, (CallLog{"Speed.Press", "Speed.Release", "Speed.Click"}));
+}
+
 TEST_F(UiTest, ButtonsOnAPanelAreTouchedThroughIt) {
     UiRect& panel = Element("Panel", *canvas, {0, 0}, {540, 960}, {600, 600});
     MakeButton("Close", {300, 300}, &panel.Owner());  // at the panel's top left + (300, 300)

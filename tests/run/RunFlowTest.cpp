@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,34 @@ protected:
         StopTrack();
         LoseLastHeart(score);
     }
+
+    // The buttons a finger can press now, by name: drawn, and reached by the press at some point of
+    // a grid over the button.
+    std::set<std::string> Pressable() {
+        eng::World& world = App().GetWorld();
+        eng::UiSystem::DrawOrder(world, drawn_);
+        std::set<std::string> names;
+        for (eng::UiRect* rect : drawn_) {
+            auto* button = rect->Owner().Get<eng::Button>();
+            if (!button) continue;
+            const eng::Rect r = rect->CanvasRect();
+            for (float fx : {0.1f, 0.5f, 0.9f})
+                for (float fy : {0.1f, 0.5f, 0.9f})
+                    if (App().Ui().ButtonAt(world, {r.X + fx * r.Width, r.Y + fy * r.Height}) == button)
+                        names.insert(std::string(rect->Owner().Name()));
+        }
+        return names;
+    }
+
+    // A tap where the HUD's pause button is.
+    ::testing::AssertionResult TapThePauseButton() {
+        const eng::UiRect& rect = Found(Named("PauseButton").Get<eng::UiRect>(), "no UiRect on PauseButton");
+        const eng::Vec2 at = rect.CanvasRect().Center();
+        return Tap(at.x, at.y);
+    }
+
+private:
+    std::vector<eng::UiRect*> drawn_;
 };
 
 // ---- run start ------------------------------------------------------------------------------------
@@ -325,6 +354,119 @@ TEST_F(RunFlowTest, PauseStopsTimeAndTheMusicUntilResume) {
     EXPECT_EQ(FieldInt("PlayerMovement.TouchIndex"), 0);
     ASSERT_TRUE(Run(0.5));
     EXPECT_LT(Find("EnvironmentParent")->Position().z, z);
+}
+
+// ---- panels ---------------------------------------------------------------------------------------
+
+// Whatever stops time shows its way on, on top and alone: no button of another panel, nor of the
+// HUD, can be pressed until it is answered, and answering it gives time back.
+TEST_F(RunFlowTest, EveryStateThatStopsTimeOffersOnlyItsOwnWaysOn) {
+    enum class Stop { HelpPage, PauseRunning, PauseBeforeOffer, TheEnd };
+    struct Case {
+        const char* Name;
+        Stop Kind;
+        std::set<std::string> WaysOn;
+        std::vector<std::pair<const char*, const char*>> Answer;  // pressed in turn: binding, argument
+    };
+    const std::set<std::string> pause = {"ResumeButton", "PauseRestartButton", "PauseMenuButton"};
+    const Case cases[] = {
+        {"the first help page", Stop::HelpPage, {"HelpPanel 1 Next"},
+         {{"SceneManager.Next", "0"}, {"SceneManager.Next", "1"}, {"SceneManager.Next", "2"}}},
+        {"pause while running", Stop::PauseRunning, pause, {{"SceneManager.Resume", ""}}},
+        // The end layer is drawn 2 s after the end and the offer comes at 3 s: in between, its
+        // continue button must not lie over the pause panel.
+        {"pause before the offer", Stop::PauseBeforeOffer, pause, {{"SceneManager.Resume", ""}}},
+        {"the end panel after a fight", Stop::TheEnd, {"KeepRunningButton", "EndButton"},
+         {{"SceneManager.ForcedEnd", ""}}},
+    };
+    for (const Case& c : cases) {
+        StartSession(DefaultConfig());
+        switch (c.Kind) {
+            case Stop::HelpPage:
+                StartRun(std::nullopt);
+                ASSERT_TRUE(Frames(1));
+                break;
+            case Stop::PauseRunning:
+                StartRunning();
+                ASSERT_TRUE(Press("SceneManager.Pause"));
+                break;
+            case Stop::PauseBeforeOffer:
+                StartRunning();
+                EndRunWith(35);
+                ASSERT_TRUE(Run(2.5));
+                ASSERT_TRUE(Shown("ContinueButton"));
+                ASSERT_TRUE(Press("SceneManager.Pause"));
+                break;
+            case Stop::TheEnd:
+                StartRunning();
+                StopTrack();
+                Controller<SceneManager>().ShowTheEnd();
+                ASSERT_TRUE(Frames(1));
+                break;
+        }
+        ASSERT_EQ(TimeScale(), 0.0f) << c.Name;
+        EXPECT_EQ(Pressable(), c.WaysOn) << c.Name;
+        for (const auto& [binding, arg] : c.Answer) ASSERT_TRUE(Press(binding, arg)) << c.Name;
+        EXPECT_EQ(TimeScale(), 1.0f) << c.Name;
+    }
+}
+
+// The offers and what follows them wait for an answer: nothing around them, not the HUD's pause or
+// speed button, nor a button of a panel below, takes a press meanwhile.
+TEST_F(RunFlowTest, WhileAnOfferOrTheResultsAreUpOnlyTheirButtonsTakeAPress) {
+    enum class Then { Wait, AskForAVideo, Decline };
+    struct Case {
+        const char* Name;
+        int Coins;
+        Then Step;
+        std::set<std::string> Buttons;
+    };
+    const Case cases[] = {
+        {"the offer to pay", 300, Then::Wait, {"PayButton", "PayCoinWatchButton", "PayCoinCancelButton"}},
+        {"the offer of a video", 200, Then::Wait, {"HaveNotCoinWatchButton", "HaveNotCoinCancelButton"}},
+        {"no video, over the offer", 200, Then::AskForAVideo, {"CloseButton"}},
+        {"the results", 200, Then::Decline, {"RestartButton", "MenuButton"}},
+    };
+    for (const Case& c : cases) {
+        StartSession(DefaultConfig());
+        Store().SetInt(keys::TotalCoins, c.Coins);
+        StartRunning();
+        EndRunWith(35);
+        ASSERT_TRUE(Run(3.2));
+        if (c.Step == Then::AskForAVideo) {
+            ASSERT_TRUE(Press("SceneManager.WhatchAds"));
+            ASSERT_TRUE(Run(2.2));
+            ASSERT_TRUE(Shown("NoAdsPanel"));
+        } else if (c.Step == Then::Decline) {
+            ASSERT_TRUE(Press("SceneManager.Cancel"));
+        }
+        EXPECT_EQ(Pressable(), c.Buttons) << c.Name;
+        ASSERT_TRUE(TapThePauseButton());
+        ASSERT_TRUE(Frames(1));
+        EXPECT_EQ(TimeScale(), 1.0f) << c.Name;
+        EXPECT_FALSE(Shown("PausePanel")) << c.Name;
+    }
+}
+
+// The freeze a player met: a tap on the pause button while the offer to pay was up, then "Pay". The
+// paying waits a second of game time, so with time stopped under the offer it never ended and left
+// no way on.
+TEST_F(RunFlowTest, PayingAfterATapOnPauseDuringTheOfferStillContinuesTheRun) {
+    Store().SetInt(keys::TotalCoins, 300);
+    StartRunning();
+    EndRunWith(35);
+    ASSERT_TRUE(Run(3.2));
+    ASSERT_TRUE(Shown("PayCoinPanel"));
+    ASSERT_TRUE(TapThePauseButton());
+    ASSERT_TRUE(Press("SceneManager.PayToContinue"));
+    ASSERT_TRUE(Run(1.1));
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 0);
+    EXPECT_FALSE(Shown("PayedCoin"));
+    EXPECT_FALSE(Shown("PayCoinPanel"));
+    EXPECT_FALSE(FieldBool("SceneManager.IsGameover"));
+    ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+    EXPECT_FLOAT_EQ(FieldFloat("CameraController.speed"), -0.12f);
 }
 
 TEST_F(RunFlowTest, RestartAndMenuLeaveWithTimeRunning) {

@@ -239,8 +239,8 @@ TEST_F(RunPartsTest, AtTheEndOfTheHeartsUnhitRunnersIdleAndSpecialOnesDie) {
     // The walk plays on the orange models whether they are shown or not.
     animations.WalkAnimation();
     EXPECT_EQ(left.OrangePlayer->Get<eng::Animator>()->CurrentState(), "Walk In Place 0");
-    // A hidden model keeps the state it had when it was hidden.
-    EXPECT_EQ(left.RedPlayer->Get<eng::Animator>()->CurrentState(), "Run In Place");
+    // A hidden model stands, neither dead nor running on, for when it is shown again.
+    EXPECT_EQ(left.RedPlayer->Get<eng::Animator>()->CurrentState(), "Idle");
 }
 
 // ---- the orange fight's opening -------------------------------------------------------------------

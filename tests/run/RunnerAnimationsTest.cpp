@@ -1,6 +1,6 @@
 // The runner animations in scene "Level 1": the blessing that goes to the model shown in place of
-// the hit one, the end-of-run animation with its skulls and their timing, and the states a hidden
-// model does not receive.
+// the hit one, the end-of-run animation with its skulls and their timing, and the state a model
+// shows in when it comes into view: that of its pair.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "run/Activations.h"
 #include "run/PlayerAnimations.h"
 #include "run/PlayerCollisions.h"
+#include "run/SceneManager.h"
 #include "tests/run/Level1Fixture.h"
 
 namespace swapline::testing {
@@ -45,6 +46,25 @@ protected:
         for (eng::Object* child : parent.Children()) n += child->Name() == name && !child->IsRemoving();
         return n;
     }
+    std::vector<eng::Object*> Models(PlayerCollisions& slot) {
+        return {slot.RedPlayer,   slot.BluePlayer,   slot.PurplePlayer,
+                slot.BlackPlayer, slot.OrangePlayer, slot.GreenPlayer};
+    }
+    // Every shown model of both slots passes the check, in each frame of the given time; the first
+    // failure is reported with the model's name and state.
+    template <class Check>
+    ::testing::AssertionResult ShownModelsFor(double seconds, Check check) {
+        for (int frame = 0; frame <= static_cast<int>(seconds * 60); ++frame) {
+            if (frame > 0 && !Frames(1)) return ::testing::AssertionFailure() << "the game stopped";
+            for (bool left : {true, false})
+                for (eng::Object* model : Models(Slot(left)))
+                    if (model && model->ActiveInHierarchy() && !check(State(model)))
+                        return ::testing::AssertionFailure()
+                               << model->Name() << " shows in \"" << State(model) << "\" at frame " << frame;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    static bool Runs(const std::string& state) { return state == "Run In Place"; }
     std::vector<eng::Object*> Skulls() {
         std::vector<eng::Object*> skulls;
         for (PlayerCollisions* slot : {&Slot(true), &Slot(false)})
@@ -120,6 +140,9 @@ TEST_F(RunnerAnimationsTest, TheHitRunnerDiesWithASkullASecondLaterForThreeSecon
         {"no marks", false, false, false, 0},
         {"a special runner dies without a mark", false, false, true, 1},
         {"the special runner and a hit runner", false, true, true, 2},
+        // The red runner was hit and then hidden by the special runner: it is not shown, so it does
+        // not die.
+        {"a hidden hit runner", true, false, true, 1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -129,12 +152,17 @@ TEST_F(RunnerAnimationsTest, TheHitRunnerDiesWithASkullASecondLaterForThreeSecon
         left.HitedPlayerIsRed = c.LeftRedHit;
         right.HitedPlayerIsBlue = c.RightBlueHit;
         eng::Object* leftShown = c.LeftPurple ? left.PurplePlayer : left.RedPlayer;
-        const std::string hidden = State(right.RedPlayer);
         Controller<PlayerAnimations>().HitAnimation();
 
         EXPECT_EQ(State(leftShown), c.LeftRedHit || c.LeftPurple ? "Die 0" : "Idle") << c.Name;
         EXPECT_EQ(State(right.BluePlayer), c.RightBlueHit ? "Die 0" : "Idle") << c.Name;
-        EXPECT_EQ(State(right.RedPlayer), hidden) << "a hidden model keeps its state: " << c.Name;
+        // A hidden model neither dies nor runs on: it stands, ready to be shown.
+        for (PlayerCollisions* slot : {&left, &right})
+            for (eng::Object* model : Models(*slot)) {
+                if (!model->ActiveInHierarchy()) {
+                    EXPECT_EQ(State(model), "Idle") << model->Name() << ": " << c.Name;
+                }
+            }
         ASSERT_TRUE(Run(0.95));
         EXPECT_TRUE(Skulls().empty()) << c.Name;
         ASSERT_TRUE(Run(0.1));
@@ -153,22 +181,115 @@ TEST_F(RunnerAnimationsTest, TheHitRunnerDiesWithASkullASecondLaterForThreeSecon
     }
 }
 
-TEST_F(RunnerAnimationsTest, OnlyShownModelsRunAndIdleButTheWalkReachesTheHiddenOrangeOnes) {
+TEST_F(RunnerAnimationsTest, RunningAndIdlingReachHiddenModelsTooAndTheWalkTheOrangeOnes) {
     PlayerCollisions& left = Slot(true);
     PlayerAnimations& animations = Controller<PlayerAnimations>();
-    const std::string hiddenBlue = State(left.BluePlayer);
-    const std::string hiddenGreen = State(left.GreenPlayer);
-    animations.IdleAnimation();
-    EXPECT_EQ(State(left.RedPlayer), "Idle");
-    EXPECT_EQ(State(Slot(false).BluePlayer), "Idle");
-    animations.RunAnimation();
-    EXPECT_EQ(State(left.RedPlayer), "Run In Place");
-    EXPECT_EQ(State(left.BluePlayer), hiddenBlue);
-    EXPECT_EQ(State(left.GreenPlayer), hiddenGreen);
+    for (const char* state : {"Idle", "Run In Place"}) {
+        if (std::string(state) == "Idle")
+            animations.IdleAnimation();
+        else
+            animations.RunAnimation();
+        for (bool side : {true, false})
+            for (eng::Object* model : Models(Slot(side))) EXPECT_EQ(State(model), state) << model->Name();
+    }
     animations.WalkAnimation();
     EXPECT_EQ(State(left.OrangePlayer), "Walk In Place 0");
     EXPECT_EQ(State(Slot(false).OrangePlayer), "Walk In Place 0");
     EXPECT_EQ(State(left.RedPlayer), "Run In Place");
+}
+
+// After "GO" nothing but the pair's running is played, yet models come into view all the time: a
+// colour line turns a slot, a special runner takes it and blinks back out, the pair returns from a
+// continue, or runs on after a won fight. Each must run with its pair, and the one that died before a
+// continue must not come back lying flat.
+TEST_F(RunnerAnimationsTest, AModelThatComesIntoViewWhileThePairRunsRuns) {
+    enum class Way { Line, SpecialRunner, DeadRunnerAfterAContinue, KeepRunningAfterTheFight };
+    struct Case {
+        const char* Name;
+        Way How;
+    };
+    const Case cases[] = {
+        {"a colour line", Way::Line},
+        {"a special runner and its blinking", Way::SpecialRunner},
+        {"the dead runner after a continue", Way::DeadRunnerAfterAContinue},
+        {"running on after the fight", Way::KeepRunningAfterTheFight},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PlayerCollisions& left = Slot(true);
+        switch (c.How) {
+            case Way::Line:
+                left.ChangePlayerColor(false);
+                break;
+            case Way::SpecialRunner:
+                left.ActivePurplePlayer();
+                EXPECT_TRUE(ShownModelsFor(left.AppearPurpleTime + 0.5, Runs)) << c.Name;
+                break;
+            case Way::DeadRunnerAfterAContinue:
+                left.HitedPlayerIsRed = true;
+                LoseLastHeart(10);
+                ASSERT_EQ(State(left.RedPlayer), "Die 0");
+                Controller<SceneManager>().OnReward();
+                ASSERT_TRUE(Run(CountdownSeconds + 0.1));
+                ASSERT_TRUE(left.BluePlayer->ActiveInHierarchy())
+                    << "the continue shows blue in place of red";
+                // A red line brings the red runner back.
+                left.ChangePlayerColor(true);
+                break;
+            case Way::KeepRunningAfterTheFight:
+                ReachOrangeMilestone();
+                ASSERT_TRUE(Run(14.1));
+                if (Shown("FightHelpPanel")) {
+                    ASSERT_TRUE(Press("OrangeFight.ClosePanel"));
+                }
+                ASSERT_TRUE(SetField("OrangeFight.FightCubeNum", "0"));
+                ASSERT_TRUE(Run(8.6));
+                ASSERT_TRUE(Shown("TheEndPanel")) << c.Name;
+                ASSERT_TRUE(Press("KeepRunningButton"));
+                // The orange runners blink out, and the slots are red and blue again.
+                EXPECT_TRUE(ShownModelsFor(2.5, Runs)) << c.Name;
+                left.ChangePlayerColor(!left.RedPlayer->ActiveInHierarchy());
+                break;
+        }
+        EXPECT_TRUE(ShownModelsFor(0.5, Runs)) << c.Name;
+    }
+}
+
+// While the pair stands (the countdown after a continue, the end of a run), a model that comes into
+// view stands too: a special runner blinking out at the end of the run shows the red runner standing,
+// not running on the stopped track.
+TEST_F(RunnerAnimationsTest, AModelThatComesIntoViewWhileThePairIdlesDoesNotRun) {
+    enum class Moment { TheCountdownAfterAContinue, TheEndOfTheRunWhileASpecialRunnerBlinks };
+    struct Case {
+        const char* Name;
+        Moment When;
+    };
+    const Case cases[] = {
+        {"the countdown after a continue", Moment::TheCountdownAfterAContinue},
+        {"the end of the run while a special runner blinks", Moment::TheEndOfTheRunWhileASpecialRunnerBlinks},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PlayerCollisions& left = Slot(true);
+        double watch = 0;
+        if (c.When == Moment::TheCountdownAfterAContinue) {
+            Slot(false).HitedPlayerIsBlue = true;
+            LoseLastHeart(10);
+            Controller<SceneManager>().OnReward();
+            watch = CountdownSeconds - 0.2;
+        } else {
+            left.ActivePurplePlayer();
+            // Into its blinking, and the last heart goes while the special runner is the one shown.
+            ASSERT_TRUE(Run(left.AppearPurpleTime - 4 + 0.1));
+            for (int frame = 0; frame < 60 && !left.PurplePlayer->ActiveInHierarchy(); ++frame)
+                ASSERT_TRUE(Frames(1));
+            ASSERT_TRUE(left.PurplePlayer->ActiveInHierarchy());
+            ASSERT_TRUE(FieldBool("PlayerCollisions.IsBlinking"));
+            LoseLastHeart(10);
+            watch = 4;
+        }
+        EXPECT_TRUE(ShownModelsFor(watch, [](const std::string& state) { return !Runs(state); })) << c.Name;
+    }
 }
 
 }  // namespace
