@@ -19,6 +19,7 @@
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "save/PrizeItems.h"
+#include "save/SaturatingAdd.h"
 
 namespace swapline {
 
@@ -58,9 +59,8 @@ void SetInteractable(eng::Button* button, bool interactable) {
 
 eng::DateTime Now() { return eng::Application::Current().GetClock().Now(); }
 
-void AddToKey(std::string_view key, int amount) {
-    PrefsStore& prefs = Prefs();
-    prefs.SetInt(key, prefs.GetInt(key) + amount);
+void AddToKey(PrefsStore::Transaction& write, std::string_view key, int amount) {
+    write.SetInt(key, SaturatingAdd(Prefs().GetInt(key), amount));
 }
 
 }  // namespace
@@ -278,32 +278,43 @@ eng::Sequence ChanceCircle::Spin() {
     EndSpin();
 }
 
+void ChanceCircle::SayNotSaved(bool shown) {
+    if (SaveFailedText == nullptr) return;
+    if (shown) SaveFailedText->Content = "Progress could not be saved.";
+    SaveFailedText->Owner().SetActive(shown);
+}
+
 void ChanceCircle::EndSpin() {
     spinning_ = false;
     SetInteractable(WatchAddsBtn, true);
     SetInteractable(BackBtn, true);
     PrefsStore& prefs = Prefs();
+    // The spin's cost and its prize are one write.
+    PrefsStore::Transaction write = prefs.Begin();
     if (IsExtraChance) {
-        if (prefs.GetInt(keys::ExtraChanceNum) > 0) AddToKey(keys::ExtraChanceNum, -1);
+        if (prefs.GetInt(keys::ExtraChanceNum) > 0) AddToKey(write, keys::ExtraChanceNum, -1);
     } else if (diff_time <= 0) {
-        prefs.SetString(keys::ChanceTime, eng::FormatStamp(Now()));
+        write.SetString(keys::ChanceTime, eng::FormatStamp(Now()));
     }
-    ShowWinedItem();
+    AddWinedItem(write);
+    const bool saved = write.Commit();
+    SayNotSaved(!saved);
+    if (saved) PresentWinedItem();
     CheckForActivations();
 }
 
-void ChanceCircle::ShowWinedItem() {
+void ChanceCircle::AddWinedItem(PrefsStore::Transaction& write) {
     const size_t slot = static_cast<size_t>(TurnIndex / 2);
     if (TurnIndex % 2 == 0) {
         IncreaseNum = SetChanceItems::CoinsNum[slot];
         WinedIconIndex = CoinIcon;
-        AddToKey(keys::TotalCoins, IncreaseNum);
+        AddToKey(write, keys::TotalCoins, IncreaseNum);
     } else {
         const int v = SetChanceItems::IconIndex[slot];
         if (v >= 11) {
             IncreaseNum = v;
             WinedIconIndex = CoinIcon;
-            AddToKey(keys::TotalCoins, v);
+            AddToKey(write, keys::TotalCoins, v);
         } else {
             WinedIconIndex = v;
             IncreaseNum = 1;
@@ -313,12 +324,22 @@ void ChanceCircle::ShowWinedItem() {
                 IncreaseNum = held <= ControllVariables::ExtraChanceNum_Max - 2 ? 2 : 1;
             }
             if (v >= 0 && v < prize::UpgradeCount)
-                AddToKey(prize::Key(v), IncreaseNum);
+                AddToKey(write, prize::Key(v), IncreaseNum);
             else
                 IncreaseNum = 0;
         }
     }
+}
 
+void ChanceCircle::ShowWinedItem() {
+    PrefsStore::Transaction write = Prefs().Begin();
+    AddWinedItem(write);
+    const bool saved = write.Commit();
+    SayNotSaved(!saved);
+    if (saved) PresentWinedItem();
+}
+
+void ChanceCircle::PresentWinedItem() {
     Show(WinItemPanel, true);
     if (SoundAudio != nullptr && RewardClip != nullptr) SoundAudio->PlayOneShot(RewardClip);
     if (WinItemPanel != nullptr)
@@ -362,11 +383,14 @@ void ChanceCircle::OnReward() {
     Show(BGPanel, false);
     Show(WaitPanel, false);
     Show(NoAdsPanel, false);
-    AddToKey(keys::ExtraChanceNum, 1);
+    // The extra chance and the video's stamp are one write.
+    PrefsStore::Transaction write = Prefs().Begin();
+    AddToKey(write, keys::ExtraChanceNum, 1);
+    write.SetString(keys::WhatchAddsTime, eng::FormatStamp(Now()));
+    SayNotSaved(!write.Commit());
     CheckForActivations();
     if (setChanceItems != nullptr) setChanceItems->SetSpecialItems();
     if (shopPanelController != nullptr) shopPanelController->AtStart();
-    Prefs().SetString(keys::WhatchAddsTime, eng::FormatStamp(Now()));
 }
 
 void ChanceCircle::OnClick_CloseBtn() {

@@ -18,6 +18,10 @@
 //   that slept), the countdown notices the jump and the state check runs again, so the timers follow
 //   the clock.
 //
+// - A spin's end writes its cost (the stamp or the extra chance spent) and its prize as one write, a
+//   video's reward its extra chance and its stamp as one. When the disk refuses it nothing changes,
+//   no prize panel opens, and SaveFailedText says progress could not be saved.
+//
 // A stored stamp that cannot be read counts as missing: the wheel is then ready, and the next free
 // spin writes a good stamp again.
 
@@ -30,6 +34,7 @@
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
+#include "save/PrefsStore.h"
 
 namespace eng {
 class Button;
@@ -76,6 +81,7 @@ public:
     const eng::AudioClip* ClickClip = nullptr;
     const eng::AudioClip* RewardClip = nullptr;
     eng::Text* TimeText = nullptr;
+    eng::Text* SaveFailedText = nullptr;  // shown when the disk refused a spin's or a video's write
     SetChanceItems* setChanceItems = nullptr;
     ShopPanelController* shopPanelController = nullptr;
     // Looked up on this object when it wakes.
@@ -108,7 +114,8 @@ public:
     void OnClick_CancelBtn();
     void OnClick_CloseBtn();
     // Grants the prize of the sector TurnIndex, shows it on the prize panel and refreshes the slots
-    // and the shop; the end of a spin calls it.
+    // and the shop; when the disk refuses the grant, only SaveFailedText is shown. The end of a spin
+    // grants the prize together with the spin's cost instead.
     void ShowWinedItem();
 
     // True while a spin is under way.
@@ -127,6 +134,11 @@ private:
     void WriteCountdownText();
     // A stamp plus hours has passed; a missing or unreadable stamp counts as passed.
     bool HasPassed(std::string_view key, int hours) const;
+    void SayNotSaved(bool shown);
+    // The prize of the sector TurnIndex added to `write` (IncreaseNum and WinedIconIndex set).
+    void AddWinedItem(PrefsStore::Transaction& write);
+    // The granted prize on the prize panel, the slots and the shop refreshed.
+    void PresentWinedItem();
 
     bool spinning_ = false;
     std::optional<eng::DateTime> lastTick_;

@@ -12,6 +12,7 @@
 #include "platform/ui/UiRect.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "save/SaturatingAdd.h"
 
 namespace swapline {
 
@@ -89,7 +90,7 @@ void ShopItem::CreateSeeds() {
 void ShopItem::RefreshInfo() {
     if (Info == nullptr) return;
     // What the next purchase gives: one more, whatever the row's divisor.
-    const int number = Prefs().GetInt(CurrentVariableName) + 1;
+    const int number = SaturatingAdd(Prefs().GetInt(CurrentVariableName), 1);
     if (number > MaxValue) {
         Info->Owner().SetActive(false);
         return;
@@ -129,8 +130,18 @@ void ShopItem::OnClick_BuyAnItem() {
     int price = 0;
     if (!CanBuy() || !ReadNumber(*CoinText, price)) return;
     PrefsStore& prefs = Prefs();
-    prefs.SetInt(keys::TotalCoins, prefs.GetInt(keys::TotalCoins) - price);
-    prefs.SetInt(CurrentVariableName, prefs.GetInt(CurrentVariableName) + 1);
+    const int32_t coins = prefs.GetInt(keys::TotalCoins);
+    // CanBuy has checked the balance; a balance below the price is never written.
+    if (coins < price || price < 0) return;
+    // The coins and the level as one write: a refused disk leaves both as they were.
+    const bool saved = prefs.Begin()
+                           .SetInt(keys::TotalCoins, coins - price)
+                           .SetInt(CurrentVariableName, SaturatingAdd(prefs.GetInt(CurrentVariableName), 1))
+                           .Commit();
+    if (!saved) {
+        if (shopPanelController != nullptr) shopPanelController->SayNotSaved();
+        return;
+    }
     if (shopPanelController != nullptr) {
         shopPanelController->AtStart();
         shopPanelController->CashAudio();

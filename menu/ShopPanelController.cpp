@@ -17,10 +17,13 @@
 #include "save/BuildSettings.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "save/SaturatingAdd.h"
 
 namespace swapline {
 
 namespace {
+
+constexpr std::string_view NotSavedMessage = "Progress could not be saved.";
 
 // Whether this application has said that it accepts no gift code; a new application says it again.
 eng::ClassField<bool> missingKeyReported{"GiftCode", "MissingKeyReported", false};
@@ -61,6 +64,7 @@ const GiftCode& ShopPanelController::Codes() {
 }
 
 void ShopPanelController::AtStart() {
+    Hide(saveFailedText);
     for (eng::Object* row : Items)
         if (auto* item = row != nullptr ? row->Get<ShopItem>() : nullptr) item->AtStart();
     if (coinManager != nullptr) coinManager->ResetCoinNum();
@@ -109,21 +113,26 @@ void ShopPanelController::OnOkClicked() {
         Say(redText, "This Code Is Used!");
         return;
     }
-    prefs.SetInt(code, 1);
-
     const int grant = Codes().Check(code);
-    const int balance = prefs.GetInt(keys::TotalCoins);
+    // The used code and the grant land together or not at all.
+    PrefsStore::Transaction write = prefs.Begin();
+    write.SetInt(code, 1);
+    if (grant > 0) write.SetInt(keys::TotalCoins, SaturatingAdd(prefs.GetInt(keys::TotalCoins), grant));
+    if (!write.Commit()) {
+        Say(redText, NotSavedMessage);
+        return;
+    }
     if (grant > 0) {
         Say(greenText, "You Got " + std::to_string(grant) + " Diamonds!");
         input->SetTextWithoutNotify("");
         OnInputChanged();
-        prefs.SetInt(keys::TotalCoins, balance + grant);
     } else {
         Say(redText, "This Code Is Invalid!");
-        prefs.SetInt(keys::TotalCoins, balance);
     }
     if (coinManager != nullptr) coinManager->ResetCoinNum();
     AtStart();
 }
+
+void ShopPanelController::SayNotSaved() { Say(saveFailedText, NotSavedMessage); }
 
 }  // namespace swapline

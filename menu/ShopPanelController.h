@@ -9,6 +9,9 @@
 // - A code's key is written the first time the code is confirmed, before its validity is decided, so
 //   a second confirmation of the same ten digits answers "This Code Is Used!", whatever the first
 //   answer was. A valid code adds its grant to the balance once; an invalid one changes no balance.
+//   The used code and the grant are one write: when the disk refuses it, neither is kept, the panel
+//   says progress could not be saved, and no success is shown (the code can be tried again).
+// - A purchase the disk refused changes nothing and shows saveFailedText until the next refresh.
 // - Without a usable gift-code key (a build setting) no code is valid, and the log says so once per
 //   application, when the menu starts (ReportGiftCodeKey).
 
@@ -45,6 +48,7 @@ public:
     eng::Object* enterCodePanel = nullptr;
     eng::Text* greenText = nullptr;
     eng::Text* redText = nullptr;
+    eng::Text* saveFailedText = nullptr;  // on the shop panel, for a purchase the disk refused
     eng::Button* OkBtn = nullptr;
     eng::InputField* input = nullptr;
 
@@ -57,6 +61,8 @@ public:
     void OnCloseBtnClick();
     void OnInputChanged();
     void OnOkClicked();
+    // Tells the player that a purchase could not be saved (the disk refused it).
+    void SayNotSaved();
 
     // Says in the log, once per application, that no gift code can be accepted when the settings
     // give no usable key. The menu calls it when it starts.

@@ -8,7 +8,14 @@
 //   LeftBehind(left)   what goes when that object leaves the volume (nothing: nullptr).
 //
 // What it must guarantee:
-// - Only what leaves the volume can go, and only what LeftBehind names: nothing inside it is touched.
+// - Only what has passed the volume can go, and only what LeftBehind names: nothing inside it or in
+//   front of it is touched.
+// - What leaves the volume goes as it leaves. What a track too fast to be caught in it jumps over
+//   goes once it lies wholly FarBehind beyond the volume's back face (within the volume's width and
+//   height), so the count of objects stays bounded at any speed. At the speeds of play everything
+//   has left the volume, and gone, long before it gets that far, out of the camera's sight.
+
+#include <cmath>
 
 #include "platform/Collider.h"
 #include "platform/Component.h"
@@ -21,9 +28,20 @@ namespace swapline {
 template <class Side>
 class CollectorOf : public eng::Component {
 public:
+    // How far beyond the volume's back face (along z, in world units) a passed object must lie to go
+    // by its position: one volume depth more, well beyond anything one fixed step moves at play speed.
+    static constexpr float FarBehind = 36.0f;
+
     void OnTriggerExit(eng::Collider& other) override;
+    void FixedUpdate() override;
 
 private:
+    struct Box {
+        eng::Vec3 Min, Max;
+    };
+    // A collider's box in world space, as the contacts see it.
+    static Box WorldBox(const eng::Collider& collider);
+
     typename Side::Collector& Self() { return static_cast<typename Side::Collector&>(*this); }
 };
 
@@ -32,6 +50,37 @@ private:
 template <class Side>
 void CollectorOf<Side>::OnTriggerExit(eng::Collider& other) {
     if (eng::Object* gone = Self().LeftBehind(other.Owner())) eng::World::Remove(gone);
+}
+
+template <class Side>
+typename CollectorOf<Side>::Box CollectorOf<Side>::WorldBox(const eng::Collider& collider) {
+    const eng::Mat4& m = collider.Owner().WorldMatrix();
+    const eng::Vec3 centre = m.TransformPoint(collider.Center);
+    const eng::Vec3 half = collider.Size * 0.5f;
+    const eng::Vec3 extent{
+        std::abs(m.m[0]) * half.x + std::abs(m.m[4]) * half.y + std::abs(m.m[8]) * half.z,
+        std::abs(m.m[1]) * half.x + std::abs(m.m[5]) * half.y + std::abs(m.m[9]) * half.z,
+        std::abs(m.m[2]) * half.x + std::abs(m.m[6]) * half.y + std::abs(m.m[10]) * half.z};
+    return {centre - extent, centre + extent};
+}
+
+template <class Side>
+void CollectorOf<Side>::FixedUpdate() {
+    const eng::Collider* volume = Owner().template Get<eng::Collider>();
+    if (volume == nullptr) return;
+    const Box own = WorldBox(*volume);
+    const float farBehind = own.Min.z - FarBehind;
+    for (eng::Component* component : Owner().GetWorld().ComponentsInOrder()) {
+        if (component->Role() != eng::Component::PhysicsRole::Collider) continue;
+        auto& other = static_cast<eng::Collider&>(*component);
+        if (&other == volume || !other.IsActiveAndEnabled() || other.Owner().IsRemoving()) continue;
+        const Box box = WorldBox(other);
+        if (box.Max.z >= farBehind) continue;
+        // Only what could have passed through the volume: the other side's track is not ours.
+        if (box.Min.x > own.Max.x || own.Min.x > box.Max.x || box.Min.y > own.Max.y || own.Min.y > box.Max.y)
+            continue;
+        if (eng::Object* gone = Self().LeftBehind(other.Owner())) eng::World::Remove(gone);
+    }
 }
 
 extern template class CollectorOf<SingleRunSide>;

@@ -4,6 +4,7 @@
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "save/PrizeItems.h"
+#include "save/SaturatingAdd.h"
 
 namespace swapline {
 
@@ -31,11 +32,11 @@ void ControllVariables2::SetChanceItemValues() {
             CanActiveChanceItems[static_cast<size_t>(kind)] = 0;
 }
 
-void ControllVariables2::SetValuesAfterReward(int kind, int amount) {
+bool ControllVariables2::SetValuesAfterReward(int kind, int amount) {
     const std::string_view key = RewardKey(kind);
-    if (key.empty()) return;
+    if (key.empty()) return false;
     PrefsStore& prefs = Prefs();
-    prefs.SetInt(key, prefs.GetInt(key) + amount);
+    return prefs.SetInt(key, SaturatingAdd(prefs.GetInt(key), amount));
 }
 
 }  // namespace swapline

@@ -8,7 +8,7 @@
 //   speed-up 6, electricity 7); a value above the maximum counts as full.
 // - SetValuesAfterReward(kind, amount) adds the amount to the kind's key (0 extra heart, 1 shield,
 //   2 extra chance, 3 speed-up, 4 electricity, 5 coins) by read, add, write at once; any other kind
-//   changes nothing.
+//   changes nothing. It returns whether the write landed (false also for an unknown kind).
 
 #include <array>
 #include <string_view>
@@ -52,7 +52,8 @@ public:
     void Start() override;
 
     void SetChanceItemValues();
-    void SetValuesAfterReward(int kind, int amount);
+    // False when there is no such kind or the disk refused the write (then nothing changed).
+    bool SetValuesAfterReward(int kind, int amount);
 
     // The saved key of a reward kind (0 to 5), "" for any other; the maximum of an upgrade kind
     // (0 to 4), 0 for any other.

@@ -22,6 +22,7 @@
 #include "run/Spawner.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "save/SaturatingAdd.h"
 
 namespace swapline {
 
@@ -91,7 +92,7 @@ void OrangeFight::Start() {
     OrangeVideoAddsNum = 1;
     FightCubeNum = 13;
     const int electricity = Prefs().GetInt(keys::ElectricityNum);
-    FireNum = 2 * electricity;
+    FireNum = SaturatingAdd(electricity, electricity);
     // A store without the upgrade key (a run started without the menu) gives no fires; the energy
     // step then has nothing to divide.
     EnergyStep = electricity > 0 ? 1.0f / static_cast<float>(electricity) : 0.0f;

@@ -20,6 +20,7 @@
 #include "run/Spawner.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "save/SaturatingAdd.h"
 
 namespace swapline {
 
@@ -103,23 +104,49 @@ void SceneManager::Gameover() {
         ShowResults();
 }
 
+void SceneManager::SayNotSaved(eng::Object* panel, std::string_view textName, bool refused,
+                               NotSavedNotice& notice) {
+    // The message fits the panel's width at this size.
+    constexpr float NoticeFontSize = 50;
+    if (notice.Line == nullptr) {
+        if (!refused) return;  // nothing to give back
+        eng::Object* line = panel != nullptr ? panel->FindChild(textName) : nullptr;
+        notice.Line = line != nullptr ? line->Get<eng::Text>() : nullptr;
+        if (notice.Line == nullptr) return;
+        notice.Content = notice.Line->Content;
+        notice.FontSize = notice.Line->FontSize;
+    }
+    if (refused) {
+        notice.Line->Content = NotSavedMessage;
+        notice.Line->FontSize = std::min(notice.FontSize, NoticeFontSize);
+    } else {
+        notice.Line->Content = notice.Content;
+        notice.Line->FontSize = notice.FontSize;
+    }
+}
+
 eng::Object* SceneManager::OfferPanel() const {
     return Prefs().GetInt(keys::TotalCoins) >= PayCoinStep ? PayCoinPanel : HaveNotCoin;
 }
 
 void SceneManager::ShowResults() {
     Show(GameoverPanel, true);
-    SetBestScore();
-    SetCoins();
+    // The best score and the payout are one write; refused, neither is kept and no gain is counted.
+    PrefsStore::Transaction write = Prefs().Begin();
+    SetBestScore(write);
+    SetCoins(write);
+    const bool saved = write.Commit();
+    if (!saved) NewCoinNum = LastCoinNum;
+    SayNotSaved(GameoverPanel, ResultsNoticeText, !saved, resultsNotice_);
     StartSequence(SetStarsAndScores());
 }
 
-void SceneManager::SetBestScore() {
+void SceneManager::SetBestScore(PrefsStore::Transaction& write) {
     LastBestScore = Prefs().HasKey(keys::BestScore) ? Prefs().GetInt(keys::BestScore) : 0;
-    if (Prefs().GetInt(keys::BestScore) < MaxScore) Prefs().SetInt(keys::BestScore, MaxScore);
+    if (Prefs().GetInt(keys::BestScore) < MaxScore) write.SetInt(keys::BestScore, MaxScore);
 }
 
-void SceneManager::SetCoins() {
+void SceneManager::SetCoins(PrefsStore::Transaction& write) {
     LastCoinNum = Prefs().HasKey(keys::TotalCoins) ? Prefs().GetInt(keys::TotalCoins) : 0;
     const Limits& l = MainScoreLimitations;
     const int result = MaxScore;
@@ -132,8 +159,8 @@ void SceneManager::SetCoins() {
     else
         Ratio = 0.0f;
     const int earned = static_cast<int>(Ratio * static_cast<float>(result));
-    NewCoinNum = LastCoinNum + earned;
-    Prefs().SetInt(keys::TotalCoins, NewCoinNum);
+    NewCoinNum = SaturatingAdd(LastCoinNum, earned);
+    write.SetInt(keys::TotalCoins, NewCoinNum);
 }
 
 eng::Sequence SceneManager::SetStarsAndScores() {
@@ -180,7 +207,9 @@ eng::Sequence SceneManager::IncreaseCoins() {
         if (SoundAudio) SoundAudio->PlayOneShot(CoinClip);
     }
     // Then one by one up to the saved total.
-    for (int i = ShownNumber(TheCoin) + 1; i <= NewCoinNum; ++i) {
+    // (Counted up to, not past, so a total at the 32-bit limit ends the loop.)
+    for (int i = ShownNumber(TheCoin); i < NewCoinNum;) {
+        ++i;
         co_await eng::Wait(0.15f);
         if (TheCoin) TheCoin->Content = std::to_string(i);
         lowerScore(1);
@@ -211,8 +240,18 @@ eng::Sequence SceneManager::PayCoins() {
     // Then the price leaves the saved coins and the run goes on.
     IsPlayingPayAnim = false;
     Show(PayedCoin, false);
-    NewCoinNum = Prefs().GetInt(keys::TotalCoins) - PayCoinStep;
-    Prefs().SetInt(keys::TotalCoins, NewCoinNum);
+    const int coins = Prefs().GetInt(keys::TotalCoins);
+    if (coins < PayCoinStep) {
+        // Spent elsewhere meanwhile: the balance never goes below zero, so the offer is a video.
+        Show(PayCoinPanel, false);
+        Show(HaveNotCoin, true);
+        co_return;
+    }
+    // The run goes on only once the payment is on disk.
+    const bool saved = Prefs().SetInt(keys::TotalCoins, coins - PayCoinStep);
+    SayNotSaved(PayCoinPanel, PayNoticeText, !saved, payNotice_);
+    if (!saved) co_return;
+    NewCoinNum = coins - PayCoinStep;
     if (TheCoin) TheCoin->Content = std::to_string(NewCoinNum);
     Show(PayCoinPanel, false);
     ResumeAfterContinue();

@@ -25,6 +25,8 @@
 //   ignored.
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/VideoRewardReceiver.h"
@@ -239,6 +241,15 @@ public:
 
     int LastCoinNum = 0;
     int NewCoinNum = 0;
+    // A panel's text that says its write was refused, and its own words, given back once a write
+    // lands.
+    struct NotSavedNotice {
+        eng::Text* Line = nullptr;
+        std::string Content;
+        float FontSize = 0;
+    };
+    NotSavedNotice resultsNotice_;
+    NotSavedNotice payNotice_;
     int LastBestScore = 0;
     int PayCoinStep = 300;
     Limits MainScoreLimitations{};
@@ -268,8 +279,15 @@ public:
     void OnReward() override;
     void SetNoAdsPanel() override;
 
-    void SetBestScore();
-    void SetCoins();
+    // The run's best and its payout, added to the results' one write.
+    // The texts of the results and of the pay panel that say, in place of their own words, that the
+    // panel's write was refused.
+    static constexpr std::string_view ResultsNoticeText = "GameoverTitle";
+    static constexpr std::string_view PayNoticeText = "PayCoinText";
+    static constexpr std::string_view NotSavedMessage = "Progress could not be saved.";
+
+    void SetBestScore(PrefsStore::Transaction& write);
+    void SetCoins(PrefsStore::Transaction& write);
 
 private:
     friend class SceneManagerOf<SingleRunSide>;
@@ -281,6 +299,8 @@ private:
 
     void ShowResults();
     void ResumeAfterContinue();
+    static void SayNotSaved(eng::Object* panel, std::string_view textName, bool refused,
+                            NotSavedNotice& notice);
     eng::Object* OfferPanel() const;
 
     eng::Sequence ZoomCamera();

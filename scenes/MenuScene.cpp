@@ -148,6 +148,7 @@ void Connect(const MenuParts& parts, ControllVariables& controllVariables, CoinM
     chance.Circle = wheel.Circle;
     chance.TurnButton = wheel.Turn;
     chance.TimeText = wheel.TimeText;
+    chance.SaveFailedText = wheel.SaveFailedText;
     chance.setChanceItems = wheel.setChanceItems;
     chance.shopPanelController = &shopPanelController;
 

@@ -142,6 +142,11 @@ ShopPanel BuildShop(World& world, Object& canvas) {
     shop.Back = &MakeButton(world, *shop.Panel, "ShopBackBtn", "", "Back", Ink, TopLeft, {80, 90}, {90, 80});
     shop.Plus = &MakeButton(world, *shop.Panel, "PlusBtn", "Gift Code", "Start Button", ButtonColour, Top,
                             {0, 1470}, {460, 130}, 56);
+    // Said when a purchase could not be saved; the next refresh of the shop hides it.
+    eng::Text& saveFailed =
+        Label(world, *shop.Panel, "ShopSaveFailedText", "", Top, {0, 1580}, {900, 56}, 40, Red, true);
+    saveFailed.Owner().SetActive(false);
+    shop.shopPanelController->saveFailedText = &saveFailed;
     BuildCodePanel(world, shop);
     return shop;
 }

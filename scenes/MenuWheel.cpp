@@ -114,6 +114,10 @@ void BuildControls(World& world, Object& chancePanel, ChancePanel& wheel) {
     Picture(pointer, "Arrow", Red);
 
     wheel.TimeText = &Label(world, chancePanel, "TimeText", "", Top, {0, 1230}, {900, 70}, 48, Ink, true);
+    // Said when a spin's prize or a video's spin could not be saved.
+    wheel.SaveFailedText =
+        &Label(world, chancePanel, "WheelSaveFailedText", "", Top, {0, 1300}, {900, 56}, 40, Red, true);
+    wheel.SaveFailedText->Owner().SetActive(false);
     wheel.Turn = &MakeButton(world, chancePanel, "TurnButton", "SPIN", "Start Button", ButtonColour, Top,
                              {0, 1390}, {460, 160}, 80);
     wheel.Watch = &MakeButton(world, chancePanel, "WatchAddsBtn", "Watch a Video: +1 Spin", "Play Button", Green,

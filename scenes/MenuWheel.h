@@ -23,6 +23,7 @@ struct ChancePanel {
     SetChanceItems* setChanceItems = nullptr;
     eng::Object* Circle = nullptr;
     eng::Text* TimeText = nullptr;
+    eng::Text* SaveFailedText = nullptr;
     eng::Button* Turn = nullptr;
     eng::Button* Watch = nullptr;
     eng::Object* RedPoint = nullptr;  // on the video button while a video is ready

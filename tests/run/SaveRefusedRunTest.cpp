@@ -1,0 +1,140 @@
+// The run's writes when the disk refuses them: the results' payout and best score, the payment for a
+// continue, and a fight reward change nothing and say so; and the payout stops at the 32-bit limit.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "platform/ui/Text.h"
+#include "run/ControllVariables2.h"
+#include "run/SceneManager.h"
+#include "tests/run/Level1Fixture.h"
+#include "tests/save/FaultyDisk.h"
+
+namespace swapline::testing {
+namespace {
+
+constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+constexpr std::string_view NotSaved = "Progress could not be saved.";
+
+class RunSaveRefusedTest : public Level1Fixture {
+protected:
+    FaultyDisk disk;  // made before SetUp opens the store; the session ends in TearDown, before it
+
+    // Ends the run with the track standing, so no cube changes the score meanwhile.
+    void EndRunWith(int score) {
+        ASSERT_TRUE(SetField("CameraController.speed", "0"));
+        ASSERT_TRUE(Frames(1));
+        LoseLastHeart(score);
+    }
+    // The content of a text that may be hidden.
+    std::string HiddenText(std::string_view name) {
+        eng::Object* object = App().GetWorld().FindIncludingHidden(name);
+        const eng::Text* text = object != nullptr ? object->Get<eng::Text>() : nullptr;
+        return text != nullptr ? text->Content : "(no text " + std::string(name) + ")";
+    }
+    // From the continue offer (a score of 30 or more) to the results.
+    void DeclineTheOffer() {
+        ASSERT_TRUE(Run(3.2));
+        ASSERT_TRUE(Press("SceneManager.Cancel"));
+    }
+};
+
+TEST_F(RunSaveRefusedTest, RefusedResultsKeepBestAndCoinsCountNothingAndSaySo) {
+    Store().SetInt(keys::TotalCoins, 100);
+    StartRunning(20);
+    EndRunWith(500);
+    disk.FillAfter(0);
+    DeclineTheOffer();
+    ASSERT_TRUE(Shown("GameoverPanel"));
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 100);
+    EXPECT_EQ(PrefInt(keys::BestScore), 20);
+    EXPECT_EQ(Text("GameoverTitle"), NotSaved);
+    // The count shows the balance that is saved and adds nothing to it.
+    ASSERT_TRUE(Run(60));
+    EXPECT_EQ(Text("TheCoin"), "100");
+    EXPECT_EQ(Text("BestScore"), "20");
+}
+
+TEST_F(RunSaveRefusedTest, SavedResultsShowNoMessage) {
+    Store().SetInt(keys::TotalCoins, 100);
+    StartRunning(20);
+    EndRunWith(500);
+    DeclineTheOffer();
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 350);
+    EXPECT_EQ(PrefInt(keys::BestScore), 500);
+    EXPECT_EQ(Text("GameoverTitle"), "Run Over");
+}
+
+TEST_F(RunSaveRefusedTest, APayoutOnABalanceNearTheLimitStopsAtTheLimit) {
+    Store().SetInt(keys::TotalCoins, Max - 10);
+    StartRunning(20);
+    EndRunWith(1000);
+    DeclineTheOffer();
+    EXPECT_EQ(PrefInt(keys::TotalCoins), Max);
+    EXPECT_EQ(PrefInt(keys::BestScore), 1000);
+    // The count ends on the saved total, at the limit.
+    ASSERT_TRUE(Run(60));
+    EXPECT_EQ(Text("TheCoin"), std::to_string(Max));
+}
+
+TEST_F(RunSaveRefusedTest, ARefusedPaymentDoesNotContinueTheRun) {
+    Store().SetInt(keys::TotalCoins, 300);
+    StartRunning();
+    EndRunWith(35);
+    ASSERT_TRUE(Run(3.2));
+    ASSERT_TRUE(Shown("PayCoinPanel"));
+    const std::string offer = Text("PayCoinText");
+    disk.FillAfter(0);
+    ASSERT_TRUE(Press("SceneManager.PayToContinue"));
+    ASSERT_TRUE(Run(1.1));
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 300);
+    EXPECT_TRUE(FieldBool("SceneManager.IsGameover"));
+    EXPECT_FALSE(FieldBool("SceneManager.ComeBackToGame"));
+    EXPECT_TRUE(Shown("PayCoinPanel"));
+    EXPECT_EQ(Text("PayCoinText"), NotSaved);
+
+    // Paid again on a healed disk, the run goes on and the message goes.
+    disk.Heal();
+    ASSERT_TRUE(Press("SceneManager.PayToContinue"));
+    ASSERT_TRUE(Run(1.1));
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 0);
+    EXPECT_FALSE(FieldBool("SceneManager.IsGameover"));
+    EXPECT_FALSE(Shown("PayCoinPanel"));
+    EXPECT_EQ(HiddenText("PayCoinText"), offer) << "the offer's own words are back";
+}
+
+// The balance fell below the price while the offer was up: nothing is paid, no negative balance is
+// saved, and the offer turns into the video one.
+TEST_F(RunSaveRefusedTest, APaymentWithoutTheCoinsPaysNothing) {
+    Store().SetInt(keys::TotalCoins, 300);
+    StartRunning();
+    EndRunWith(35);
+    ASSERT_TRUE(Run(3.2));
+    ASSERT_TRUE(Shown("PayCoinPanel"));
+    ASSERT_TRUE(Press("SceneManager.PayToContinue"));
+    Store().SetInt(keys::TotalCoins, 100);
+    ASSERT_TRUE(Run(1.1));
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 100);
+    EXPECT_TRUE(FieldBool("SceneManager.IsGameover"));
+    EXPECT_FALSE(Shown("PayCoinPanel"));
+    EXPECT_TRUE(Shown("HaveNotCoin"));
+}
+
+TEST_F(RunSaveRefusedTest, AFightRewardReportsWhetherItWasSavedAndStopsAtTheLimit) {
+    StartRun();
+    ControllVariables2& vars = Controller<ControllVariables2>();
+    disk.FillAfter(0);
+    EXPECT_FALSE(vars.SetValuesAfterReward(ControllVariables2::CoinsKind, 120));
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 200);
+    disk.Heal();
+    EXPECT_TRUE(vars.SetValuesAfterReward(ControllVariables2::CoinsKind, 120));
+    EXPECT_EQ(PrefInt(keys::TotalCoins), 320);
+    ASSERT_TRUE(Store().SetInt(keys::TotalCoins, Max - 50));
+    EXPECT_TRUE(vars.SetValuesAfterReward(ControllVariables2::CoinsKind, 120));
+    EXPECT_EQ(PrefInt(keys::TotalCoins), Max);
+    EXPECT_FALSE(vars.SetValuesAfterReward(99, 1)) << "no such kind";
+}
+
+}  // namespace
+}  // namespace swapline::testing
