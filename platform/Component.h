@@ -101,7 +101,8 @@ template <class T>
 constexpr uint8_t Component::HooksOf() {
     uint8_t hooks = 0;
     if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= FixedUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            hooks |= FixedUpdateHook;
     } else {
         hooks |= FixedUpdateHook;
     }

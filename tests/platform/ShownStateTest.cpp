@@ -73,9 +73,19 @@ TEST(ShownState, FollowsEveryChangeOfActivityAndParentThroughTheSubtree) {
         {"hide elsewhere", [&] { elsewhere.SetActive(false); }, true},
         {"move deep under hidden elsewhere", [&] { deep.SetParent(&elsewhere); }, false},
         {"show elsewhere", [&] { elsewhere.SetActive(true); }, true},
-        {"move deep to the top while hidden itself", [&] { deep.SetActive(false), deep.SetParent(nullptr); }, false},
+        {"move deep to the top while hidden itself",
+         [&] {
+             deep.SetActive(false);
+             deep.SetParent(nullptr);
+         },
+         false},
         {"show deep at the top", [&] { deep.SetActive(true); }, true},
-        {"move deep back under a hidden middle", [&] { middle.SetActive(false), deep.SetParent(&middle, false); }, false},
+        {"move deep back under a hidden middle",
+         [&] {
+             middle.SetActive(false);
+             deep.SetParent(&middle, false);
+         },
+         false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
