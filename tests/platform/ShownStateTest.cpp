@@ -206,7 +206,10 @@ TEST(ShownState, RemovalAndSceneEndLeaveNoComponentInThePasses) {
         Logged(world, log, "Kept");
         Logged(world, log, "Child", &parent);
         Scripted& remover = Logged(world, log, "Remover");
-        remover.OnUpdate = [&parent] { World::Remove(&parent); };
+        remover.OnUpdate = [&parent, asked = false]() mutable {
+            if (!asked) World::Remove(&parent);  // once: the object is freed at the end of the frame
+            asked = true;
+        };
     });
     app.LoadSceneNow("S");
     app.Frame(Frame60);
