@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/BlockPool.h"
 #include "platform/Sequence.h"
@@ -53,8 +54,8 @@ public:
     Object& Owner() const { return *owner_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
-    // Enabled and on an object that is shown.
-    bool IsActiveAndEnabled() const;
+    // Enabled and on an object that is shown (a load: the object keeps its shown state).
+    inline bool IsActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
 
     template <class T>
@@ -71,6 +72,12 @@ public:
     void StopSequence(SequenceHandle& handle);
     void StopAllSequences();
 
+    // The per-frame hooks a class overrides; the frame passes visit only the components that
+    // have something to do in them.
+    enum Hook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2 };
+    template <class T>
+    static constexpr uint8_t HooksOf();
+
 protected:
     void SetRole(PhysicsRole role) { role_ = role; }
 
@@ -78,11 +85,33 @@ private:
     friend class Object;
     friend class World;
     Object* owner_ = nullptr;
+    uint64_t sceneOrder_ = 0;  // rank in scene order, the order the passes keep
+    uint8_t hooks_ = FixedUpdateHook | UpdateHook;
     PhysicsRole role_ = PhysicsRole::None;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool removed_ = false;
 };
+
+// A class overrides a hook when the hook, named through the class, is no longer Component's own.
+// When the name cannot be taken (overloaded, or out of reach), the hook counts as overridden: the
+// component is then visited and simply does nothing.
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            hooks |= FixedUpdateHook;
+    } else {
+        hooks |= FixedUpdateHook;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= UpdateHook;
+    } else {
+        hooks |= UpdateHook;
+    }
+    return hooks;
+}
 
 }  // namespace eng

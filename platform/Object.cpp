@@ -10,16 +10,20 @@ Object::Object(World& world, std::string_view name, ObjectId id) : world_(&world
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    RefreshShown();
     if (active) OnShownChanged();
+}
+
+void Object::RefreshShown() {
+    bool shown = active_ && (!parent_ || parent_->shown_);
+    // The descendants follow from this object's state, so an unchanged state ends the walk.
+    if (shown == shown_) return;
+    shown_ = shown;
+    world_->ShownChanged(*this);
+    for (Object* child : children_) child->RefreshShown();
 }
 
 void Object::OnShownChanged() {
@@ -104,6 +108,7 @@ void Object::SetParent(Object* parent, bool keepWorldTransform) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = parent;
     (parent_ ? parent_->children_ : world_->roots_).push_back(this);
+    RefreshShown();
     // Put under an object on its way out, it goes with it.
     if (parent_ && parent_->removing_) world_->MarkRemoving(*this);
     worldDirty_ = false;  // force the walk below to reach every descendant
@@ -137,8 +142,6 @@ void Object::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     world_->Register(raw);
 }
-
-bool Component::IsActiveAndEnabled() const { return enabled_ && !removed_ && owner_->ActiveInHierarchy(); }
 
 namespace detail {
 Object* ResolveObject(ObjectId id) { return World::Current().Resolve(id); }

@@ -46,7 +46,7 @@ public:
 
     // Activity
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return shown_; }
     void SetActive(bool active);
 
     // Transform, local to the parent.
@@ -80,6 +80,7 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        static_cast<Component&>(ref).hooks_ = Component::HooksOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -117,12 +118,16 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void MarkTransformDirty();
     void OnShownChanged();
+    // Brings the kept shown state of this object and its subtree up to date after its active
+    // flag or its parent changed.
+    void RefreshShown();
 
     World* world_;
     ObjectId id_;
     PooledString name_;
     PooledString tag_{"Untagged"};
     bool active_ = true;
+    bool shown_ = true;  // active, and every parent too
     bool removing_ = false;
     Object* parent_ = nullptr;
     ObjectList children_;
@@ -135,6 +140,8 @@ private:
     mutable Mat4 worldMatrix_;
     mutable bool worldDirty_ = true;
 };
+
+inline bool Component::IsActiveAndEnabled() const { return enabled_ && !removed_ && owner_->ActiveInHierarchy(); }
 
 template <class T>
 T* Component::GetComponent() const {

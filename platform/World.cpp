@@ -91,8 +91,48 @@ Object* World::FindIncludingHidden(std::string_view name) const {
 }
 
 void World::Register(Component* component) {
+    component->sceneOrder_ = nextSceneOrder_++;
     order_.push_back(component);
     pendingStart_.push_back(component);
+    if (component->owner_->shown_) JoinPasses(component);
+}
+
+bool World::SceneOrderBefore(const Component* a, const Component* b) { return a->sceneOrder_ < b->sceneOrder_; }
+
+void World::PassList::Join(Component* component) {
+    auto at = std::lower_bound(Items.begin(), Items.end(), component, SceneOrderBefore);
+    if (at != Items.end() && *at == component) return;
+    size_t index = static_cast<size_t>(at - Items.begin());
+    Items.insert(at, component);
+    if (Running && index < Next) ++Next;
+}
+
+void World::PassList::Leave(Component* component) {
+    auto at = std::lower_bound(Items.begin(), Items.end(), component, SceneOrderBefore);
+    if (at == Items.end() || *at != component) return;
+    size_t index = static_cast<size_t>(at - Items.begin());
+    Items.erase(at);
+    if (Running && index < Next) --Next;
+}
+
+void World::JoinPasses(Component* component) {
+    if (component->removed_) return;
+    if (component->hooks_ & Component::FixedUpdateHook) fixedUpdates_.Join(component);
+    if (component->hooks_ & Component::UpdateHook) updates_.Join(component);
+}
+
+void World::LeavePasses(Component* component) {
+    if (component->hooks_ & Component::FixedUpdateHook) fixedUpdates_.Leave(component);
+    if (component->hooks_ & Component::UpdateHook) updates_.Leave(component);
+}
+
+void World::ShownChanged(Object& object) {
+    for (auto& c : object.components_) {
+        if (object.shown_)
+            JoinPasses(c.get());
+        else
+            LeavePasses(c.get());
+    }
 }
 
 void World::AwakeIfShown(Component* component) {
@@ -124,12 +164,18 @@ void World::FinishBuilding() {
     std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
 }
 
-void World::FixedUpdatePass() {
-    for (size_t i = 0; i < order_.size(); ++i) {
-        Component* c = order_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+template <class Hook>
+void World::RunPass(PassList& list, Hook hook) {
+    list.Running = true;
+    list.Next = 0;
+    while (list.Next < list.Items.size()) {
+        Component* c = list.Items[list.Next++];
+        if (c->started_ && c->IsActiveAndEnabled()) (c->*hook)();
     }
+    list.Running = false;
 }
+
+void World::FixedUpdatePass() { RunPass(fixedUpdates_, &Component::FixedUpdate); }
 
 void World::StartPass() {
     if (pendingStart_.empty()) return;
@@ -147,12 +193,7 @@ void World::StartPass() {
     }
 }
 
-void World::UpdatePass() {
-    for (size_t i = 0; i < order_.size(); ++i) {
-        Component* c = order_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
-    }
-}
+void World::UpdatePass() { RunPass(updates_, &Component::Update); }
 
 void World::RemovalPass(double gameTime) {
     nowGameTime_ = gameTime;
@@ -193,7 +234,13 @@ void World::RemovalPass(double gameTime) {
         // An object made under a doomed parent by an OnDestroy goes in the next round;
         // it must not point at the parent freed in this one.
         for (Object* o : doomedScratch_)
-            for (Object* child : o->children_) child->parent_ = nullptr;
+            for (Object* child : o->children_) {
+                child->parent_ = nullptr;
+                child->RefreshShown();
+            }
+        auto removed = [](Component* c) { return c->removed_; };
+        std::erase_if(fixedUpdates_.Items, removed);
+        std::erase_if(updates_.Items, removed);
         std::erase_if(order_, [](Component* c) { return c->removed_; });
         std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
         for (Object* o : doomedScratch_) EraseObject(*o);
@@ -218,6 +265,10 @@ void World::Clear() {
         if (c->awoken_) c->OnDestroy();
     }
     order_.clear();
+    fixedUpdates_.Items.clear();
+    fixedUpdates_.Next = 0;
+    updates_.Items.clear();
+    updates_.Next = 0;
     pendingStart_.clear();
     removals_.clear();
     delayed_.clear();

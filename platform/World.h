@@ -79,8 +79,24 @@ private:
         ObjectId id;
         double atGameTime;
     };
+    // The components of shown objects whose class overrides one hook, in scene order. A pass
+    // walks it with a cursor that stays on the same component when one joins or leaves before
+    // it, so a component shown during the pass runs in it when its place is still ahead.
+    struct PassList {
+        std::vector<Component*> Items;
+        size_t Next = 0;
+        bool Running = false;
+        void Join(Component* component);
+        void Leave(Component* component);
+    };
 
+    static bool SceneOrderBefore(const Component* a, const Component* b);
     void Register(Component* component);
+    void ShownChanged(Object& object);
+    void JoinPasses(Component* component);
+    void LeavePasses(Component* component);
+    template <class Hook>
+    void RunPass(PassList& list, Hook hook);
     void AwakeIfShown(Component* component);
     void AwakeSubtree(Object& object);
     void EraseObject(Object& object);
@@ -91,6 +107,9 @@ private:
     std::vector<uint32_t> freeSlots_;
     ObjectList roots_;
     std::vector<Component*> order_;
+    PassList fixedUpdates_;
+    PassList updates_;
+    uint64_t nextSceneOrder_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<Object*> removals_;
