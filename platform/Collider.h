@@ -10,11 +10,15 @@
 namespace eng {
 
 class Body;
+class Physics;
 
 class Collider : public Component {
     ENG_COMPONENT(Collider)
 public:
     Collider();
+    ~Collider() override;
+    Collider(const Collider&) = delete;
+    Collider& operator=(const Collider&) = delete;
     void OnDestroy() override;
     bool IsTrigger = true;
     Vec3 Center;
@@ -26,7 +30,12 @@ public:
     Body* AttachedBody() const;
 
 private:
+    friend class Physics;
     uint64_t serial_;
+    // The physics that keeps a proxy of this collider, and its place there.
+    Physics* physics_ = nullptr;
+    size_t proxy_ = 0;
+    uint64_t seenStep_ = 0;  // the last step in which it took part
 };
 
 }  // namespace eng

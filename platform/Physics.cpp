@@ -24,11 +24,10 @@ void SendExit(Collider& self, Collider& other) {
     for (size_t i = 0, n = components.size(); i < n; ++i) components[i]->OnTriggerExit(other);
 }
 
-// Proxies come in component order, which along a track is nearly sorted by z
-// already, and that shape (sorted, with a stray small one at the end) is the bad
-// case of std::sort's quicksort. Insertion sort finishes a nearly sorted list in
-// about n moves; a list far from sorted uses up the budget and goes to std::sort,
-// so the worst case stays n log n.
+// The proxies keep the last step's order, and things move little in a step, so
+// the list is nearly sorted: insertion sort finishes it in about n moves. A list
+// far from sorted (a jump of many colliders at once) uses up the budget and goes
+// to std::sort, so the worst case stays n log n.
 template <class T, class Less>
 void SortNearlySorted(std::vector<T>& items, Less less) {
     size_t budget = 8 * items.size() + 64;
@@ -47,15 +46,20 @@ void SortNearlySorted(std::vector<T>& items, Less less) {
         items[j] = item;
     }
 }
+
+template <class P>
+bool AlongTheTrack(const P& a, const P& b) {
+    return a.Min.z != b.Min.z ? a.Min.z < b.Min.z : a.Serial < b.Serial;
+}
 }  // namespace
 
-void Physics::SortAlongTheTrack(std::vector<Proxy>& proxies) {
-    SortNearlySorted(proxies, [](const Proxy& a, const Proxy& b) {
-        return a.Min.z != b.Min.z ? a.Min.z < b.Min.z : a.Serial < b.Serial;
-    });
-}
+void Physics::SortAlongTheTrack(std::vector<Proxy>& proxies) { SortNearlySorted(proxies, AlongTheTrack<Proxy>); }
 
 Collider::Collider() : serial_(nextColliderSerial++) { SetRole(PhysicsRole::Collider); }
+
+Collider::~Collider() {
+    if (physics_) physics_->Drop(this);
+}
 
 void Collider::OnDestroy() {
     if (Application::HasCurrent()) Application::Current().GetPhysics().Forget(this);
@@ -70,20 +74,38 @@ Body* Collider::AttachedBody() const {
 
 Physics::Physics() {
     proxies_.reserve(1024);
+    merged_.reserve(1024);
+    fresh_.reserve(256);
+    bodyAt_.reserve(256);
+    colliders_.reserve(1024);
     contacts_.reserve(256);
     overlaps_.reserve(256);
     begins_.reserve(64);
     ends_.reserve(64);
 }
 
+Physics::~Physics() { Clear(); }
+
 void Physics::Clear() {
+    for (Proxy& p : proxies_)
+        if (p.Shape) p.Shape->physics_ = nullptr;
     proxies_.clear();
+    fresh_.clear();
+    bodyAt_.clear();
+    colliders_.clear();
     bodies_.clear();
     contacts_.clear();
     overlaps_.clear();
 }
 
+void Physics::Drop(Collider* collider) {
+    // The place stays empty until the next step packs the list.
+    proxies_[collider->proxy_].Shape = nullptr;
+    collider->physics_ = nullptr;
+}
+
 void Physics::Forget(const Collider* collider) {
+    if (collider->physics_ == this) Drop(const_cast<Collider*>(collider));
     std::erase_if(contacts_, [&](const Pair& p) { return p.A == collider || p.B == collider; });
 }
 
@@ -92,22 +114,27 @@ bool Physics::StillTakesPart(const Collider* c) {
 }
 
 void Physics::Step(World& world, float dt) {
+    // One walk over the components finds both; the bodies move before the proxies are made.
     bodies_.clear();
-    for (Component* c : world.ComponentsInOrder())
-        if (c->Role() == Component::PhysicsRole::Body && c->IsActiveAndEnabled())
+    colliders_.clear();
+    for (Component* c : world.ComponentsInOrder()) {
+        if (c->Role() == Component::PhysicsRole::Collider) {
+            colliders_.push_back(static_cast<Collider*>(c));
+        } else if (c->Role() == Component::PhysicsRole::Body && c->IsActiveAndEnabled()) {
             bodies_.push_back(static_cast<Body*>(c));
+        }
+    }
     for (Body* body : bodies_) body->Integrate(dt);
 
-    GatherProxies(world);
+    GatherProxies();
     FindOverlaps();
     Dispatch();
 }
 
-void Physics::GatherProxies(World& world) {
-    proxies_.clear();
-    for (Component* c : world.ComponentsInOrder()) {
-        if (c->Role() != Component::PhysicsRole::Collider) continue;
-        auto* collider = static_cast<Collider*>(c);
+void Physics::GatherProxies() {
+    ++step_;
+    fresh_.clear();
+    for (Collider* collider : colliders_) {
         if (!StillTakesPart(collider)) continue;
         const Mat4& m = collider->Owner().WorldMatrix();
         Vec3 centre = m.TransformPoint(collider->Center);
@@ -116,25 +143,73 @@ void Physics::GatherProxies(World& world) {
         Vec3 extent{std::abs(m.m[0]) * half.x + std::abs(m.m[4]) * half.y + std::abs(m.m[8]) * half.z,
                     std::abs(m.m[1]) * half.x + std::abs(m.m[5]) * half.y + std::abs(m.m[9]) * half.z,
                     std::abs(m.m[2]) * half.x + std::abs(m.m[6]) * half.y + std::abs(m.m[10]) * half.z};
-        proxies_.push_back({centre - extent, centre + extent, collider, collider->Serial(), collider->IsTrigger,
-                            collider->AttachedBody() != nullptr});
+        Proxy proxy{centre - extent, centre + extent, collider, collider->Serial(), collider->IsTrigger,
+                    collider->AttachedBody() != nullptr};
+        collider->seenStep_ = step_;
+        if (collider->physics_ == this)
+            proxies_[collider->proxy_] = proxy;
+        else
+            fresh_.push_back(proxy);
     }
+
+    // Pack out the colliders that no longer take part (gone, hidden, disabled), keeping the order.
+    size_t kept = 0;
+    for (Proxy& p : proxies_) {
+        if (!p.Shape) continue;
+        if (p.Shape->seenStep_ != step_) {
+            p.Shape->physics_ = nullptr;
+            continue;
+        }
+        proxies_[kept++] = p;
+    }
+    proxies_.resize(kept);
     SortAlongTheTrack(proxies_);
+
+    if (!fresh_.empty()) {
+        std::sort(fresh_.begin(), fresh_.end(), AlongTheTrack<Proxy>);
+        merged_.resize(proxies_.size() + fresh_.size());
+        std::merge(proxies_.begin(), proxies_.end(), fresh_.begin(), fresh_.end(), merged_.begin(),
+                   AlongTheTrack<Proxy>);
+        proxies_.swap(merged_);
+    }
+    bodyAt_.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        Collider* shape = proxies_[i].Shape;
+        shape->physics_ = this;
+        shape->proxy_ = i;
+        if (proxies_[i].HasBody) bodyAt_.push_back(static_cast<uint32_t>(i));
+    }
 }
 
 void Physics::FindOverlaps() {
     overlaps_.clear();
-    for (size_t i = 0; i < proxies_.size(); ++i) {
+    auto test = [this](const Proxy& a, const Proxy& b) {
+        if (!(a.Trigger || b.Trigger)) return;
+        if (a.Min.x > b.Max.x || b.Min.x > a.Max.x || a.Min.y > b.Max.y || b.Min.y > a.Max.y) return;
+        if (a.Serial < b.Serial)
+            overlaps_.push_back({a.Serial, b.Serial, a.Shape, b.Shape});
+        else
+            overlaps_.push_back({b.Serial, a.Serial, b.Shape, a.Shape});
+    };
+    // Each pair is found from its first proxy in the order: a proxy with a body looks at
+    // every later one in its z range, one without a body only at the later ones with a body.
+    const size_t n = proxies_.size();
+    size_t nextBody = 0;  // the first place in bodyAt_ after i
+    for (size_t i = 0; i < n; ++i) {
         const Proxy& a = proxies_[i];
-        for (size_t j = i + 1; j < proxies_.size(); ++j) {
-            const Proxy& b = proxies_[j];
-            if (b.Min.z > a.Max.z) break;  // sorted by Min.z: nothing further can overlap a
-            if (!(a.Trigger || b.Trigger) || !(a.HasBody || b.HasBody)) continue;
-            if (a.Min.x > b.Max.x || b.Min.x > a.Max.x || a.Min.y > b.Max.y || b.Min.y > a.Max.y) continue;
-            if (a.Serial < b.Serial)
-                overlaps_.push_back({a.Serial, b.Serial, a.Shape, b.Shape});
-            else
-                overlaps_.push_back({b.Serial, a.Serial, b.Shape, a.Shape});
+        while (nextBody < bodyAt_.size() && bodyAt_[nextBody] <= i) ++nextBody;
+        if (a.HasBody) {
+            for (size_t j = i + 1; j < n; ++j) {
+                const Proxy& b = proxies_[j];
+                if (b.Min.z > a.Max.z) break;  // sorted by Min.z: nothing further can overlap a
+                test(a, b);
+            }
+        } else {
+            for (size_t k = nextBody; k < bodyAt_.size(); ++k) {
+                const Proxy& b = proxies_[bodyAt_[k]];
+                if (b.Min.z > a.Max.z) break;
+                test(a, b);
+            }
         }
     }
     std::sort(overlaps_.begin(), overlaps_.end());
