@@ -131,18 +131,83 @@ void Physics::Step(World& world, float dt) {
     Dispatch();
 }
 
+namespace {
+bool SameTurn(const float* turn, const Mat4& m) {
+    return turn[0] == m.m[0] && turn[1] == m.m[1] && turn[2] == m.m[2] && turn[3] == m.m[4] && turn[4] == m.m[5] &&
+           turn[5] == m.m[6] && turn[6] == m.m[8] && turn[7] == m.m[9] && turn[8] == m.m[10];
+}
+bool SameQuat(const Quat& a, const Quat& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+}  // namespace
+
+// The world box of a collider. Its object's world matrix is the parent's times the local one, so
+// while the local transform, the box and the parent's turn (rotation and scale) stay, only the
+// parent's translation changes it: the world position is the local position turned by the parent
+// (kept) plus the parent's translation, summed in the order the matrix product sums them, and the
+// centre adds the turned box centre (kept) as TransformPoint does. That is the same float for float
+// as the full product, with no matrix made: a carrier's children follow it at the cost of a few adds.
+void Physics::Place(Collider& collider, Vec3& centre, Vec3& extent) {
+    Collider::Placing& p = collider.placing_;
+    const Object& owner = collider.Owner();
+    const Object* parent = owner.Parent();
+    if (p.Valid && parent == p.Parent && owner.LocalPosition() == p.LocalPosition &&
+        SameQuat(owner.LocalRotation(), p.LocalRotation) && owner.LocalScale() == p.LocalScale &&
+        collider.Center == p.Center && collider.Size == p.Size) {
+        const Mat4& pm = parent->WorldMatrix();
+        if (SameTurn(p.ParentTurn, pm)) {
+            const Vec3 position{p.Offset.x + pm.m[12], p.Offset.y + pm.m[13], p.Offset.z + pm.m[14]};
+            centre = {p.Reach.x + position.x, p.Reach.y + position.y, p.Reach.z + position.z};
+            extent = p.Extent;
+            return;
+        }
+    }
+
+    const Mat4& m = owner.WorldMatrix();
+    centre = m.TransformPoint(collider.Center);
+    const Vec3 half = collider.Size * 0.5f;
+    // Extents of the rotated, scaled box along the world axes.
+    extent = {std::abs(m.m[0]) * half.x + std::abs(m.m[4]) * half.y + std::abs(m.m[8]) * half.z,
+              std::abs(m.m[1]) * half.x + std::abs(m.m[5]) * half.y + std::abs(m.m[9]) * half.z,
+              std::abs(m.m[2]) * half.x + std::abs(m.m[6]) * half.y + std::abs(m.m[10]) * half.z};
+
+    p.Valid = false;
+    if (!parent) return;  // a root's matrix is its own: nothing to keep
+    const Mat4& pm = parent->WorldMatrix();
+    const Vec3 t = owner.LocalPosition();
+    float offset[3];
+    for (int row = 0; row < 3; ++row) {
+        float sum = 0;  // as Mat4::operator* sums the translation column, but for the parent's own
+        sum += pm.m[row] * t.x;
+        sum += pm.m[4 + row] * t.y;
+        sum += pm.m[8 + row] * t.z;
+        offset[row] = sum;
+    }
+    const Vec3 c = collider.Center;
+    p.Offset = {offset[0], offset[1], offset[2]};
+    p.Reach = {m.m[0] * c.x + m.m[4] * c.y + m.m[8] * c.z, m.m[1] * c.x + m.m[5] * c.y + m.m[9] * c.z,
+               m.m[2] * c.x + m.m[6] * c.y + m.m[10] * c.z};
+    // Kept only when the short way gives this very box: any other rounding and it is not used.
+    const Vec3 position{p.Offset.x + pm.m[12], p.Offset.y + pm.m[13], p.Offset.z + pm.m[14]};
+    const Vec3 again{p.Reach.x + position.x, p.Reach.y + position.y, p.Reach.z + position.z};
+    if (position.x != m.m[12] || position.y != m.m[13] || position.z != m.m[14] || !(again == centre)) return;
+    p.Valid = true;
+    p.Parent = parent;
+    const float turn[9] = {pm.m[0], pm.m[1], pm.m[2], pm.m[4], pm.m[5], pm.m[6], pm.m[8], pm.m[9], pm.m[10]};
+    std::copy(turn, turn + 9, p.ParentTurn);
+    p.LocalPosition = t;
+    p.LocalRotation = owner.LocalRotation();
+    p.LocalScale = owner.LocalScale();
+    p.Center = collider.Center;
+    p.Size = collider.Size;
+    p.Extent = extent;
+}
+
 void Physics::GatherProxies() {
     ++step_;
     fresh_.clear();
     for (Collider* collider : colliders_) {
         if (!StillTakesPart(collider)) continue;
-        const Mat4& m = collider->Owner().WorldMatrix();
-        Vec3 centre = m.TransformPoint(collider->Center);
-        Vec3 half = collider->Size * 0.5f;
-        // Extents of the rotated, scaled box along the world axes.
-        Vec3 extent{std::abs(m.m[0]) * half.x + std::abs(m.m[4]) * half.y + std::abs(m.m[8]) * half.z,
-                    std::abs(m.m[1]) * half.x + std::abs(m.m[5]) * half.y + std::abs(m.m[9]) * half.z,
-                    std::abs(m.m[2]) * half.x + std::abs(m.m[6]) * half.y + std::abs(m.m[10]) * half.z};
+        Vec3 centre, extent;
+        Place(*collider, centre, extent);
         Proxy proxy{centre - extent, centre + extent, collider, collider->Serial(), collider->IsTrigger,
                     collider->AttachedBody() != nullptr};
         collider->seenStep_ = step_;

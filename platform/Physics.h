@@ -68,6 +68,7 @@ private:
 
     friend class Collider;
     void GatherProxies();
+    static void Place(Collider& collider, Vec3& centre, Vec3& extent);
     void Drop(Collider* collider);
     static void SortAlongTheTrack(std::vector<Proxy>& proxies);
     void FindOverlaps();
