@@ -75,8 +75,8 @@ def game(binary, script):
 
 
 def game_extra(bench, kind, count):
-    out = subprocess.run([bench, f'--benchmark_filter=BM_StreamingTrackFrame/{BENCH_EXTRA[kind]}/extra:{count}$',
-                          '--benchmark_format=json', '--benchmark_min_time=2'],
+    out = subprocess.run([bench, f'--benchmark_filter=BM_StreamingTrackFrame/{BENCH_EXTRA[kind]}/extra:{count}/',
+                          '--benchmark_format=json', '--benchmark_min_time=1'],
                          check=True, capture_output=True, text=True).stdout
     frame = json.loads(out)['benchmarks'][0]['frame']  # seconds per frame
     return frame * STEPS * 60 / 75, None

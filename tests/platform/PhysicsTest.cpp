@@ -284,6 +284,8 @@ struct CrowdCase {
     const char* Name;
     int Cubes;
     float Motion;  // the carrier's motion per fixed step
+    Vec3 Turn{};   // the carrier's rotation (degrees) and scale
+    float Scale = 1;
 };
 std::ostream& operator<<(std::ostream& out, const CrowdCase& c) { return out << c.Name; }
 
@@ -400,6 +402,8 @@ TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
     const float length = 60;
     Object& carrier = World::Current().Create("Carrier");
     Scripted& mover = carrier.Add<Scripted>();
+    carrier.SetLocalEulerAngles(c.Turn);
+    carrier.SetLocalScale({c.Scale, c.Scale, c.Scale});
     for (int i = 0; i < c.Cubes; ++i) RandomCube(carrier, 0, length);
     // Bodies: one standing in the middle lane, one carried in the group, one free, crossing it.
     Collider& standing = Make("Standing", {0, 0, 2}, {0.9f, 2, 0.9f}, false, nullptr);
@@ -433,6 +437,13 @@ TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
             pick = nullptr;
         } else if (roll == 3) {
             RandomCube(carrier, -carrier.Position().z, -carrier.Position().z + 8);
+        } else if (roll == 4 && pick && pick->Owner().Parent() == &carrier) {
+            // Moved within the group, or taken out of it and back: the box follows its own transform.
+            pick->Owner().SetLocalPosition(pick->Owner().LocalPosition() + Vec3{0, 0, -0.7f});
+        } else if (roll == 5 && pick && pick->Owner().Parent() == &carrier) {
+            pick->Owner().SetParent(nullptr);
+        } else if (roll == 6 && pick && !pick->Owner().Parent() && pick != &standing && pick != &free) {
+            pick->Owner().SetParent(&carrier);
         }
     };
     for (int frame = 0; frame < 300; ++frame) {
@@ -450,7 +461,8 @@ TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
 INSTANTIATE_TEST_SUITE_P(Crowds, CrowdedTrack,
                          ::testing::Values(CrowdCase{"FewCubesSlow", 60, 0.05f},
                                            CrowdCase{"ManyCubes", 2000, 0.12f},
-                                           CrowdCase{"FastCarrier", 400, 0.9f}),
+                                           CrowdCase{"FastCarrier", 400, 0.9f},
+                                           CrowdCase{"TurnedScaledCarrier", 400, 0.3f, {0, 30, 0}, 1.5f}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 class BodyTest : public PhysicsTest {
