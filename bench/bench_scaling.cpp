@@ -46,7 +46,8 @@ void AddExtras(eng::World& world, Extra kind, int count) {
     for (int i = 0; i < count; ++i) {
         if (kind == Extra::Carried) {
             eng::Object& object = world.Create("BenchCarried", carrier);
-            object.SetLocalPosition({80.0f + 2.0f * static_cast<float>(i % 4), 0.5f, 2.0f * static_cast<float>(i / 4)});
+            object.SetLocalPosition(
+                {80.0f + 2.0f * static_cast<float>(i % 4), 0.5f, 2.0f * static_cast<float>(i / 4)});
             object.Add<eng::Collider>().Size = {0.8f, 0.8f, 0.8f};
         } else if (kind == Extra::Scripted) {
             world.Create("BenchScripted", &holder).Add<EmptyUpdate>();

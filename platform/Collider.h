@@ -45,9 +45,9 @@ private:
         float ParentTurn[9];  // the parent's world matrix without its translation
         Vec3 LocalPosition, LocalScale, Center, Size;
         Quat LocalRotation;
-        Vec3 Offset;   // the local position turned by the parent: world position minus the parent's
-        Vec3 Reach;    // the box's centre turned by the world matrix: world centre minus world position
-        Vec3 Extent;   // half the box along the world axes
+        Vec3 Offset;  // the local position turned by the parent: world position minus the parent's
+        Vec3 Reach;   // the box's centre turned by the world matrix: world centre minus world position
+        Vec3 Extent;  // half the box along the world axes
     } placing_;
 };
 

@@ -53,7 +53,9 @@ bool AlongTheTrack(const P& a, const P& b) {
 }
 }  // namespace
 
-void Physics::SortAlongTheTrack(std::vector<Proxy>& proxies) { SortNearlySorted(proxies, AlongTheTrack<Proxy>); }
+void Physics::SortAlongTheTrack(std::vector<Proxy>& proxies) {
+    SortNearlySorted(proxies, AlongTheTrack<Proxy>);
+}
 
 Collider::Collider() : serial_(nextColliderSerial++) { SetRole(PhysicsRole::Collider); }
 
@@ -133,8 +135,9 @@ void Physics::Step(World& world, float dt) {
 
 namespace {
 bool SameTurn(const float* turn, const Mat4& m) {
-    return turn[0] == m.m[0] && turn[1] == m.m[1] && turn[2] == m.m[2] && turn[3] == m.m[4] && turn[4] == m.m[5] &&
-           turn[5] == m.m[6] && turn[6] == m.m[8] && turn[7] == m.m[9] && turn[8] == m.m[10];
+    return turn[0] == m.m[0] && turn[1] == m.m[1] && turn[2] == m.m[2] && turn[3] == m.m[4] &&
+           turn[4] == m.m[5] && turn[5] == m.m[6] && turn[6] == m.m[8] && turn[7] == m.m[9] &&
+           turn[8] == m.m[10];
 }
 bool SameQuat(const Quat& a, const Quat& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 }  // namespace
@@ -208,8 +211,8 @@ void Physics::GatherProxies() {
         if (!StillTakesPart(collider)) continue;
         Vec3 centre, extent;
         Place(*collider, centre, extent);
-        Proxy proxy{centre - extent, centre + extent, collider, collider->Serial(), collider->IsTrigger,
-                    collider->AttachedBody() != nullptr};
+        Proxy proxy{centre - extent,    centre + extent,     collider,
+                    collider->Serial(), collider->IsTrigger, collider->AttachedBody() != nullptr};
         collider->seenStep_ = step_;
         if (collider->physics_ == this)
             proxies_[collider->proxy_] = proxy;

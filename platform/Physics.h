@@ -75,15 +75,15 @@ private:
     void Dispatch();
     static bool StillTakesPart(const Collider* c);
 
-    std::vector<Proxy> proxies_;      // sorted by (Min.z, Serial) as of the last step
-    std::vector<Proxy> fresh_;        // colliders taking part for the first time this step
-    std::vector<Proxy> merged_;       // scratch of the merge
-    std::vector<uint32_t> bodyAt_;    // places in proxies_ of the proxies with a body
+    std::vector<Proxy> proxies_;    // sorted by (Min.z, Serial) as of the last step
+    std::vector<Proxy> fresh_;      // colliders taking part for the first time this step
+    std::vector<Proxy> merged_;     // scratch of the merge
+    std::vector<uint32_t> bodyAt_;  // places in proxies_ of the proxies with a body
     std::vector<Collider*> colliders_;
     std::vector<Body*> bodies_;
     uint64_t step_ = 0;
-    std::vector<Pair> contacts_;      // last step's overlaps, sorted
-    std::vector<Pair> overlaps_;      // this step's overlaps, sorted
+    std::vector<Pair> contacts_;  // last step's overlaps, sorted
+    std::vector<Pair> overlaps_;  // this step's overlaps, sorted
     std::vector<Pair> begins_, ends_;
 };
 

@@ -309,9 +309,12 @@ protected:
         return {centre - extent, centre + extent};
     }
     // What the physics of the last step saw: started (noted as the step began) and shown.
-    bool TakesPart(size_t i) const { return colliders[i] && startedInStep[i] && colliders[i]->IsActiveAndEnabled(); }
+    bool TakesPart(size_t i) const {
+        return colliders[i] && startedInStep[i] && colliders[i]->IsActiveAndEnabled();
+    }
     void NoteStarted() {
-        for (size_t i = 0; i < colliders.size(); ++i) startedInStep[i] = colliders[i] && colliders[i]->HasStarted();
+        for (size_t i = 0; i < colliders.size(); ++i)
+            startedInStep[i] = colliders[i] && colliders[i]->HasStarted();
     }
 
     Collider& Make(std::string name, Vec3 position, Vec3 size, bool trigger, Object* parent) {
@@ -326,13 +329,16 @@ protected:
     }
     Collider& RandomCube(Object& carrier, float zFrom, float zTo) {
         const float z = random.RangeFloat(zFrom, zTo);
-        const float x = static_cast<float>(random.RangeInclusive(-1, 1)) * 1.5f + random.RangeFloat(-0.2f, 0.2f);
+        const float x =
+            static_cast<float>(random.RangeInclusive(-1, 1)) * 1.5f + random.RangeFloat(-0.2f, 0.2f);
         const Vec3 size{0.8f, 1, random.RangeInclusive(0, 4) == 0 ? 6.0f : 0.8f};  // now and then a long line
-        return Make("Cube", carrier.Position() + Vec3{x, 0, z}, size, random.RangeInclusive(0, 9) != 0, &carrier);
+        return Make("Cube", carrier.Position() + Vec3{x, 0, z}, size, random.RangeInclusive(0, 9) != 0,
+                    &carrier);
     }
     // Contacts with a collider that leaves (hidden or removed) end without events.
     void Leaves(const Collider* c) {
-        std::erase_if(open, [&](const auto& pair) { return pair.first == c->Serial() || pair.second == c->Serial(); });
+        std::erase_if(
+            open, [&](const auto& pair) { return pair.first == c->Serial() || pair.second == c->Serial(); });
     }
 
     std::set<std::pair<uint64_t, uint64_t>> Overlapping() const {
@@ -349,8 +355,8 @@ protected:
             for (const Collider* b : all) {
                 if (a == b || !(a->IsTrigger || b->IsTrigger)) continue;
                 const Box bb = BoundsOf(*b);
-                if (ba.Min.x > bb.Max.x || bb.Min.x > ba.Max.x || ba.Min.y > bb.Max.y || bb.Min.y > ba.Max.y ||
-                    ba.Min.z > bb.Max.z || bb.Min.z > ba.Max.z)
+                if (ba.Min.x > bb.Max.x || bb.Min.x > ba.Max.x || ba.Min.y > bb.Max.y ||
+                    bb.Min.y > ba.Max.y || ba.Min.z > bb.Max.z || bb.Min.z > ba.Max.z)
                     continue;
                 pairs.insert({std::min(a->Serial(), b->Serial()), std::max(a->Serial(), b->Serial())});
             }
@@ -369,7 +375,8 @@ protected:
                 const Event& a = events[i];
                 const Event& b = events[i + 1];
                 ASSERT_TRUE(a.Self < a.Other && b.Self == a.Other && b.Other == a.Self && a.Enter == b.Enter)
-                    << "step " << s << ": " << a.Self << "/" << a.Other << " then " << b.Self << "/" << b.Other;
+                    << "step " << s << ": " << a.Self << "/" << a.Other << " then " << b.Self << "/"
+                    << b.Other;
                 const std::pair<uint64_t, uint64_t> pair{a.Self, a.Other};
                 if (!a.Enter && !ending) {
                     ending = true;
@@ -380,7 +387,8 @@ protected:
                 last = pair;
                 ++(a.Enter ? begun : ended);
                 if (a.Enter)
-                    EXPECT_TRUE(open.insert(pair).second) << "begun twice: " << pair.first << "/" << pair.second;
+                    EXPECT_TRUE(open.insert(pair).second)
+                        << "begun twice: " << pair.first << "/" << pair.second;
                 else
                     EXPECT_EQ(open.erase(pair), 1u) << "ended unbegun: " << pair.first << "/" << pair.second;
             }
@@ -423,7 +431,8 @@ TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
         if (step % 41 == 0) standing.Owner().SetPosition({0, 0, step % 82 == 0 ? 2.0f : 12.0f});
         if (step % 60 == 0) free.Owner().SetPosition({-6, 0, 6});
         const int roll = random.RangeInclusive(0, 9);
-        Collider*& pick = colliders[static_cast<size_t>(random.RangeInclusive(0, static_cast<int>(colliders.size()) - 1))];
+        Collider*& pick =
+            colliders[static_cast<size_t>(random.RangeInclusive(0, static_cast<int>(colliders.size()) - 1))];
         if (roll == 0 && pick && pick->Owner().Parent() == &carrier && pick->Owner().ActiveSelf()) {
             Leaves(pick);
             pick->Owner().SetActive(false);
