@@ -10,11 +10,16 @@
 namespace eng {
 
 class Body;
+class Object;
+class Physics;
 
 class Collider : public Component {
     ENG_COMPONENT(Collider)
 public:
     Collider();
+    ~Collider() override;
+    Collider(const Collider&) = delete;
+    Collider& operator=(const Collider&) = delete;
     void OnDestroy() override;
     bool IsTrigger = true;
     Vec3 Center;
@@ -26,7 +31,24 @@ public:
     Body* AttachedBody() const;
 
 private:
+    friend class Physics;
     uint64_t serial_;
+    // The physics that keeps a proxy of this collider, and its place there.
+    Physics* physics_ = nullptr;
+    size_t proxy_ = 0;
+    uint64_t seenStep_ = 0;  // the last step in which it took part
+    // What the last full placing of the proxy depended on, and the parts of it that stay
+    // while only the parent's position changes (a carrier moving its children).
+    struct Placing {
+        bool Valid = false;
+        const Object* Parent = nullptr;
+        float ParentTurn[9];  // the parent's world matrix without its translation
+        Vec3 LocalPosition, LocalScale, Center, Size;
+        Quat LocalRotation;
+        Vec3 Offset;  // the local position turned by the parent: world position minus the parent's
+        Vec3 Reach;   // the box's centre turned by the world matrix: world centre minus world position
+        Vec3 Extent;  // half the box along the world axes
+    } placing_;
 };
 
 }  // namespace eng

@@ -53,6 +53,7 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     Vec3 LocalEulerAngles() const { return localEuler_; }
     Vec3 LocalScale() const { return localScale_; }
+    Quat LocalRotation() const { return localRotation_; }
     void SetLocalPosition(Vec3 position);
     void SetLocalEulerAngles(Vec3 degrees);
     void SetLocalScale(Vec3 scale);

@@ -12,9 +12,15 @@
 //   without end events; shown again, it begins them anew.
 // - Each event reaches every awake component of both objects.
 //
-// Broad phase: sweep and prune along the track axis (z). The proxies are sorted
-// by their lower z bound; a pair is tested only when their z ranges overlap.
-// The sort is cheap when the order is nearly right already, as it is along a track.
+// Broad phase: sweep and prune along the track axis (z). Each collider that takes
+// part keeps a proxy from step to step, in the order of their lower z bounds as
+// the last step left it; a step moves the proxies and re-sorts that order, which
+// is nearly right already since things move little in a step (a carrier moves
+// all its children by one offset, which keeps their order). Colliders that take
+// part for the first time are sorted apart and merged in. A pair is tested only
+// when their z ranges overlap, and the sweep from a proxy without a body looks
+// only at the proxies with one, so the many colliders that carry no body (the
+// track, its pieces and lines) cost a move and a sort step each, not a scan.
 
 #include <cstdint>
 #include <vector>
@@ -30,12 +36,17 @@ class World;
 class Physics {
 public:
     Physics();
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
     // Integrates the bodies, then detects and dispatches contacts.
     void Step(World& world, float dt);
     void Clear();
     // Drops the contacts of a collider that is going away, without end events.
     void Forget(const Collider* collider);
     size_t ContactCount() const { return contacts_.size(); }
+    // Colliders that took part in the last step.
+    size_t ProxyCount() const { return proxies_.size(); }
 
 private:
     struct Proxy {
@@ -55,16 +66,24 @@ private:
         bool SameAs(const Pair& o) const { return SerialA == o.SerialA && SerialB == o.SerialB; }
     };
 
-    void GatherProxies(World& world);
+    friend class Collider;
+    void GatherProxies();
+    static void Place(Collider& collider, Vec3& centre, Vec3& extent);
+    void Drop(Collider* collider);
     static void SortAlongTheTrack(std::vector<Proxy>& proxies);
     void FindOverlaps();
     void Dispatch();
     static bool StillTakesPart(const Collider* c);
 
-    std::vector<Proxy> proxies_;
+    std::vector<Proxy> proxies_;    // sorted by (Min.z, Serial) as of the last step
+    std::vector<Proxy> fresh_;      // colliders taking part for the first time this step
+    std::vector<Proxy> merged_;     // scratch of the merge
+    std::vector<uint32_t> bodyAt_;  // places in proxies_ of the proxies with a body
+    std::vector<Collider*> colliders_;
     std::vector<Body*> bodies_;
-    std::vector<Pair> contacts_;      // last step's overlaps, sorted
-    std::vector<Pair> overlaps_;      // this step's overlaps, sorted
+    uint64_t step_ = 0;
+    std::vector<Pair> contacts_;  // last step's overlaps, sorted
+    std::vector<Pair> overlaps_;  // this step's overlaps, sorted
     std::vector<Pair> begins_, ends_;
 };
 

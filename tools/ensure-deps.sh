@@ -2,6 +2,8 @@
 # Makes sure every Debian package that the build, the tests and the desktop game need is installed.
 # As root it installs what is missing; otherwise it prints the command to run and fails.
 # This list is the one place that names the packages: a new dependency is one more line here.
+# With --peer it also installs what tools/peer-compare.py needs (the Godot 3.2 performance peer);
+# the build and the tests never need it.
 set -euo pipefail
 
 packages=(
@@ -30,6 +32,14 @@ packages=(
     clang-14
     libclang-rt-14-dev
 )
+
+# Optional: only for the side-by-side comparison with the performance peer.
+peerPackages=(
+    godot3-server
+)
+if [[ "${1:-}" == "--peer" ]]; then
+    packages+=("${peerPackages[@]}")
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "ensure-deps: dpkg-query not found; this set-up expects Debian. Install the equivalents of: ${packages[*]}" >&2

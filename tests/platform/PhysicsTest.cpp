@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Body.h"
@@ -269,6 +272,207 @@ INSTANTIATE_TEST_SUITE_P(Orders, CreationOrder,
                              name << info.param;
                              return name.str();
                          });
+
+// A crowded track held against plain geometry: a carrier moves many cubes past
+// bodies that stand, bodies it carries itself and a free body that crosses it,
+// while cubes are hidden, shown, removed and made, the standing body jumps and
+// the carrier sometimes leaps (which throws the order along the track far out).
+// After every frame the contacts the events leave open must be exactly the
+// overlapping pairs that hold a trigger and a body, and each step's events must
+// come as all begins, then all ends, each list in pair order, both sides in turn.
+struct CrowdCase {
+    const char* Name;
+    int Cubes;
+    float Motion;  // the carrier's motion per fixed step
+    Vec3 Turn{};   // the carrier's rotation (degrees) and scale
+    float Scale = 1;
+};
+std::ostream& operator<<(std::ostream& out, const CrowdCase& c) { return out << c.Name; }
+
+class CrowdedTrack : public PhysicsTest, public ::testing::WithParamInterface<CrowdCase> {
+protected:
+    struct Event {
+        uint64_t Self, Other;
+        bool Enter;
+        int Step;
+    };
+    struct Box {
+        Vec3 Min, Max;
+    };
+    static Box BoundsOf(const Collider& c) {
+        const Mat4& m = c.Owner().WorldMatrix();
+        Vec3 centre = m.TransformPoint(c.Center);
+        Vec3 half = c.Size * 0.5f;
+        Vec3 extent{std::abs(m.m[0]) * half.x + std::abs(m.m[4]) * half.y + std::abs(m.m[8]) * half.z,
+                    std::abs(m.m[1]) * half.x + std::abs(m.m[5]) * half.y + std::abs(m.m[9]) * half.z,
+                    std::abs(m.m[2]) * half.x + std::abs(m.m[6]) * half.y + std::abs(m.m[10]) * half.z};
+        return {centre - extent, centre + extent};
+    }
+    // What the physics of the last step saw: started (noted as the step began) and shown.
+    bool TakesPart(size_t i) const {
+        return colliders[i] && startedInStep[i] && colliders[i]->IsActiveAndEnabled();
+    }
+    void NoteStarted() {
+        for (size_t i = 0; i < colliders.size(); ++i)
+            startedInStep[i] = colliders[i] && colliders[i]->HasStarted();
+    }
+
+    Collider& Make(std::string name, Vec3 position, Vec3 size, bool trigger, Object* parent) {
+        Collider& c = test::BoxAt(World::Current(), name, position, size, trigger, parent);
+        Scripted& s = c.Owner().Add<Scripted>();
+        const uint64_t self = c.Serial();
+        s.OnEnter = [this, self](Collider& other) { events.push_back({self, other.Serial(), true, step}); };
+        s.OnExit = [this, self](Collider& other) { events.push_back({self, other.Serial(), false, step}); };
+        colliders.push_back(&c);
+        startedInStep.push_back(false);
+        return c;
+    }
+    Collider& RandomCube(Object& carrier, float zFrom, float zTo) {
+        const float z = random.RangeFloat(zFrom, zTo);
+        const float x =
+            static_cast<float>(random.RangeInclusive(-1, 1)) * 1.5f + random.RangeFloat(-0.2f, 0.2f);
+        const Vec3 size{0.8f, 1, random.RangeInclusive(0, 4) == 0 ? 6.0f : 0.8f};  // now and then a long line
+        return Make("Cube", carrier.Position() + Vec3{x, 0, z}, size, random.RangeInclusive(0, 9) != 0,
+                    &carrier);
+    }
+    // Contacts with a collider that leaves (hidden or removed) end without events.
+    void Leaves(const Collider* c) {
+        std::erase_if(
+            open, [&](const auto& pair) { return pair.first == c->Serial() || pair.second == c->Serial(); });
+    }
+
+    std::set<std::pair<uint64_t, uint64_t>> Overlapping() const {
+        std::set<std::pair<uint64_t, uint64_t>> pairs;
+        std::vector<const Collider*> withBody, all;
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            if (!TakesPart(i)) continue;
+            const Collider* c = colliders[i];
+            all.push_back(c);
+            if (c->AttachedBody()) withBody.push_back(c);
+        }
+        for (const Collider* a : withBody) {
+            const Box ba = BoundsOf(*a);
+            for (const Collider* b : all) {
+                if (a == b || !(a->IsTrigger || b->IsTrigger)) continue;
+                const Box bb = BoundsOf(*b);
+                if (ba.Min.x > bb.Max.x || bb.Min.x > ba.Max.x || ba.Min.y > bb.Max.y ||
+                    bb.Min.y > ba.Max.y || ba.Min.z > bb.Max.z || bb.Min.z > ba.Max.z)
+                    continue;
+                pairs.insert({std::min(a->Serial(), b->Serial()), std::max(a->Serial(), b->Serial())});
+            }
+        }
+        return pairs;
+    }
+
+    // Takes in the frame's events, checking the order within each step.
+    void Hear() {
+        for (size_t i = 0; i < events.size();) {
+            const int s = events[i].Step;
+            bool ending = false;
+            std::pair<uint64_t, uint64_t> last{0, 0};
+            for (; i < events.size() && events[i].Step == s; i += 2) {
+                ASSERT_LT(i + 1, events.size()) << "an event reached one side only";
+                const Event& a = events[i];
+                const Event& b = events[i + 1];
+                ASSERT_TRUE(a.Self < a.Other && b.Self == a.Other && b.Other == a.Self && a.Enter == b.Enter)
+                    << "step " << s << ": " << a.Self << "/" << a.Other << " then " << b.Self << "/"
+                    << b.Other;
+                const std::pair<uint64_t, uint64_t> pair{a.Self, a.Other};
+                if (!a.Enter && !ending) {
+                    ending = true;
+                    last = {0, 0};
+                }
+                ASSERT_FALSE(a.Enter && ending) << "step " << s << ": a begin after an end";
+                ASSERT_LT(last, pair) << "step " << s << ": out of pair order";
+                last = pair;
+                ++(a.Enter ? begun : ended);
+                if (a.Enter)
+                    EXPECT_TRUE(open.insert(pair).second)
+                        << "begun twice: " << pair.first << "/" << pair.second;
+                else
+                    EXPECT_EQ(open.erase(pair), 1u) << "ended unbegun: " << pair.first << "/" << pair.second;
+            }
+        }
+        events.clear();
+    }
+
+    RandomGenerator random{17};
+    std::vector<Collider*> colliders;  // null once removed
+    std::vector<char> startedInStep;
+    std::vector<Event> events;
+    std::set<std::pair<uint64_t, uint64_t>> open;
+    int step = 0;
+    int begun = 0, ended = 0;
+};
+
+TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
+    const CrowdCase& c = GetParam();
+    const float length = 60;
+    Object& carrier = World::Current().Create("Carrier");
+    Scripted& mover = carrier.Add<Scripted>();
+    carrier.SetLocalEulerAngles(c.Turn);
+    carrier.SetLocalScale({c.Scale, c.Scale, c.Scale});
+    for (int i = 0; i < c.Cubes; ++i) RandomCube(carrier, 0, length);
+    // Bodies: one standing in the middle lane, one carried in the group, one free, crossing it.
+    Collider& standing = Make("Standing", {0, 0, 2}, {0.9f, 2, 0.9f}, false, nullptr);
+    standing.Owner().Add<Body>();
+    Make("Carried", {1.5f, 0, 30}, {0.9f, 1, 0.9f}, true, &carrier).Owner().Add<Body>();
+    Collider& free = Make("Free", {-6, 0, 6}, {0.8f, 1, 0.8f}, true, nullptr);
+    Body& freeBody = free.Owner().Add<Body>();
+    freeBody.SetKinematic(false);
+    freeBody.Velocity = {1.5f, 0, 0.4f};
+
+    std::vector<Collider*> hidden;
+    mover.OnFixedUpdate = [&] {
+        ++step;
+        NoteStarted();
+        carrier.SetPosition(carrier.Position() - Vec3{0, 0, c.Motion});
+        if (step % 97 == 0) carrier.SetPosition(carrier.Position() + Vec3{0, 0, length / 2});  // a leap back
+        if (step % 41 == 0) standing.Owner().SetPosition({0, 0, step % 82 == 0 ? 2.0f : 12.0f});
+        if (step % 60 == 0) free.Owner().SetPosition({-6, 0, 6});
+        const int roll = random.RangeInclusive(0, 9);
+        Collider*& pick =
+            colliders[static_cast<size_t>(random.RangeInclusive(0, static_cast<int>(colliders.size()) - 1))];
+        if (roll == 0 && pick && pick->Owner().Parent() == &carrier && pick->Owner().ActiveSelf()) {
+            Leaves(pick);
+            pick->Owner().SetActive(false);
+            hidden.push_back(pick);
+        } else if (roll == 1 && !hidden.empty()) {
+            hidden.back()->Owner().SetActive(true);
+            hidden.pop_back();
+        } else if (roll == 2 && pick && pick->Owner().Parent() == &carrier && pick->Owner().ActiveSelf()) {
+            Leaves(pick);
+            World::Remove(&pick->Owner());
+            pick = nullptr;
+        } else if (roll == 3) {
+            RandomCube(carrier, -carrier.Position().z, -carrier.Position().z + 8);
+        } else if (roll == 4 && pick && pick->Owner().Parent() == &carrier) {
+            // Moved within the group, or taken out of it and back: the box follows its own transform.
+            pick->Owner().SetLocalPosition(pick->Owner().LocalPosition() + Vec3{0, 0, -0.7f});
+        } else if (roll == 5 && pick && pick->Owner().Parent() == &carrier) {
+            pick->Owner().SetParent(nullptr);
+        } else if (roll == 6 && pick && !pick->Owner().Parent() && pick != &standing && pick != &free) {
+            pick->Owner().SetParent(&carrier);
+        }
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        app.Frame(Frame60);
+        Hear();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(open, Overlapping()) << "after frame " << frame << " (step " << step << ")";
+        ASSERT_EQ(app.GetPhysics().ContactCount(), open.size());
+    }
+    EXPECT_GT(step, 200);
+    EXPECT_GT(begun, 5);  // the crowd met the bodies, and let them go
+    EXPECT_GT(ended, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, CrowdedTrack,
+                         ::testing::Values(CrowdCase{"FewCubesSlow", 60, 0.05f},
+                                           CrowdCase{"ManyCubes", 2000, 0.12f},
+                                           CrowdCase{"FastCarrier", 400, 0.9f},
+                                           CrowdCase{"TurnedScaledCarrier", 400, 0.3f, {0, 30, 0}, 1.5f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class BodyTest : public PhysicsTest {
 protected:
