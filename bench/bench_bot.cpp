@@ -14,6 +14,7 @@
 #include "app/qa/Bot.h"
 #include "app/qa/BotRun.h"
 #include "app/qa/GameDriver.h"
+#include "bench/BotBench.h"
 #include "run/SceneManager.h"
 #include "save/Keys.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 using namespace swapline;
 
-constexpr const char* OrangeOutOfReach = "30,70,200,1000000";
+using bench::OrangeOutOfReach;
 
 // Whole runs of three minutes of game time each.
 void BM_BotRun(benchmark::State& state) {
@@ -48,16 +49,8 @@ BENCHMARK(BM_BotRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One bot step after a minute of play: a frame (two for a tap), with the track full of groups.
 void BM_BotRunFrame(benchmark::State& state) {
-    SessionConfig config;
-    config.FirstScene.clear();
-    std::string error;
-    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
-    if (!session) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    session->Store().SetInt(keys::BestScore, 30);
-    session->Store().SetInt(keys::SpeedUpMaxNum, 2);
+    std::unique_ptr<GameSession> session = bench::BotBenchSession(state);
+    if (!session) return;
     qa::GameDriver driver(*session, 60, "Level 1");
     driver.SetField("SceneManager.ScoreLimitations", OrangeOutOfReach);
     driver.LoadScene("Level 1");

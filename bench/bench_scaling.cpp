@@ -19,6 +19,7 @@
 #include "app/core/GameSession.h"
 #include "app/qa/Bot.h"
 #include "app/qa/GameDriver.h"
+#include "bench/BotBench.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/World.h"
@@ -29,7 +30,7 @@ namespace {
 
 using namespace swapline;
 
-constexpr const char* OrangeOutOfReach = "30,70,200,1000000";
+using bench::OrangeOutOfReach;
 
 enum class Extra { Carried, Scripted, Inert };
 
@@ -59,16 +60,8 @@ void AddExtras(eng::World& world, Extra kind, int count) {
 
 void BM_StreamingTrackFrame(benchmark::State& state, Extra kind) {
     const int count = static_cast<int>(state.range(0));
-    SessionConfig config;
-    config.FirstScene.clear();
-    std::string error;
-    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
-    if (!session) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    session->Store().SetInt(keys::BestScore, 30);
-    session->Store().SetInt(keys::SpeedUpMaxNum, 2);
+    std::unique_ptr<GameSession> session = bench::BotBenchSession(state);
+    if (!session) return;
     qa::GameDriver driver(*session, 60, "Level 1");
     driver.SetField("SceneManager.ScoreLimitations", OrangeOutOfReach);
     auto start = [&](uint64_t seed) {

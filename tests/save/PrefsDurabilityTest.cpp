@@ -53,6 +53,34 @@ void ReadAcks(int fd, size_t count, std::vector<int32_t>& acked) {
     }
 }
 
+// Starts writer(dir, firstKey, ackFd) in a child process, kills it right after a random
+// acknowledgement, when it is already inside its next write, and collects in acked what it
+// acknowledged before the kill.
+void KillDuringWrites(const std::filesystem::path& dir, int firstKey,
+                      void (*writer)(const std::filesystem::path&, int, int), std::mt19937& random,
+                      std::vector<int32_t>& acked) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(pipeFds[0]);
+        writer(dir, firstKey, pipeFds[1]);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    const size_t killAfter = std::uniform_int_distribution<size_t>(1, WritesPerRound - 1)(random);
+    ReadAcks(pipeFds[0], killAfter, acked);
+    kill(child, SIGKILL);
+    ReadAcks(pipeFds[0], WritesPerRound, acked);  // whatever was acknowledged before the kill
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "child failed with status " << status;
+    ASSERT_GE(acked.size(), killAfter) << "the child stopped before it was killed";
+}
+
 TEST(PrefsDurability, AcknowledgedWritesSurviveSigkill) {
     testing::TempDir dir;
     const unsigned seed = std::random_device{}();
@@ -62,29 +90,9 @@ TEST(PrefsDurability, AcknowledgedWritesSurviveSigkill) {
 
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
         const int firstKey = round * WritesPerRound;
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(pipeFds[0]);
-            WriteUntilKilled(dir.Path(), firstKey, pipeFds[1]);
-        }
-        close(pipeFds[1]);
-
-        // Kill right after an acknowledgement, when the child is already inside its next write.
-        const size_t killAfter = std::uniform_int_distribution<size_t>(1, WritesPerRound - 1)(random);
         std::vector<int32_t> acked;
-        ReadAcks(pipeFds[0], killAfter, acked);
-        kill(child, SIGKILL);
-        ReadAcks(pipeFds[0], WritesPerRound, acked);  // whatever was acknowledged before the kill
-        close(pipeFds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            << "child failed with status " << status;
-        ASSERT_GE(acked.size(), killAfter) << "the child stopped before it was killed";
+        ASSERT_NO_FATAL_FAILURE(KillDuringWrites(dir.Path(), firstKey, WriteUntilKilled, random, acked));
         everAcked.insert(everAcked.end(), acked.begin(), acked.end());
 
         eng::Log::Clear();
@@ -130,25 +138,9 @@ TEST(PrefsDurability, TransactionsSurviveSigkillWholeOrNotAtAll) {
 
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
         const int firstKey = round * WritesPerRound;
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(pipeFds[0]);
-            CommitUntilKilled(dir.Path(), firstKey, pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        const size_t killAfter = std::uniform_int_distribution<size_t>(1, WritesPerRound - 1)(random);
         std::vector<int32_t> acked;
-        ReadAcks(pipeFds[0], killAfter, acked);
-        kill(child, SIGKILL);
-        ReadAcks(pipeFds[0], WritesPerRound, acked);
-        close(pipeFds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_GE(acked.size(), killAfter) << "the child stopped before it was killed";
+        ASSERT_NO_FATAL_FAILURE(KillDuringWrites(dir.Path(), firstKey, CommitUntilKilled, random, acked));
 
         auto store = PrefsStore::Open(dir.Path());
         ASSERT_NE(store, nullptr);
