@@ -48,6 +48,18 @@ public:
     // Colliders that took part in the last step.
     size_t ProxyCount() const { return proxies_.size(); }
 
+    // Each collider of the last step whose box lies wholly below z along the track (its far end
+    // short of z), with that box: visit(collider, min, max). It reads the proxies' order, so it
+    // looks only at the colliders that start short of z, not at them all. A collider removed
+    // since the step is left out.
+    template <class Visit>
+    void ForEachBehind(float z, Visit visit) const {
+        for (const Proxy& proxy : proxies_) {
+            if (proxy.Min.z >= z) break;
+            if (proxy.Shape && proxy.Max.z < z) visit(*proxy.Shape, proxy.Min, proxy.Max);
+        }
+    }
+
 private:
     struct Proxy {
         Vec3 Min, Max;

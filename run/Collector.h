@@ -17,9 +17,11 @@
 
 #include <cmath>
 
+#include "platform/Application.h"
 #include "platform/Collider.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Physics.h"
 #include "platform/World.h"
 #include "run/Side.h"
 
@@ -69,18 +71,14 @@ void CollectorOf<Side>::FixedUpdate() {
     const eng::Collider* volume = Owner().template Get<eng::Collider>();
     if (volume == nullptr) return;
     const Box own = WorldBox(*volume);
-    const float farBehind = own.Min.z - FarBehind;
-    for (eng::Component* component : Owner().GetWorld().ComponentsInOrder()) {
-        if (component->Role() != eng::Component::PhysicsRole::Collider) continue;
-        auto& other = static_cast<eng::Collider&>(*component);
-        if (&other == volume || !other.IsActiveAndEnabled() || other.Owner().IsRemoving()) continue;
-        const Box box = WorldBox(other);
-        if (box.Max.z >= farBehind) continue;
-        // Only what could have passed through the volume: the other side's track is not ours.
-        if (box.Min.x > own.Max.x || own.Min.x > box.Max.x || box.Min.y > own.Max.y || own.Min.y > box.Max.y)
-            continue;
-        if (eng::Object* gone = Self().LeftBehind(other.Owner())) eng::World::Remove(gone);
-    }
+    // The physics' boxes of the last step, in track order: only what starts that far back is looked at.
+    eng::Application::Current().GetPhysics().ForEachBehind(
+        own.Min.z - FarBehind, [&](eng::Collider& other, const eng::Vec3& min, const eng::Vec3& max) {
+            if (&other == volume || !other.IsActiveAndEnabled() || other.Owner().IsRemoving()) return;
+            // Only what could have passed through the volume: the other side's track is not ours.
+            if (min.x > own.Max.x || own.Min.x > max.x || min.y > own.Max.y || own.Min.y > max.y) return;
+            if (eng::Object* gone = Self().LeftBehind(other.Owner())) eng::World::Remove(gone);
+        });
 }
 
 extern template class CollectorOf<SingleRunSide>;
