@@ -13,6 +13,7 @@
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "tests/save/ScopedEnv.h"
+#include "tests/save/Entries.h"
 #include "tests/save/TempDir.h"
 
 namespace swapline {
@@ -34,10 +35,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-PrefsStore::Entry Int(std::string name, int32_t value) { return {std::move(name), PrefKind::Int, value, {}}; }
-PrefsStore::Entry Text(std::string name, std::string value) {
-    return {std::move(name), PrefKind::Text, 0, std::move(value)};
-}
+using testing::Int;
+using testing::Text;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

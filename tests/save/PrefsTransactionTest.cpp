@@ -12,6 +12,7 @@
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "tests/save/FaultyDisk.h"
+#include "tests/save/Entries.h"
 #include "tests/save/TempDir.h"
 
 namespace swapline {
@@ -25,10 +26,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-PrefsStore::Entry Int(std::string name, int32_t value) { return {std::move(name), PrefKind::Int, value, {}}; }
-PrefsStore::Entry Text(std::string name, std::string value) {
-    return {std::move(name), PrefKind::Text, 0, std::move(value)};
-}
+using testing::Int;
+using testing::Text;
 
 // What a shop purchase leaves before the action: coins and a level, and a long text so that the
 // transaction spans several pages (and several writes of the WAL).
