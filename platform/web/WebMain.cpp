@@ -1,0 +1,263 @@
+// The browser version's entry. The page (web/page.js) mounts the saved progress from IndexedDB
+// before this runs, then:
+// - normally, main opens WebGL 2 on the page's canvas and plays the game from its menu, one engine
+//   frame per animation frame of the browser; the frame loop never blocks;
+// - with the page option ?qa, main starts nothing, and the page runs QA scripts through
+//   swapline_run_script, each on a fresh session as `swapline --headless --script` does.
+// The functions below marked for the page are what tests, the benchmark and page.js call.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/core/GameSession.h"
+#include "app/qa/Dump.h"
+#include "app/qa/GameDriver.h"
+#include "app/qa/Script.h"
+#include "app/qa/ScriptRunner.h"
+#include "app/swapline/StoreNotice.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/ads/LocalRewardedVideoService.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/web/FrameStats.h"
+#include "platform/web/WebAudioOutput.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebLinkOpener.h"
+#include "platform/web/WebTextCache.h"
+
+// clang-format off
+EM_JS(int, swapline_page_wants_qa, (), {
+    return Module.swaplinePage && Module.swaplinePage.qa ? 1 : 0;
+});
+// Whether the saved progress was loaded from IndexedDB into the save folder.
+EM_JS(int, swapline_store_loaded, (), {
+    return Module.swaplineStore && Module.swaplineStore.ok ? 1 : 0;
+});
+EM_JS(void, swapline_store_flush, (), {
+    if (Module.swaplineStore) Module.swaplineStore.flush();
+});
+EM_JS(void, swapline_page_started, (int ok, const char* problem), {
+    if (Module.swaplinePage) Module.swaplinePage.started(ok !== 0, UTF8ToString(problem));
+});
+EM_JS(void, swapline_page_first_frame, (), {
+    if (Module.swaplinePage) Module.swaplinePage.firstFrame();
+});
+// clang-format on
+
+namespace {
+
+using namespace swapline;
+
+constexpr const char* CanvasSelector = "#canvas";
+// The folder IndexedDB stands behind (page.js mounts it; when it cannot, a file stands there
+// instead, so that the store cannot open and the game plays on in memory and says so).
+constexpr const char* SaveFolder = "/save";
+// A page the browser stopped drawing (hidden, asleep) must not come back as one long frame.
+constexpr double LongestFrameSeconds = 0.25;
+// The framebuffer holds at most the canvas's own pixels: finer screens are scaled up by the page,
+// which costs less than drawing every device pixel of a large phone.
+constexpr double MostPixels = 1080.0 * 1920.0;
+
+struct Game {
+    eng::web::WebAudioOutput Sound;
+    eng::web::WebLinkOpener Links;
+    eng::LocalRewardedVideoService Ads{eng::LocalRewardedVideoService::Options{}};
+    std::unique_ptr<GameSession> Session;
+    std::unique_ptr<eng::sdl::Renderer> Renderer;
+    std::unique_ptr<eng::web::WebTextCache> Texts;
+    std::unique_ptr<eng::web::WebInput> Input;
+    std::unique_ptr<StoreNotice> Notice;
+    std::unique_ptr<qa::Dump> Dump;
+    eng::web::FrameStats Stats;
+    double Last = 0;
+    int FramebufferWidth = 0, FramebufferHeight = 0;
+    bool FirstDrawn = false;
+};
+
+// The page's one game; it lives as long as the page.
+Game* game = nullptr;
+std::string reply;  // what the last call from the page returned
+
+void Fail(const std::string& why) {
+    eng::Log::Write("The game cannot start: " + why);
+    swapline_page_started(0, why.c_str());
+}
+
+void Frame() {
+    Game& g = *game;
+    eng::Application& app = g.Session->App();
+    const double start = emscripten_get_now();
+    const double seconds = std::clamp((start - g.Last) / 1000.0, 0.0, LongestFrameSeconds);
+    g.Last = start;
+
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(CanvasSelector, &cssWidth, &cssHeight);
+    g.Input->SetLetterbox(eng::sdl::Letterbox(static_cast<int>(std::lround(cssWidth)),
+                                              static_cast<int>(std::lround(cssHeight))));
+    app.Frame(seconds);
+    g.Input->AfterFrame();
+    const double logicEnd = emscripten_get_now();
+
+    double ratio = emscripten_get_device_pixel_ratio();
+    if (!(ratio > 0)) ratio = 1;
+    double pixels = cssWidth * cssHeight * ratio * ratio;
+    if (pixels > MostPixels) ratio *= std::sqrt(MostPixels / pixels);
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    if (width != g.FramebufferWidth || height != g.FramebufferHeight) {
+        emscripten_set_canvas_element_size(CanvasSelector, width, height);
+        g.FramebufferWidth = width;
+        g.FramebufferHeight = height;
+    }
+    g.Notice->Show(app.GetWorld());
+    g.Renderer->Draw(app.GetWorld(), width, height, g.Texts.get(), app.Timing().Real);
+    g.Texts->EndFrame();
+    g.Stats.Add(logicEnd - start, emscripten_get_now() - logicEnd);
+
+    if (!g.FirstDrawn) {
+        g.FirstDrawn = true;
+        swapline_page_first_frame();
+    }
+    // What the frame saved goes to IndexedDB now, not at some later moment a reload could miss.
+    swapline_store_flush();
+}
+
+bool StartGame() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.antialias = EM_TRUE;
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(CanvasSelector, &attributes);
+    if (context <= 0) {
+        Fail("this browser offers no WebGL 2");
+        return false;
+    }
+    emscripten_webgl_make_context_current(context);
+
+    game = new Game();
+    std::string error;
+    game->Renderer = eng::sdl::Renderer::Create(eng::sdl::GlDialect::Es30, error);
+    if (game->Renderer) game->Texts = eng::web::WebTextCache::Open(error);
+    if (!game->Renderer || !game->Texts) {
+        Fail(error);
+        return false;
+    }
+
+    SessionConfig config;
+    config.DataDir = SaveFolder;
+    config.Sound = &game->Sound;
+    config.Links = &game->Links;
+    config.Ads = &game->Ads;
+    config.FirstScene.clear();
+    game->Session = GameSession::Create(config, error);
+    if (!game->Session || !game->Session->LoadSceneNow("Menu", &error)) {
+        Fail(error);
+        return false;
+    }
+    game->Notice = std::make_unique<StoreNotice>(game->Session->StoreProblem());
+    game->Input = std::make_unique<eng::web::WebInput>(game->Session->App(), CanvasSelector);
+    game->Dump = std::make_unique<qa::Dump>(*game->Session);
+    game->Last = emscripten_get_now();
+    swapline_page_started(1, game->Session->StoreProblem().c_str());
+    emscripten_set_main_loop(Frame, 0, EM_FALSE);
+    return true;
+}
+
+std::string JsonReply(int status, const std::string& out, const std::string& err) {
+    qa::Json json;
+    json["status"] = status;
+    json["out"] = out;
+    json["err"] = err;
+    return qa::Dump::ToLine(json);
+}
+
+}  // namespace
+
+extern "C" {
+
+// For the page: the live game's state dump (as the QA runner's `dump` prints it), one JSON line;
+// "null" while no game plays.
+EMSCRIPTEN_KEEPALIVE const char* swapline_state() {
+    reply = game && game->Dump ? game->Dump->TakeLine() : "null";
+    return reply.c_str();
+}
+
+// For the page: runs a QA script on a fresh session, as `swapline --headless --script FILE --seed
+// SEED [--now NOW]` does, and answers {"status": exit status, "out": the dump lines, "err": the
+// failures}. Only on a page opened with ?qa: a second session would share the live game's
+// class-wide fields and store.
+EMSCRIPTEN_KEEPALIVE const char* swapline_run_script(const char* text, double seed, const char* now) {
+    constexpr int UsageError = 2;
+    if (game) {
+        reply = JsonReply(UsageError, "", "swapline: the page plays the game; open it with ?qa to run scripts\n");
+        return reply.c_str();
+    }
+    SessionConfig config;
+    config.Seed = static_cast<uint64_t>(seed);
+    if (now && now[0]) {
+        config.Now = eng::ParseStamp(now);
+        if (!config.Now) {
+            reply = JsonReply(UsageError, "",
+                              std::string("swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"") +
+                                  now + "\"\n");
+            return reply.c_str();
+        }
+    }
+    eng::ScriptedRewardedVideoService ads;
+    config.Ads = &ads;
+    config.FirstScene.clear();
+    std::string error;
+    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
+    if (!session) {
+        reply = JsonReply(UsageError, "", "swapline: " + error + "\n");
+        return reply.c_str();
+    }
+    std::ostringstream out, err;
+    const qa::Script script = qa::ParseScript(text ? text : "", qa::CheckAgainst(*session));
+    int status = UsageError;
+    if (!script.Ok()) {
+        for (const std::string& line : script.Errors) err << "the script: " << line << '\n';
+    } else {
+        qa::GameDriver driver(*session, 60, "Menu");
+        qa::Dump dump(*session);
+        qa::ScriptRunner runner(driver, dump, out, err);
+        status = runner.Run(script);
+    }
+    reply = JsonReply(status, out.str(), err.str());
+    return reply.c_str();
+}
+
+// For the benchmark: the frame costs since the last reset, as FrameStats::Json.
+EMSCRIPTEN_KEEPALIVE const char* swapline_frame_stats() {
+    reply = game ? game->Stats.Json() : "null";
+    return reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void swapline_reset_frame_stats() {
+    if (game) game->Stats.Reset();
+}
+
+}  // extern "C"
+
+int main() {
+    eng::Log::SetEcho(true);
+    if (swapline_page_wants_qa()) {
+        swapline_page_started(1, "");
+        return 0;
+    }
+    if (!swapline_store_loaded()) eng::Log::Write("The browser keeps no saved progress for this page");
+    StartGame();
+    return 0;
+}
