@@ -100,10 +100,22 @@
         settled() { return !this.dirty && !this.syncing; },
     };
 
-    // Browsers let a page make sound only from a touch or a key: the first one resumes the context.
+    // Browsers let a page make sound only from a touch or a key: the first one makes the context.
     function unlockSound() {
         const audio = Module.swaplineAudio;
-        if (audio && audio.context && audio.context.state !== 'running') audio.context.resume();
+        if (!audio) return;
+        if (!audio.context) {
+            const Context = window.AudioContext || window.webkitAudioContext;
+            if (!Context) return;
+            try {
+                audio.context = new Context({ latencyHint: 'interactive' });
+            } catch (e) {
+                return;
+            }
+            audio.master = audio.context.createGain();
+            audio.master.connect(audio.context.destination);
+        }
+        if (audio.context.state !== 'running') audio.context.resume();
     }
     for (const type of ['touchend', 'mousedown', 'keydown'])
         window.addEventListener(type, unlockSound, { capture: true, passive: true });
@@ -153,6 +165,12 @@
             const reply = Module.ccall('swapline_run_script', 'number', ['string', 'number', 'string'],
                 [text, seed, options.now || '']);
             return JSON.parse(Module.UTF8ToString(reply));
+        },
+        buttonRect(name) {
+            return JSON.parse(Module.UTF8ToString(Module.ccall('swapline_button_rect', 'number', ['string'], [name])));
+        },
+        objectPosition(name) {
+            return JSON.parse(Module.UTF8ToString(Module.ccall('swapline_object_position', 'number', ['string'], [name])));
         },
         frameStats() { return JSON.parse(Module.UTF8ToString(Module._swapline_frame_stats())); },
         resetFrameStats() { Module._swapline_reset_frame_stats(); },

@@ -9,14 +9,9 @@
 // function does nothing when the browser offers no Web Audio.
 // clang-format off
 EM_JS(void, swapline_audio_open, (), {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    const audio = { context: null, buffers: new Map(), voices: new Map() };
-    try { if (Context) audio.context = new Context({ latencyHint: 'interactive' }); } catch (e) {}
-    if (audio.context) {
-        audio.master = audio.context.createGain();
-        audio.master.connect(audio.context.destination);
-    }
-    Module.swaplineAudio = audio;
+    // The context itself is made on the first touch or key (page.js: a page may not start sound
+    // before); the clips' buffers need none.
+    Module.swaplineAudio = { context: null, master: null, buffers: new Map(), voices: new Map() };
 });
 
 EM_JS(void, swapline_audio_close, (), {
@@ -27,8 +22,8 @@ EM_JS(void, swapline_audio_close, (), {
 
 EM_JS(void, swapline_audio_clip, (int id, const float* samples, int count, int rate), {
     const audio = Module.swaplineAudio;
-    if (!audio || !audio.context || count <= 0) return;
-    const buffer = audio.context.createBuffer(1, count, rate);
+    if (!audio || count <= 0 || typeof AudioBuffer === 'undefined') return;
+    const buffer = new AudioBuffer({ length: count, numberOfChannels: 1, sampleRate: rate });
     buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
     audio.buffers.set(id, buffer);
 });

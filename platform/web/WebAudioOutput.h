@@ -7,8 +7,8 @@
 //   Forget end it, and its gain follows the source's volume. A looping source that starts part-way
 //   goes on looping over the whole clip, as on the desktop.
 // - A one-shot (PlayOnce) is a voice of its own at the volume it was given, let go when it ends.
-// Browsers start a page's sound only after a touch or a key: the context is made suspended, and the
-// page resumes it on the first one (page.js). Until then sounds play into a silent context.
+// Browsers start a page's sound only after a touch or a key: the page makes the audio context on
+// the first one (page.js). What plays before that is not heard.
 
 #include <cstdint>
 #include <unordered_map>

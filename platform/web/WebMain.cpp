@@ -22,11 +22,16 @@
 #include "app/qa/ScriptRunner.h"
 #include "app/swapline/StoreNotice.h"
 #include "platform/Clock.h"
+#include "platform/Object.h"
+#include "platform/World.h"
 #include "platform/Log.h"
 #include "platform/ads/LocalRewardedVideoService.h"
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "platform/web/FrameStats.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebInput.h"
@@ -79,6 +84,7 @@ struct Game {
     eng::web::FrameStats Stats;
     double Last = 0;
     int FramebufferWidth = 0, FramebufferHeight = 0;
+    eng::sdl::Letterbox CssBox;  // the canvas in the element's CSS pixels, as of the last frame
     bool FirstDrawn = false;
 };
 
@@ -100,8 +106,8 @@ void Frame() {
 
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(CanvasSelector, &cssWidth, &cssHeight);
-    g.Input->SetLetterbox(eng::sdl::Letterbox(static_cast<int>(std::lround(cssWidth)),
-                                              static_cast<int>(std::lround(cssHeight))));
+    g.CssBox = eng::sdl::Letterbox(static_cast<int>(std::lround(cssWidth)), static_cast<int>(std::lround(cssHeight)));
+    g.Input->SetLetterbox(g.CssBox);
     app.Frame(seconds);
     g.Input->AfterFrame();
     const double logicEnd = emscripten_get_now();
@@ -236,6 +242,40 @@ EMSCRIPTEN_KEEPALIVE const char* swapline_run_script(const char* text, double se
         status = runner.Run(script);
     }
     reply = JsonReply(status, out.str(), err.str());
+    return reply.c_str();
+}
+
+// For tests, which touch the screen where a player would: the drawn button of that object name as
+// {"x","y","width","height"} in the canvas element's CSS pixels; "null" when none is drawn.
+EMSCRIPTEN_KEEPALIVE const char* swapline_button_rect(const char* name) {
+    reply = "null";
+    if (!game || !name) return reply.c_str();
+    for (eng::Component* component : game->Session->App().GetWorld().ComponentsInOrder()) {
+        auto* button = dynamic_cast<eng::Button*>(component);
+        if (!button || button->Owner().Name() != name || !eng::IsDrawn(button->Owner())) continue;
+        const auto* rect = button->Owner().Get<eng::UiRect>();
+        if (!rect) continue;
+        const eng::Rect canvasRect = rect->CanvasRect();
+        const eng::Vec2 topLeft = game->CssBox.ToWindow({canvasRect.X, canvasRect.Y});
+        const float scale = game->CssBox.Scale();
+        qa::Json json;
+        json["x"] = topLeft.x;
+        json["y"] = topLeft.y;
+        json["width"] = canvasRect.Width * scale;
+        json["height"] = canvasRect.Height * scale;
+        reply = qa::Dump::ToLine(json);
+        break;
+    }
+    return reply.c_str();
+}
+
+// For tests: the world position [x, y, z] of the shown object of that name; "null" when none.
+EMSCRIPTEN_KEEPALIVE const char* swapline_object_position(const char* name) {
+    reply = "null";
+    eng::Object* object = game && name ? game->Session->App().GetWorld().Find(name) : nullptr;
+    if (!object) return reply.c_str();
+    const eng::Vec3 position = object->Position();
+    reply = qa::Dump::ToLine(qa::Json::array({position.x, position.y, position.z}));
     return reply.c_str();
 }
 
