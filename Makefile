@@ -3,6 +3,10 @@
 # make build  configure and build only
 # make bench  build and run the benchmarks
 # make fuzz   build the fuzz harnesses with clang and run each for FUZZ_SECONDS (default 60)
+# make web    build the browser version into build-web/ (emscripten; see the README)
+# make serve-web  build it and serve build-web/ on WEB_HOST:WEB_PORT (default 127.0.0.1:8080)
+# make test-web   build both versions and run only the browser test (headless Chromium)
+# make bench-web  the browser benchmark: first frame, frame time, memory, download size
 
 # make install [PREFIX=DIR]  build and install into DIR (default /usr/local)
 # make package  build a Debian package (.deb) in the build folder
@@ -15,6 +19,11 @@ BUILD_DIR ?= build
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+WEB_OUT ?= build-web
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+# Debian's emscripten runs its JavaScript optimiser on the system's Node.js modules (node-acorn).
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 ifeq ($(SANITIZE),1)
   OUT := $(BUILD_DIR)-san
@@ -25,7 +34,7 @@ else
   CMAKE_SANITIZE := OFF
 endif
 
-.PHONY: run test build bench fuzz clean deps configure install package
+.PHONY: run test build bench fuzz clean deps configure install package web web-deps serve-web test-web bench-web
 
 deps:
 	@bash tools/ensure-deps.sh
@@ -41,8 +50,28 @@ configure: deps
 build: configure
 	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(OUT) -j$(JOBS)
 
+# The browser test runs with the normal build; under the sanitizers only the native suite runs again
+# (the browser version's code is the same either way).
 test: build
 	@ctest --test-dir $(OUT) --output-on-failure -j$(JOBS)
+	@if [ "$(SANITIZE)" != 1 ]; then $(MAKE) --no-print-directory test-web; fi
+
+web-deps:
+	@bash tools/ensure-deps.sh --web
+
+web: web-deps
+	@emcmake cmake -S platform/web -B $(WEB_OUT) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(WEB_OUT) -j$(JOBS)
+
+serve-web: web
+	@node web/serve.mjs --dir $(WEB_OUT) --host $(WEB_HOST) --port $(WEB_PORT)
+
+test-web: build web
+	@SWAPLINE_WEB_DIR=$(WEB_OUT) SWAPLINE_NATIVE=$(OUT)/swapline \
+		node --test --test-concurrency=1 --test-reporter=spec tests/web/
+
+bench-web: web
+	@SWAPLINE_WEB_DIR=$(WEB_OUT) node bench/web-bench.mjs $(BENCH_ARGS)
 
 run: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
@@ -88,4 +117,4 @@ package: build
 	@ls $(OUT)/swapline_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san $(BUILD_DIR)-fuzz $(WEB_OUT)

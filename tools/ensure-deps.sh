@@ -4,6 +4,11 @@
 # This list is the one place that names the packages: a new dependency is one more line here.
 # With --peer it also installs what tools/peer-compare.py needs (the Godot 3.2 performance peer);
 # the build and the tests never need it.
+# With --web it also installs what the browser version needs (make web, make test-web): Debian's
+# emscripten with the Node.js modules its optimiser loads, the header-only libraries it compiles,
+# the icon converter and Chromium for the browser test; then the npm packages of tests/web/ as its
+# lock file pins them (the browser driver, and the SQLite sources the build compiles), from npm's
+# cache when it has them, and not at all when node_modules/ already matches the lock file.
 set -euo pipefail
 
 packages=(
@@ -37,9 +42,49 @@ packages=(
 peerPackages=(
     godot3-server
 )
-if [[ "${1:-}" == "--peer" ]]; then
-    packages+=("${peerPackages[@]}")
-fi
+# The browser version (platform/web/) and its test (tests/web/).
+webPackages=(
+    emscripten
+    node-acorn
+    nodejs
+    libstb-dev
+    librsvg2-bin
+    chromium
+)
+web=0
+for option in "$@"; do
+    case "$option" in
+        --peer) packages+=("${peerPackages[@]}") ;;
+        --web)
+            packages+=("${webPackages[@]}")
+            # Some Node.js packagings carry npm themselves (and conflict with Debian's npm).
+            if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
+            web=1
+            ;;
+        *)
+            echo "ensure-deps: unknown option $option (--peer, --web)" >&2
+            exit 2
+            ;;
+    esac
+done
+
+# The npm packages of the browser test, once the Debian packages are there.
+installNpmPackages() {
+    local folder
+    folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/web"
+    # npm notes what it installed in node_modules/.package-lock.json: the same as the lock file's
+    # packages means nothing to do (and no network to ask).
+    if [[ -f "$folder/node_modules/.package-lock.json" ]] &&
+        node -e '
+            const [lock, installed] = process.argv.slice(1).map((f) => JSON.parse(require("fs").readFileSync(f, "utf8")).packages);
+            const same = (a, b) => Object.keys(a).filter((k) => k !== "").every((k) => b[k] && b[k].version === a[k].version && b[k].integrity === a[k].integrity);
+            process.exit(same(lock, installed) ? 0 : 1);' "$folder/package-lock.json" "$folder/node_modules/.package-lock.json"; then
+        return 0
+    fi
+    echo "ensure-deps: installing the npm packages of tests/web (package-lock.json)"
+    # No install scripts: the packages' own native builds and downloads are not wanted here.
+    (cd "$folder" && npm ci --ignore-scripts --prefer-offline --no-audit --no-fund)
+}
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "ensure-deps: dpkg-query not found; this set-up expects Debian. Install the equivalents of: ${packages[*]}" >&2
@@ -55,6 +100,7 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]} == 0)); then
+    if ((web)); then installNpmPackages; fi
     exit 0
 fi
 
@@ -69,3 +115,4 @@ echo "ensure-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 "${install[@]}"
+if ((web)); then installNpmPackages; fi
