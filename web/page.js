@@ -2,7 +2,8 @@
 // the links, the messages, the offline cache and what tests and the benchmark read.
 //
 // Page options (the address's query): ?qa starts no game; the page then runs QA scripts
-// (swaplinePage.runScript), each on a fresh session, as the native runner does.
+// (swaplinePage.runScript), each on a fresh session, as the native runner does. ?bot (with
+// &seed=N) has the computer player play a run on a store of its own (the benchmark's).
 'use strict';
 
 (function () {
@@ -133,6 +134,7 @@
 
     const page = {
         qa: params.has('qa'),
+        botSeed: params.has('bot') ? Number(params.get('seed') || 1) : -1,
         startedAt: performance.now(),
         firstFrameAt: 0,
         ready: false,
@@ -174,7 +176,7 @@
         },
         frameStats() { return JSON.parse(Module.UTF8ToString(Module._swapline_frame_stats())); },
         resetFrameStats() { Module._swapline_reset_frame_stats(); },
-        memoryBytes() { return Module.HEAPU8.buffer.byteLength; },
+        memory() { return JSON.parse(Module.UTF8ToString(Module._swapline_memory())); },
         store,
     };
 

@@ -2,12 +2,17 @@
 // before this runs, then:
 // - normally, main opens WebGL 2 on the page's canvas and plays the game from its menu, one engine
 //   frame per animation frame of the browser; the frame loop never blocks;
+// - with the page option ?bot (and &seed=N), the computer player of the QA runner plays the single
+//   run on a store of its own, one of its steps an animation frame, for the browser benchmark;
 // - with the page option ?qa, main starts nothing, and the page runs QA scripts through
 //   swapline_run_script, each on a fresh session as `swapline --headless --script` does.
 // The functions below marked for the page are what tests, the benchmark and page.js call.
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <emscripten/html5.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +21,7 @@
 #include <string>
 
 #include "app/core/GameSession.h"
+#include "app/qa/Bot.h"
 #include "app/qa/Dump.h"
 #include "app/qa/GameDriver.h"
 #include "app/qa/Script.h"
@@ -41,6 +47,10 @@
 // clang-format off
 EM_JS(int, swapline_page_wants_qa, (), {
     return Module.swaplinePage && Module.swaplinePage.qa ? 1 : 0;
+});
+// The seed of the computer player's run, or -1 for the player's own game.
+EM_JS(double, swapline_page_bot_seed, (), {
+    return Module.swaplinePage && Module.swaplinePage.botSeed >= 0 ? Module.swaplinePage.botSeed : -1;
 });
 // Whether the saved progress was loaded from IndexedDB into the save folder.
 EM_JS(int, swapline_store_loaded, (), {
@@ -81,6 +91,10 @@ struct Game {
     std::unique_ptr<eng::web::WebInput> Input;
     std::unique_ptr<StoreNotice> Notice;
     std::unique_ptr<qa::Dump> Dump;
+    std::unique_ptr<qa::GameDriver> Driver;  // the computer player's, with ?bot
+    std::unique_ptr<qa::Bot> Bot;
+    uint64_t BotSeed = 0;
+    int BotRuns = 0;  // the runs the computer player has finished
     eng::web::FrameStats Stats;
     double Last = 0;
     int FramebufferWidth = 0, FramebufferHeight = 0;
@@ -108,7 +122,23 @@ void Frame() {
     emscripten_get_element_css_size(CanvasSelector, &cssWidth, &cssHeight);
     g.CssBox = eng::sdl::Letterbox(static_cast<int>(std::lround(cssWidth)), static_cast<int>(std::lround(cssHeight)));
     g.Input->SetLetterbox(g.CssBox);
-    app.Frame(seconds);
+    if (g.Bot) {
+        // The computer player's step runs the frame itself, at the driver's fixed 1/60 s.
+        int64_t framesRun = 0;
+        if (qa::Result step = g.Bot->Step(1, framesRun); !step) {
+            eng::Log::Write("The computer player stopped: " + step.Error);
+            g.Bot.reset();
+        } else if (app.GetWorld().Find("GameoverPanel")) {
+            // Its run is over (the results show): the next one, with the next seed, as
+            // `swapline --headless --bot --runs N` plays them.
+            ++g.BotRuns;
+            g.Bot.reset();
+            g.Session->LoadSceneNow("Level 1");
+            g.Bot = std::make_unique<qa::Bot>(*g.Driver, 1.0, g.BotSeed + static_cast<uint64_t>(g.BotRuns));
+        }
+    } else {
+        app.Frame(seconds);
+    }
     g.Input->AfterFrame();
     const double logicEnd = emscripten_get_now();
 
@@ -136,7 +166,7 @@ void Frame() {
     swapline_store_flush();
 }
 
-bool StartGame() {
+bool StartGame(double botSeed) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -161,20 +191,28 @@ bool StartGame() {
         return false;
     }
 
+    const bool bot = botSeed >= 0;
     SessionConfig config;
-    config.DataDir = SaveFolder;
+    // The computer player's progress is not the player's: it gets a fresh temporary store.
+    if (!bot) config.DataDir = SaveFolder;
+    if (bot) config.Seed = static_cast<uint64_t>(botSeed);
     config.Sound = &game->Sound;
     config.Links = &game->Links;
     config.Ads = &game->Ads;
     config.FirstScene.clear();
     game->Session = GameSession::Create(config, error);
-    if (!game->Session || !game->Session->LoadSceneNow("Menu", &error)) {
+    if (!game->Session || !game->Session->LoadSceneNow(bot ? "Level 1" : "Menu", &error)) {
         Fail(error);
         return false;
     }
     game->Notice = std::make_unique<StoreNotice>(game->Session->StoreProblem());
     game->Input = std::make_unique<eng::web::WebInput>(game->Session->App(), CanvasSelector);
     game->Dump = std::make_unique<qa::Dump>(*game->Session);
+    if (bot) {
+        game->Driver = std::make_unique<qa::GameDriver>(*game->Session, 60, "Level 1");
+        game->BotSeed = config.Seed;
+        game->Bot = std::make_unique<qa::Bot>(*game->Driver, 1.0, config.Seed);
+    }
     game->Last = emscripten_get_now();
     swapline_page_started(1, game->Session->StoreProblem().c_str());
     emscripten_set_main_loop(Frame, 0, EM_FALSE);
@@ -289,6 +327,19 @@ EMSCRIPTEN_KEEPALIVE void swapline_reset_frame_stats() {
     if (game) game->Stats.Reset();
 }
 
+// For the benchmark: {"memory": bytes of the wasm memory, "top": the heap's end (sbrk), "inUse":
+// bytes the allocator has handed out, "botRuns": runs the computer player has finished}.
+EMSCRIPTEN_KEEPALIVE const char* swapline_memory() {
+    const struct mallinfo info = mallinfo();
+    qa::Json json;
+    json["memory"] = static_cast<double>(emscripten_get_heap_size());
+    json["top"] = static_cast<double>(reinterpret_cast<uintptr_t>(sbrk(0)));
+    json["inUse"] = static_cast<double>(info.uordblks);
+    json["botRuns"] = game ? game->BotRuns : 0;
+    reply = qa::Dump::ToLine(json);
+    return reply.c_str();
+}
+
 }  // extern "C"
 
 int main() {
@@ -298,6 +349,6 @@ int main() {
         return 0;
     }
     if (!swapline_store_loaded()) eng::Log::Write("The browser keeps no saved progress for this page");
-    StartGame();
+    StartGame(swapline_page_bot_seed());
     return 0;
 }
