@@ -190,8 +190,9 @@ describe('the browser version', () => {
         const bought = await waitForState(page, 'the purchase',
             (s) => s.prefs.SpeedUpMaxNum === before.prefs.SpeedUpMaxNum + 1);
         assert.ok(bought.prefs.TotalCoins < before.prefs.TotalCoins, 'the upgrade was paid for');
-        // The frame that saved it handed it to IndexedDB; the reload comes as soon as that is done.
-        await page.waitForFunction(() => swaplinePage.store.settled() && swaplinePage.store.syncs > 0);
+        // The frame that saved it has handed it to IndexedDB: a reload at once must find it.
+        assert.ok(await page.evaluate(() => swaplinePage.store.syncing || swaplinePage.store.syncs > 0),
+            'the purchase went to IndexedDB in its frame');
         await page.reload();
         await waitForFirstFrame(page);
         const reloaded = await state(page);
