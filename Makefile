@@ -5,6 +5,7 @@
 # make fuzz   build the fuzz harnesses with clang and run each for FUZZ_SECONDS (default 60)
 # make web    build the browser version into build-web/ (emscripten; see the README)
 # make serve-web  build it and serve build-web/ on WEB_HOST:WEB_PORT (default 127.0.0.1:8080)
+#                 (WEB_SETTINGS=FILE: the settings file the site ships)
 # make test-web   build both versions and run only the browser test (headless Chromium)
 # make bench-web  the browser benchmark: first frame, frame time, memory, download size
 
@@ -60,7 +61,8 @@ web-deps:
 	@bash tools/ensure-deps.sh --web
 
 web: web-deps
-	@emcmake cmake -S platform/web -B $(WEB_OUT) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@emcmake cmake -S platform/web -B $(WEB_OUT) -DCMAKE_BUILD_TYPE=Release \
+		-DSWAPLINE_WEB_SETTINGS="$(if $(WEB_SETTINGS),$(abspath $(WEB_SETTINGS)))" >/dev/null
 	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(WEB_OUT) -j$(JOBS)
 
 serve-web: web

@@ -101,6 +101,19 @@
         settled() { return !this.dirty && !this.syncing; },
     };
 
+    // The site's own settings file, when it has one (the desktop's format: the store link, the ads'
+    // keys); without one the game starts on its built-in defaults.
+    function loadSettings() {
+        Module.addRunDependency('settings');
+        fetch('settings.toml', { cache: 'no-cache' })
+            .then((response) => (response.ok ? response.text() : ''))
+            .catch(() => '')
+            .then((text) => {
+                if (text) Module.FS.writeFile('/settings.toml', text);
+                Module.removeRunDependency('settings');
+            });
+    }
+
     // Browsers let a page make sound only from a touch or a key: the first one makes the context.
     function unlockSound() {
         const audio = Module.swaplineAudio;
@@ -154,11 +167,20 @@
             this.firstFrameAt = performance.now();
             performance.mark('swapline-first-frame');
         },
-        // A tab opened outside the touch that asked for it may be blocked: then the link is shown.
+        // A web address opens in a new tab; one the browser hands to another app (mailto:, a store's
+        // own scheme) goes through a link, which leaves the page where it is. A tab opened outside
+        // the touch that asked for it may be blocked: then the page shows the link to tap.
         openLink(href) {
-            const tab = window.open(href, '_blank');
-            if (tab) tab.opener = null;
-            else showNotice('Open the link:', href);
+            if (/^https?:/i.test(href)) {
+                const tab = window.open(href, '_blank');
+                if (tab) tab.opener = null;
+                else showNotice('Open the link:', href);
+                return true;
+            }
+            const link = document.createElement('a');
+            link.href = href;
+            link.rel = 'noopener';
+            link.click();
             return true;
         },
         state() { return JSON.parse(Module.UTF8ToString(Module._swapline_state())); },
@@ -185,7 +207,7 @@
         canvas: document.getElementById('canvas'),
         print: (text) => console.log(text),
         printErr: (text) => console.info(text),
-        preRun: [() => store.mount()],
+        preRun: [() => store.mount(), loadSettings],
         swaplinePage: page,
         swaplineStore: store,
     };

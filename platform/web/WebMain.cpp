@@ -6,6 +6,8 @@
 //   run on a store of its own, one of its steps an animation frame, for the browser benchmark;
 // - with the page option ?qa, main starts nothing, and the page runs QA scripts through
 //   swapline_run_script, each on a fresh session as `swapline --headless --script` does.
+// A site may carry settings.toml beside index.html (the settings file of the desktop: the store link,
+// the ads' keys, the gift codes' key); page.js puts it at /settings.toml before main runs.
 // The functions below marked for the page are what tests, the benchmark and page.js call.
 
 #include <emscripten.h>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -43,6 +46,7 @@
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLinkOpener.h"
 #include "platform/web/WebTextCache.h"
+#include "save/BuildSettings.h"
 
 // clang-format off
 EM_JS(int, swapline_page_wants_qa, (), {
@@ -75,16 +79,31 @@ constexpr const char* CanvasSelector = "#canvas";
 // The folder IndexedDB stands behind (page.js mounts it; when it cannot, a file stands there
 // instead, so that the store cannot open and the game plays on in memory and says so).
 constexpr const char* SaveFolder = "/save";
+constexpr const char* SettingsFile = "/settings.toml";
 // A page the browser stopped drawing (hidden, asleep) must not come back as one long frame.
 constexpr double LongestFrameSeconds = 0.25;
 // The framebuffer holds at most the canvas's own pixels: finer screens are scaled up by the page,
 // which costs less than drawing every device pixel of a large phone.
 constexpr double MostPixels = 1080.0 * 1920.0;
 
+// The stand-in ad service with the zones the settings name, as on the desktop.
+eng::LocalRewardedVideoService::Options LocalAds(const AdsSettings& ads) {
+    eng::LocalRewardedVideoService::Options options;
+    for (auto [name, id] : {std::pair{"zone_continue", &ads.ZoneContinue},
+                            std::pair{"zone_fight", &ads.ZoneFight}, std::pair{"zone_menu", &ads.ZoneMenu}})
+        if (!id->empty()) options.Zones.push_back({name, *id});
+    options.FillRate = ads.FillRate;
+    options.ShowFailureRate = ads.ShowFailureRate;
+    options.RequestDelaySeconds = ads.RequestDelaySeconds;
+    return options;
+}
+
 struct Game {
+    explicit Game(const BuildSettings& settings) : Settings(settings), Ads(LocalAds(settings.Ads)) {}
+    BuildSettings Settings;
     eng::web::WebAudioOutput Sound;
     eng::web::WebLinkOpener Links;
-    eng::LocalRewardedVideoService Ads{eng::LocalRewardedVideoService::Options{}};
+    eng::LocalRewardedVideoService Ads;
     std::unique_ptr<GameSession> Session;
     std::unique_ptr<eng::sdl::Renderer> Renderer;
     std::unique_ptr<eng::web::WebTextCache> Texts;
@@ -166,7 +185,7 @@ void Frame() {
     swapline_store_flush();
 }
 
-bool StartGame(double botSeed) {
+bool StartGame(double botSeed, const BuildSettings& settings) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -182,7 +201,7 @@ bool StartGame(double botSeed) {
     }
     emscripten_webgl_make_context_current(context);
 
-    game = new Game();
+    game = new Game(settings);
     std::string error;
     game->Renderer = eng::sdl::Renderer::Create(eng::sdl::GlDialect::Es30, error);
     if (game->Renderer) game->Texts = eng::web::WebTextCache::Open(error);
@@ -196,6 +215,7 @@ bool StartGame(double botSeed) {
     // The computer player's progress is not the player's: it gets a fresh temporary store.
     if (!bot) config.DataDir = SaveFolder;
     if (bot) config.Seed = static_cast<uint64_t>(botSeed);
+    config.Settings = game->Settings;
     config.Sound = &game->Sound;
     config.Links = &game->Links;
     config.Ads = &game->Ads;
@@ -349,6 +369,17 @@ int main() {
         return 0;
     }
     if (!swapline_store_loaded()) eng::Log::Write("The browser keeps no saved progress for this page");
-    StartGame(swapline_page_bot_seed());
+    BuildSettings settings;
+    if (FILE* file = std::fopen(SettingsFile, "rb")) {
+        std::fclose(file);
+        SettingsResult loaded = LoadBuildSettingsFile(SettingsFile);
+        if (!loaded) {
+            // As on the desktop, settings that cannot be used stop the start, naming the problem.
+            Fail("the settings cannot be used: " + loaded.Error);
+            return 0;
+        }
+        settings = *loaded.Settings;
+    }
+    StartGame(swapline_page_bot_seed(), settings);
     return 0;
 }

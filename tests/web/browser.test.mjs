@@ -244,6 +244,45 @@ describe('the browser version', () => {
         await context.close();
     });
 
+    test('the store link and the invite open as links', async () => {
+        // A site with a settings file naming the store's web page (the desktop's format).
+        const storePage = 'https://store.example/swapline';
+        const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+        await context.route('**/settings.toml', (route) => route.fulfill({
+            contentType: 'text/plain', body: `[store]\nweb_page = "${storePage}"\n` }));
+        await context.route('https://store.example/**', (route) => route.fulfill({ contentType: 'text/html', body: 'store' }));
+        const page = await openGame(context);
+        // A new tab with the link's address (or, where the browser blocked the tab, the page's notice).
+        const opened = () => context.waitForEvent('page', { timeout: 10000 }).then(async (tab) => {
+            await tab.waitForURL(/^(?!about:blank$)./, { waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+            const address = tab.url();
+            await tab.close();
+            return address;
+        });
+        await tapButton(page, 'ChatBtn');
+        const store = opened();
+        await tapButton(page, 'RateBtn');
+        assert.equal(await store, storePage);
+        await tapButton(page, 'ContactCloseBtn');
+        // The invite is a mail: the browser hands it to the mail app, which headless Chromium has
+        // none of, so the link the page follows is what there is to see.
+        await page.evaluate(() => {
+            window.followedLinks = [];
+            const follow = HTMLAnchorElement.prototype.click;
+            HTMLAnchorElement.prototype.click = function () {
+                window.followedLinks.push(this.href);
+                if (!this.href.startsWith('mailto:')) follow.call(this);
+            };
+        });
+        await tapButton(page, 'FriendBtn');
+        await page.waitForFunction(() => window.followedLinks.length > 0, null, { timeout: 5000 });
+        const inviteAddress = await page.evaluate(() => window.followedLinks[0]);
+        assert.match(inviteAddress, /^mailto:\?subject=/);
+        assert.ok(decodeURIComponent(inviteAddress).includes(storePage), inviteAddress);
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    });
+
     test('a QA script gives the same prefs and texts in the browser as in the native runner', async () => {
         const script = join(here, 'tour.qa');
         const now = '06/01/2026 12:00:00';
