@@ -181,6 +181,53 @@ describe('the browser version', () => {
         await context.close();
     });
 
+    test('touches, the mouse and the keys are fingers, several at once', async () => {
+        const context = await browser.newContext(phone);
+        const page = await openGame(context);
+        await startRun(page);
+        const cdp = await context.newCDPSession(page);
+        const track = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.6 };
+        const speed = await page.evaluate(() => swaplinePage.buttonRect('SpeedButton'));
+        const onSpeed = { x: speed.x + speed.width / 2, y: speed.y + speed.height / 2 };
+        const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+            type, touchPoints: points.map(([point, id]) => ({ x: point.x, y: point.y, id })) });
+        const leftX = async () => (await page.evaluate(() => swaplinePage.objectPosition('LeftPlayer')))[0];
+        const ways = [
+            ['a tap', () => page.touchscreen.tap(track.x, track.y)],
+            ['a mouse click', () => page.mouse.click(track.x, track.y)],
+            ['the swap key', () => page.keyboard.press('ArrowLeft')],
+            // While one finger holds the speed button, the second finger is the one that swaps.
+            ['a second finger beside one on the speed button', async () => {
+                await touch('touchStart', [[onSpeed, 1]]);
+                await waitForState(page, 'the speed button held', (s) => s.state.Activations.IsSpeedingUp === true);
+                await touch('touchStart', [[onSpeed, 1], [track, 2]]);
+                await page.waitForTimeout(100);
+                await touch('touchEnd', [[onSpeed, 1]]);
+                await touch('touchEnd', []);
+            }],
+        ];
+        for (const [way, act] of ways) {
+            const before = await leftX();
+            await act();
+            await page.waitForTimeout(250);
+            assert.ok(Math.abs((await leftX()) + before) < 0.01, `${way} swaps the runners`);
+        }
+        // A single finger on the speed button alone swaps nothing.
+        const before = await leftX();
+        await touch('touchStart', [[onSpeed, 3]]);
+        await page.waitForTimeout(250);
+        await touch('touchEnd', []);
+        await page.waitForTimeout(100);
+        assert.equal(await leftX(), before);
+        // Space held is a finger resting on the speed button, as on the desktop.
+        await page.keyboard.down('Space');
+        await waitForState(page, 'Space holding the speed button', (s) => s.state.Activations.IsSpeedingUp === true);
+        await page.keyboard.up('Space');
+        await waitForState(page, 'the speed button let go', (s) => s.state.Activations.IsSpeedingUp === false);
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    });
+
     test('a purchase in the shop survives a reload', async () => {
         const context = await browser.newContext(phone);
         const page = await openGame(context);
