@@ -27,11 +27,21 @@ struct CodeKey {
     SDL_Scancode Key;
 };
 constexpr CodeKey CodeKeys[] = {
-    {"Space", SDL_SCANCODE_SPACE},   {"Escape", SDL_SCANCODE_ESCAPE},     {"ArrowLeft", SDL_SCANCODE_LEFT},
-    {"ArrowRight", SDL_SCANCODE_RIGHT}, {"ArrowUp", SDL_SCANCODE_UP},     {"ArrowDown", SDL_SCANCODE_DOWN},
-    {"Digit1", SDL_SCANCODE_1},      {"Digit2", SDL_SCANCODE_2},          {"Digit3", SDL_SCANCODE_3},
-    {"Digit4", SDL_SCANCODE_4},      {"KeyF", SDL_SCANCODE_F},            {"KeyC", SDL_SCANCODE_C},
-    {"Backspace", SDL_SCANCODE_BACKSPACE}, {"Enter", SDL_SCANCODE_RETURN}, {"NumpadEnter", SDL_SCANCODE_KP_ENTER},
+    {"Space", SDL_SCANCODE_SPACE},
+    {"Escape", SDL_SCANCODE_ESCAPE},
+    {"ArrowLeft", SDL_SCANCODE_LEFT},
+    {"ArrowRight", SDL_SCANCODE_RIGHT},
+    {"ArrowUp", SDL_SCANCODE_UP},
+    {"ArrowDown", SDL_SCANCODE_DOWN},
+    {"Digit1", SDL_SCANCODE_1},
+    {"Digit2", SDL_SCANCODE_2},
+    {"Digit3", SDL_SCANCODE_3},
+    {"Digit4", SDL_SCANCODE_4},
+    {"KeyF", SDL_SCANCODE_F},
+    {"KeyC", SDL_SCANCODE_C},
+    {"Backspace", SDL_SCANCODE_BACKSPACE},
+    {"Enter", SDL_SCANCODE_RETURN},
+    {"NumpadEnter", SDL_SCANCODE_KP_ENTER},
 };
 
 void DropLastCodePoint(std::string& text) {

@@ -52,7 +52,7 @@ public:
     // The page's key code ("Space", "ArrowLeft", "KeyF", ...) as the key table's key; unknown: 0.
     static SDL_Scancode KeyFromCode(std::string_view code);
 
-    // What the handlers do, callable from tests as from the page.
+    // What the handlers do with the page's events.
     void TouchStart(long id, Vec2 cssPoint);
     void TouchMove(long id, Vec2 cssPoint);
     void TouchEnd(long id);

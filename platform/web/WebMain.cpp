@@ -31,9 +31,9 @@
 #include "app/qa/ScriptRunner.h"
 #include "app/swapline/StoreNotice.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/World.h"
-#include "platform/Log.h"
 #include "platform/ads/LocalRewardedVideoService.h"
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "platform/sdl/Letterbox.h"
@@ -139,7 +139,8 @@ void Frame() {
 
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(CanvasSelector, &cssWidth, &cssHeight);
-    g.CssBox = eng::sdl::Letterbox(static_cast<int>(std::lround(cssWidth)), static_cast<int>(std::lround(cssHeight)));
+    g.CssBox = eng::sdl::Letterbox(static_cast<int>(std::lround(cssWidth)),
+                                   static_cast<int>(std::lround(cssHeight)));
     g.Input->SetLetterbox(g.CssBox);
     if (g.Bot) {
         // The computer player's step runs the frame itself, at the driver's fixed 1/60 s.
@@ -265,7 +266,8 @@ EMSCRIPTEN_KEEPALIVE const char* swapline_state() {
 EMSCRIPTEN_KEEPALIVE const char* swapline_run_script(const char* text, double seed, const char* now) {
     constexpr int UsageError = 2;
     if (game) {
-        reply = JsonReply(UsageError, "", "swapline: the page plays the game; open it with ?qa to run scripts\n");
+        reply =
+            JsonReply(UsageError, "", "swapline: the page plays the game; open it with ?qa to run scripts\n");
         return reply.c_str();
     }
     SessionConfig config;
@@ -273,9 +275,10 @@ EMSCRIPTEN_KEEPALIVE const char* swapline_run_script(const char* text, double se
     if (now && now[0]) {
         config.Now = eng::ParseStamp(now);
         if (!config.Now) {
-            reply = JsonReply(UsageError, "",
-                              std::string("swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"") +
-                                  now + "\"\n");
+            reply =
+                JsonReply(UsageError, "",
+                          std::string("swapline: --now needs a date stamp \"MM/dd/yyyy HH:mm:ss\", not \"") +
+                              now + "\"\n");
             return reply.c_str();
         }
     }

@@ -61,17 +61,22 @@ struct WebTextCache::Font {
         return true;
     }
     // Scale for a font whose em is pixelSize pixels, as the desktop sizes its fonts.
-    float Scale(int pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&Info, static_cast<float>(pixelSize)); }
+    float Scale(int pixelSize) const {
+        return stbtt_ScaleForMappingEmToPixels(&Info, static_cast<float>(pixelSize));
+    }
     float Advance(char32_t cp, char32_t next, float scale) const {
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&Info, static_cast<int>(cp), &advance, &bearing);
         float width = advance * scale;
-        if (next) width += stbtt_GetCodepointKernAdvance(&Info, static_cast<int>(cp), static_cast<int>(next)) * scale;
+        if (next)
+            width +=
+                stbtt_GetCodepointKernAdvance(&Info, static_cast<int>(cp), static_cast<int>(next)) * scale;
         return width;
     }
     float Width(std::u32string_view text, float scale) const {
         float width = 0;
-        for (size_t i = 0; i < text.size(); ++i) width += Advance(text[i], i + 1 < text.size() ? text[i + 1] : 0, scale);
+        for (size_t i = 0; i < text.size(); ++i)
+            width += Advance(text[i], i + 1 < text.size() ? text[i + 1] : 0, scale);
         return width;
     }
 };
@@ -135,7 +140,8 @@ TextLayout WebTextCache::Layout(std::string_view content, int pixelSize, bool bo
                 size_t wordEnd = paragraph.find(U' ', i);
                 if (wordEnd == std::u32string_view::npos) wordEnd = paragraph.size();
                 std::u32string_view word = paragraph.substr(i, wordEnd - i);
-                std::u32string candidate = line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
+                std::u32string candidate =
+                    line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
                 if (!line.empty() && font.Width(candidate, scale) > static_cast<float>(wrapWidth)) {
                     push(std::move(line));
                     line.assign(word);
@@ -151,7 +157,8 @@ TextLayout WebTextCache::Layout(std::string_view content, int pixelSize, bool bo
     const float lineHeight = (font.Ascent - font.Descent) * scale;
     const float lineSkip = (font.Ascent - font.Descent + font.LineGap) * scale;
     const size_t lines = layout.Lines.size();
-    layout.Height = lines == 0 ? 0 : static_cast<int>(std::ceil(lineHeight + lineSkip * static_cast<float>(lines - 1)));
+    layout.Height =
+        lines == 0 ? 0 : static_cast<int>(std::ceil(lineHeight + lineSkip * static_cast<float>(lines - 1)));
     return layout;
 }
 
@@ -213,19 +220,21 @@ bool WebTextCache::Render(Entry& entry) {
         const TextLayout::Line& line = layout.Lines[l];
         float x = entry.Align == TextAlign::Left    ? 0
                   : entry.Align == TextAlign::Right ? layout.Width - line.Width
-                                                         : (layout.Width - line.Width) * 0.5f;
+                                                    : (layout.Width - line.Width) * 0.5f;
         const float y = baseline + lineSkip * static_cast<float>(l);
         for (size_t i = 0; i < line.Text.size(); ++i) {
             const int cp = static_cast<int>(line.Text[i]);
             const float shiftX = x - std::floor(x), shiftY = y - std::floor(y);
             int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            stbtt_GetCodepointBitmapBoxSubpixel(&font.Info, cp, scale, scale, shiftX, shiftY, &x0, &y0, &x1, &y1);
+            stbtt_GetCodepointBitmapBoxSubpixel(&font.Info, cp, scale, scale, shiftX, shiftY, &x0, &y0, &x1,
+                                                &y1);
             const int gw = x1 - x0, gh = y1 - y0;
             if (gw > 0 && gh > 0) {
                 glyph.assign(static_cast<size_t>(gw) * gh, 0);
                 stbtt_MakeCodepointBitmapSubpixel(&font.Info, glyph.data(), gw, gh, gw, scale, scale, shiftX,
                                                   shiftY, cp);
-                const int left = static_cast<int>(std::floor(x)) + x0, top = static_cast<int>(std::floor(y)) + y0;
+                const int left = static_cast<int>(std::floor(x)) + x0,
+                          top = static_cast<int>(std::floor(y)) + y0;
                 for (int gy = 0; gy < gh; ++gy) {
                     const int py = top + gy;
                     if (py < 0 || py >= height) continue;

@@ -50,7 +50,7 @@ public:
     size_t Size() const { return live_; }
     uint64_t Renders() const { return renders_; }
 
-    // The layout a text would get; an empty one for text that is not valid UTF-8.
+    // The layout a text gets; an empty one for text that is not valid UTF-8.
     TextLayout Layout(std::string_view content, int pixelSize, bool bold, int wrapWidth) const;
 
 private:

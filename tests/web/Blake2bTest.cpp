@@ -15,7 +15,8 @@ namespace {
 
 std::vector<unsigned char> Bytes(size_t count, unsigned seed) {
     std::vector<unsigned char> bytes(count);
-    for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>((i * 131 + seed * 7 + (i >> 3)) & 0xFF);
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<unsigned char>((i * 131 + seed * 7 + (i >> 3)) & 0xFF);
     return bytes;
 }
 
@@ -40,8 +41,9 @@ TEST(Blake2bTest, AgreesWithLibsodiumAcrossBlockBoundariesKeysAndOutputSizes) {
 TEST(Blake2bTest, MatchesTheStandardsExampleForAbc) {
     std::array<unsigned char, 64> digest{};
     const std::string abc = "abc";
-    ASSERT_TRUE(eng::web::Blake2b(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(abc.data()),
-                                  abc.size(), nullptr, 0));
+    ASSERT_TRUE(eng::web::Blake2b(digest.data(), digest.size(),
+                                  reinterpret_cast<const unsigned char*>(abc.data()), abc.size(), nullptr,
+                                  0));
     char hex[129];
     sodium_bin2hex(hex, sizeof hex, digest.data(), digest.size());
     EXPECT_STREQ(hex,
@@ -55,7 +57,8 @@ TEST(Blake2bTest, RefusesSizesOutsideItsBoundsAndWritesNothing) {
         size_t OutBytes, KeyBytes;
         const unsigned char* Key;
     };
-    for (const Case& c : {Case{0, 0, nullptr}, Case{65, 0, nullptr}, Case{32, 65, key.data()}, Case{32, 8, nullptr}}) {
+    for (const Case& c :
+         {Case{0, 0, nullptr}, Case{65, 0, nullptr}, Case{32, 65, key.data()}, Case{32, 8, nullptr}}) {
         std::array<unsigned char, 80> out;
         out.fill(0xAB);
         EXPECT_FALSE(eng::web::Blake2b(out.data(), c.OutBytes, key.data(), 10, c.Key, c.KeyBytes))

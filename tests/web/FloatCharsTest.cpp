@@ -31,10 +31,39 @@ void ExpectSameRead(std::string_view text) {
 }
 
 TEST(FloatCharsTest, ReadsAsTheStandardLibraryDoes) {
-    for (std::string_view text :
-         {"0", "-0", "1", "12.5", "-3.25", ".5", "5.", "1e3", "1E-3", "2.5e+2", "1e", "1e+", "7.x", "12abc",
-          "0.1", "0.30000000000000004", "123456789012345678901234567890", "1e-320", "inf", "-Infinity",
-          "INF", "nan", "infinit", "", "-", ".", "+1", " 1", "abc", "0x10", "1e400", "-1e400", "3.4e39"}) {
+    for (std::string_view text : {"0",
+                                  "-0",
+                                  "1",
+                                  "12.5",
+                                  "-3.25",
+                                  ".5",
+                                  "5.",
+                                  "1e3",
+                                  "1E-3",
+                                  "2.5e+2",
+                                  "1e",
+                                  "1e+",
+                                  "7.x",
+                                  "12abc",
+                                  "0.1",
+                                  "0.30000000000000004",
+                                  "123456789012345678901234567890",
+                                  "1e-320",
+                                  "inf",
+                                  "-Infinity",
+                                  "INF",
+                                  "nan",
+                                  "infinit",
+                                  "",
+                                  "-",
+                                  ".",
+                                  "+1",
+                                  " 1",
+                                  "abc",
+                                  "0x10",
+                                  "1e400",
+                                  "-1e400",
+                                  "3.4e39"}) {
         ExpectSameRead<double>(text);
         ExpectSameRead<float>(text);
     }

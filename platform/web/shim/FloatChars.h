@@ -67,7 +67,8 @@ from_chars_result FromChars(const char* first, const char* last, T& value) {
     errno = 0;
     double parsed = std::strtod(buffer, nullptr);
     bool tooLarge = errno == ERANGE && std::isinf(parsed);
-    if (!tooLarge && sizeof(T) == sizeof(float) && std::isfinite(parsed) && std::isinf(static_cast<float>(parsed)))
+    if (!tooLarge && sizeof(T) == sizeof(float) && std::isfinite(parsed) &&
+        std::isinf(static_cast<float>(parsed)))
         tooLarge = true;
     // Too small to be anything but zero, though the text is not zero: out of range too.
     const bool tooSmall = (errno == ERANGE && parsed == 0) ||
@@ -83,7 +84,8 @@ to_chars_result ToChars(char* first, char* last, T value, int mostDigits) {
     int written = 0;
     for (int digits = 1; digits <= mostDigits; ++digits) {
         written = std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (std::isnan(value) || std::isinf(value) || static_cast<T>(std::strtod(buffer, nullptr)) == value) break;
+        if (std::isnan(value) || std::isinf(value) || static_cast<T>(std::strtod(buffer, nullptr)) == value)
+            break;
     }
     if (written < 0 || written > last - first) return {last, errc::value_too_large};
     std::memcpy(first, buffer, static_cast<size_t>(written));
