@@ -276,10 +276,18 @@ describe('the browser version', () => {
         await context.close();
     });
 
-    test('after its first load the game starts offline', async () => {
+    test('installs to the home screen and, after its first load, starts offline', async () => {
         const context = await browser.newContext(phone);
         const page = await openGame(context);
         await page.evaluate(() => navigator.serviceWorker.ready);
+        // What the browser itself holds against installing the page (manifest, icons, worker).
+        const cdp = await context.newCDPSession(page);
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        // The test's browser contexts are private windows, which install nothing whatever the page.
+        assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+        const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+        assert.equal(manifest.display, 'fullscreen');
+        assert.equal(manifest.orientation, 'portrait');
         // The worker takes over the open page once it has kept the files.
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         await context.setOffline(true);
