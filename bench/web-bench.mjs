@@ -7,7 +7,8 @@
 //   player's thinking included) and drawing (building and submitting the draw lists), over
 //   --seconds of the single run played by the computer player (?bot);
 // - memory: the wasm memory's size and the allocator's use at the start and end of --soak seconds of
-//   play, runs one after another; the memory must not grow.
+//   play, runs one after another, the computer player playing 4 frames for each one drawn so that
+//   the soak covers many runs; the memory must not grow.
 //
 //   node bench/web-bench.mjs [--visits 5] [--seconds 30] [--soak 600]       (make bench-web)
 //
@@ -114,24 +115,31 @@ async function main() {
         console.log(`frame time over ${runSeconds} s of the run: logic mean ${stats.logicMean.toFixed(3)} ms ` +
             `(worst ${stats.logicMax.toFixed(2)} ms), drawing mean ${stats.drawMean.toFixed(3)} ms ` +
             `(worst ${stats.drawMax.toFixed(2)} ms), ${stats.frames} frames`);
+        await context.close();
 
         if (soakSeconds > 0) {
-            const start = await page.evaluate(() => swaplinePage.memory());
+            const soak = await browser.newContext(phone);
+            const soakPage = await soak.newPage();
+            soakPage.on('pageerror', (error) => { failed = true; console.log(`page error: ${error}`); });
+            await soakPage.goto(url + '?bot&seed=1&steps=4');
+            await soakPage.waitForFunction(() => window.swaplinePage && swaplinePage.firstFrameAt > 0, null, { timeout: 60000 });
+            const start = await soakPage.evaluate(() => swaplinePage.memory());
             const end = Date.now() + soakSeconds * 1000;
             let peak = start;
             while (Date.now() < end) {
-                await page.waitForTimeout(Math.min(10000, end - Date.now()));
-                const now = await page.evaluate(() => swaplinePage.memory());
+                await soakPage.waitForTimeout(Math.min(10000, end - Date.now()));
+                const now = await soakPage.evaluate(() => swaplinePage.memory());
                 if (now.top > peak.top) peak = now;
             }
-            const last = await page.evaluate(() => swaplinePage.memory());
+            const last = await soakPage.evaluate(() => swaplinePage.memory());
             const grew = last.memory !== start.memory;
-            console.log(`memory over ${soakSeconds} s of play (${last.botRuns} runs finished): wasm memory ` +
+            console.log(`memory over ${soakSeconds} s of play (${last.botRuns} runs finished, ` +
+                `${last.gameSeconds.toFixed(0)} s into the one playing): wasm memory ` +
                 `${kib(start.memory)} -> ${kib(last.memory)}${grew ? ' (GREW)' : ' (unchanged)'}; heap end ` +
                 `${kib(start.top)} -> ${kib(last.top)} (highest ${kib(peak.top)}); in use ${kib(start.inUse)} -> ${kib(last.inUse)}`);
             if (grew) failed = true;
+            await soak.close();
         }
-        await context.close();
     } finally {
         await browser.close();
         server.removeAllListeners('exit');

@@ -3,7 +3,7 @@
 //
 // Page options (the address's query): ?qa starts no game; the page then runs QA scripts
 // (swaplinePage.runScript), each on a fresh session, as the native runner does. ?bot (with
-// &seed=N) has the computer player play a run on a store of its own (the benchmark's).
+// &seed=N, &steps=N) has the computer player play runs on a store of its own (the benchmark's).
 'use strict';
 
 (function () {
@@ -148,6 +148,7 @@
     const page = {
         qa: params.has('qa'),
         botSeed: params.has('bot') ? Number(params.get('seed') || 1) : -1,
+        botSteps: Number(params.get('steps') || 1),
         startedAt: performance.now(),
         firstFrameAt: 0,
         ready: false,

@@ -3,7 +3,8 @@
 // - normally, main opens WebGL 2 on the page's canvas and plays the game from its menu, one engine
 //   frame per animation frame of the browser; the frame loop never blocks;
 // - with the page option ?bot (and &seed=N), the computer player of the QA runner plays the single
-//   run on a store of its own, one of its steps an animation frame, for the browser benchmark;
+//   run on a store of its own, one of its frames for each animation frame (&steps=N: N of them, so
+//   that a long soak covers many runs), for the browser benchmark;
 // - with the page option ?qa, main starts nothing, and the page runs QA scripts through
 //   swapline_run_script, each on a fresh session as `swapline --headless --script` does.
 // A site may carry settings.toml beside index.html (the settings file of the desktop: the store link,
@@ -55,6 +56,11 @@ EM_JS(int, swapline_page_wants_qa, (), {
 // The seed of the computer player's run, or -1 for the player's own game.
 EM_JS(double, swapline_page_bot_seed, (), {
     return Module.swaplinePage && Module.swaplinePage.botSeed >= 0 ? Module.swaplinePage.botSeed : -1;
+});
+// How many of its frames the computer player plays for each frame drawn (&steps=N, default 1).
+EM_JS(int, swapline_page_bot_steps, (), {
+    const steps = Module.swaplinePage ? Math.floor(Module.swaplinePage.botSteps) : 1;
+    return steps >= 1 && steps <= 100 ? steps : 1;
 });
 // Whether the saved progress was loaded from IndexedDB into the save folder.
 EM_JS(int, swapline_store_loaded, (), {
@@ -113,6 +119,7 @@ struct Game {
     std::unique_ptr<qa::GameDriver> Driver;  // the computer player's, with ?bot
     std::unique_ptr<qa::Bot> Bot;
     uint64_t BotSeed = 0;
+    int BotSteps = 1;
     int BotRuns = 0;  // the runs the computer player has finished
     eng::web::FrameStats Stats;
     double Last = 0;
@@ -143,18 +150,20 @@ void Frame() {
                                    static_cast<int>(std::lround(cssHeight)));
     g.Input->SetLetterbox(g.CssBox);
     if (g.Bot) {
-        // The computer player's step runs the frame itself, at the driver's fixed 1/60 s.
-        int64_t framesRun = 0;
-        if (qa::Result step = g.Bot->Step(1, framesRun); !step) {
-            eng::Log::Write("The computer player stopped: " + step.Error);
-            g.Bot.reset();
-        } else if (app.GetWorld().Find("GameoverPanel")) {
-            // Its run is over (the results show): the next one, with the next seed, as
-            // `swapline --headless --bot --runs N` plays them.
-            ++g.BotRuns;
-            g.Bot.reset();
-            g.Session->LoadSceneNow("Level 1");
-            g.Bot = std::make_unique<qa::Bot>(*g.Driver, 1.0, g.BotSeed + static_cast<uint64_t>(g.BotRuns));
+        // The computer player's steps run the frames themselves, at the driver's fixed 1/60 s.
+        for (int step = 0; step < g.BotSteps && g.Bot; ++step) {
+            int64_t framesRun = 0;
+            if (qa::Result played = g.Bot->Step(1, framesRun); !played) {
+                eng::Log::Write("The computer player stopped: " + played.Error);
+                g.Bot.reset();
+            } else if (app.GetWorld().Find("GameoverPanel")) {
+                // Its run is over (the results show): the next one, with the next seed, as
+                // `swapline --headless --bot --runs N` plays them.
+                ++g.BotRuns;
+                g.Bot.reset();
+                g.Session->LoadSceneNow("Level 1");
+                g.Bot = std::make_unique<qa::Bot>(*g.Driver, 1.0, g.BotSeed + static_cast<uint64_t>(g.BotRuns));
+            }
         }
     } else {
         app.Frame(seconds);
@@ -232,6 +241,7 @@ bool StartGame(double botSeed, const BuildSettings& settings) {
     if (bot) {
         game->Driver = std::make_unique<qa::GameDriver>(*game->Session, 60, "Level 1");
         game->BotSeed = config.Seed;
+        game->BotSteps = swapline_page_bot_steps();
         game->Bot = std::make_unique<qa::Bot>(*game->Driver, 1.0, config.Seed);
     }
     game->Last = emscripten_get_now();
@@ -351,7 +361,8 @@ EMSCRIPTEN_KEEPALIVE void swapline_reset_frame_stats() {
 }
 
 // For the benchmark: {"memory": bytes of the wasm memory, "top": the heap's end (sbrk), "inUse":
-// bytes the allocator has handed out, "botRuns": runs the computer player has finished}.
+// bytes the allocator has handed out, "botRuns": runs the computer player has finished,
+// "gameSeconds": the game time of the scene playing}.
 EMSCRIPTEN_KEEPALIVE const char* swapline_memory() {
     const struct mallinfo info = mallinfo();
     qa::Json json;
@@ -359,6 +370,7 @@ EMSCRIPTEN_KEEPALIVE const char* swapline_memory() {
     json["top"] = static_cast<double>(reinterpret_cast<uintptr_t>(sbrk(0)));
     json["inUse"] = static_cast<double>(info.uordblks);
     json["botRuns"] = game ? game->BotRuns : 0;
+    json["gameSeconds"] = game ? game->Session->App().Timing().Game : 0.0;
     reply = qa::Dump::ToLine(json);
     return reply.c_str();
 }
