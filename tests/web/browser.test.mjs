@@ -131,9 +131,11 @@ async function startRun(page) {
         await tapButton(page, `HelpPanel ${i} Next`);
         await waitForState(page, `help page ${i} to go`, (t) => !t.buttons.some((b) => b.name === `HelpPanel ${i} Next`));
     }
-    // The pair swaps on the first finger once nothing waits for an answer and the countdown is over.
-    return waitForState(page, 'the countdown to end', (s) => s.timeScale === 1 && s.state.PlayerMovement &&
-        s.state.PlayerMovement.TouchIndex === 0 && s.state.PlayerMovement.CanMove && s.time > 3.5);
+    // The countdown is over at "GO" (the spawner's start time ends); the pair swaps on the first
+    // finger once nothing waits for an answer.
+    return waitForState(page, 'the countdown to end', (s) => s.timeScale === 1 && s.state.Spawner &&
+        s.state.Spawner.IsStartTime === false && s.state.PlayerMovement.TouchIndex === 0 &&
+        s.state.PlayerMovement.CanMove);
 }
 
 // Where a tap swaps the runners: the middle of the track, no button there.
