@@ -92,7 +92,7 @@ async function main() {
         }
         const wire = [...fetched.values()].reduce((a, b) => a + b, 0);
         const files = readdirSync(site).filter((f) => statSync(join(site, f)).isFile() && !f.startsWith('.'));
-        const shipped = files.filter((f) => /\.(html|js|wasm|webmanifest|svg|png)$/.test(f));
+        const shipped = files.filter((f) => /\.(html|js|wasm|webmanifest|svg|png|toml)$/.test(f));
         const gzipped = shipped.reduce((sum, f) => sum + gzipSync(readFileSync(join(site, f)), { level: 9 }).length, 0);
         const unpacked = shipped.reduce((sum, f) => sum + statSync(join(site, f)).size, 0);
         console.log(`download: first visit ${kib(wire)} on the wire (${fetched.size} files); ` +

@@ -159,9 +159,15 @@ describe('the browser version', () => {
         await context.close();
     });
 
-    test('Play and Single Run start the run, and after the countdown taps swap the runners', async () => {
+    test('Play and Single Run start the run with sound, and after the countdown taps swap the runners', async () => {
         const context = await browser.newContext(phone);
         const page = await openGame(context);
+        const sound = () => page.evaluate(() => ({
+            state: Module.swaplineAudio.context ? Module.swaplineAudio.context.state : 'none',
+            clips: Module.swaplineAudio.buffers.size,
+        }));
+        // The browser allows sound only from a touch on: before the first one there is no context.
+        assert.equal((await sound()).state, 'none');
         await startRun(page);
         const left = (await page.evaluate(() => swaplinePage.objectPosition('LeftPlayer')))[0];
         const right = (await page.evaluate(() => swaplinePage.objectPosition('RightPlayer')))[0];
@@ -174,6 +180,10 @@ describe('the browser version', () => {
         }
         assert.ok(Math.abs(positions[0] - right) < 0.01, `one tap puts the left runner on the right (${positions})`);
         assert.ok(Math.abs(positions[1] - left) < 0.01, `a second tap brings it back (${positions})`);
+        // The touches started the sound, and what was heard (the clicks, the swaps) went to Web Audio.
+        const heard = await sound();
+        assert.equal(heard.state, 'running');
+        assert.ok(heard.clips > 0, 'clips were handed to Web Audio');
         const running = await state(page);
         assert.equal(running.scene, 'Level 1');
         assert.ok(running.shown.includes('LeftPlayer') && running.shown.includes('RightPlayer'));
