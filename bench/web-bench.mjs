@@ -134,7 +134,7 @@ async function main() {
             const last = await soakPage.evaluate(() => swaplinePage.memory());
             const grew = last.memory !== start.memory;
             console.log(`memory over ${soakSeconds} s of play (${last.botRuns} runs finished, ` +
-                `${last.gameSeconds.toFixed(0)} s into the one playing): wasm memory ` +
+                `${last.gameSeconds.toFixed(0)} s of game time): wasm memory ` +
                 `${kib(start.memory)} -> ${kib(last.memory)}${grew ? ' (GREW)' : ' (unchanged)'}; heap end ` +
                 `${kib(start.top)} -> ${kib(last.top)} (highest ${kib(peak.top)}); in use ${kib(start.inUse)} -> ${kib(last.inUse)}`);
             if (grew) failed = true;

@@ -362,7 +362,7 @@ EMSCRIPTEN_KEEPALIVE void swapline_reset_frame_stats() {
 
 // For the benchmark: {"memory": bytes of the wasm memory, "top": the heap's end (sbrk), "inUse":
 // bytes the allocator has handed out, "botRuns": runs the computer player has finished,
-// "gameSeconds": the game time of the scene playing}.
+// "gameSeconds": the game time since the page started}.
 EMSCRIPTEN_KEEPALIVE const char* swapline_memory() {
     const struct mallinfo info = mallinfo();
     qa::Json json;
