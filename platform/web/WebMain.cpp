@@ -162,7 +162,8 @@ void Frame() {
                 ++g.BotRuns;
                 g.Bot.reset();
                 g.Session->LoadSceneNow("Level 1");
-                g.Bot = std::make_unique<qa::Bot>(*g.Driver, 1.0, g.BotSeed + static_cast<uint64_t>(g.BotRuns));
+                g.Bot =
+                    std::make_unique<qa::Bot>(*g.Driver, 1.0, g.BotSeed + static_cast<uint64_t>(g.BotRuns));
             }
         }
     } else {
