@@ -55,13 +55,18 @@ let browser, server, url;
 before(async () => {
     accessSync(join(site, 'index.html'));
     ({ server, url } = await serve());
+    // Said on its own line too: the runner shows a failed hook only as cancelled tests.
+    const failLoudly = (error) => {
+        console.error(`browser test: FAILED, no browser to play in: ${error.message}`);
+        throw error;
+    };
     browser = await chromium.launch({
-        executablePath: findChromium(),
+        executablePath: (() => { try { return findChromium(); } catch (e) { return failLoudly(e); } })(),
         headless: true,
         // WebGL 2 through the software rasteriser; no calls home from a machine without a network.
         args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
                '--disable-component-update', '--no-first-run', '--disable-sync'],
-    });
+    }).catch(failLoudly);
     mkdirSync(artefacts, { recursive: true });
 });
 
