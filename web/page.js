@@ -119,7 +119,7 @@
         const audio = Module.swaplineAudio;
         if (!audio) return;
         if (!audio.context) {
-            const Context = window.AudioContext || window.webkitAudioContext;
+            const Context = window.AudioContext;
             if (!Context) return;
             try {
                 audio.context = new Context({ latencyHint: 'interactive' });
