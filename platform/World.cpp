@@ -80,7 +80,8 @@ Object* World::Resolve(ObjectId id) const {
 
 Object* World::Find(std::string_view name) const {
     for (const Slot& slot : slots_)
-        if (slot.object && slot.object->name_ == name && slot.object->ActiveInHierarchy()) return slot.object.get();
+        if (slot.object && slot.object->name_ == name && slot.object->ActiveInHierarchy())
+            return slot.object.get();
     return nullptr;
 }
 
@@ -93,11 +94,15 @@ Object* World::FindIncludingHidden(std::string_view name) const {
 void World::Register(Component* component) {
     component->sceneOrder_ = nextSceneOrder_++;
     order_.push_back(component);
-    pendingStart_.push_back(component);
-    if (component->owner_->shown_) JoinPasses(component);
+    if (component->owner_->shown_) {
+        JoinPasses(component);
+        QueueStart(component);
+    }
 }
 
-bool World::SceneOrderBefore(const Component* a, const Component* b) { return a->sceneOrder_ < b->sceneOrder_; }
+bool World::SceneOrderBefore(const Component* a, const Component* b) {
+    return a->sceneOrder_ < b->sceneOrder_;
+}
 
 void World::PassList::Join(Component* component) {
     auto at = std::lower_bound(Items.begin(), Items.end(), component, SceneOrderBefore);
@@ -128,10 +133,20 @@ void World::LeavePasses(Component* component) {
 
 void World::ShownChanged(Object& object) {
     for (auto& c : object.components_) {
-        if (object.shown_)
+        if (object.shown_) {
             JoinPasses(c.get());
-        else
+            QueueStart(c.get());
+        } else {
             LeavePasses(c.get());
+        }
+    }
+}
+
+void World::QueueStart(Component* component) {
+    if (component->started_ || component->removed_ || !component->enabled_) return;
+    if (!component->startQueued_) {
+        component->startQueued_ = true;
+        starts_.Join(component);  // still there when it left in this frame's pass and came back
     }
 }
 
@@ -161,7 +176,7 @@ void World::FinishBuilding() {
         c->started_ = true;
         c->Start();
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
+    std::erase_if(starts_.Items, [](Component* c) { return c->started_; });
 }
 
 template <class Hook>
@@ -178,19 +193,27 @@ void World::RunPass(PassList& list, Hook hook) {
 void World::FixedUpdatePass() { RunPass(fixedUpdates_, &Component::FixedUpdate); }
 
 void World::StartPass() {
-    if (pendingStart_.empty()) return;
-    startScratch_.clear();
-    startScratch_.swap(pendingStart_);
-    for (Component* c : startScratch_) {
-        if (c->removed_) continue;
+    if (starts_.Items.empty()) return;
+    // What joins during the pass starts in it when its place is still ahead, as a component shown
+    // by an earlier Start does; what is made during the pass waits for the next one.
+    const uint64_t madeBefore = nextSceneOrder_;
+    starts_.Running = true;
+    starts_.Next = 0;
+    while (starts_.Next < starts_.Items.size()) {
+        Component* c = starts_.Items[starts_.Next++];
+        if (c->sceneOrder_ >= madeBefore) break;  // in scene order: all the rest are new too
+        if (c->started_ || c->removed_ || !c->startQueued_) continue;
         if (!c->IsActiveAndEnabled()) {
-            pendingStart_.push_back(c);  // starts once it is shown and enabled
+            c->startQueued_ = false;  // joins again once shown and enabled
             continue;
         }
         AwakeIfShown(c);
         c->started_ = true;
+        c->startQueued_ = false;
         c->Start();
     }
+    starts_.Running = false;
+    std::erase_if(starts_.Items, [](Component* c) { return !c->startQueued_ || c->started_ || c->removed_; });
 }
 
 void World::UpdatePass() { RunPass(updates_, &Component::Update); }
@@ -242,7 +265,7 @@ void World::RemovalPass(double gameTime) {
         std::erase_if(fixedUpdates_.Items, removed);
         std::erase_if(updates_.Items, removed);
         std::erase_if(order_, [](Component* c) { return c->removed_; });
-        std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
+        std::erase_if(starts_.Items, removed);
         for (Object* o : doomedScratch_) EraseObject(*o);
     }
 }
@@ -269,7 +292,8 @@ void World::Clear() {
     fixedUpdates_.Next = 0;
     updates_.Items.clear();
     updates_.Next = 0;
-    pendingStart_.clear();
+    starts_.Items.clear();
+    starts_.Next = 0;
     removals_.clear();
     delayed_.clear();
     roots_.clear();
