@@ -9,6 +9,7 @@ namespace eng {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->GetWorld().Touch(this);
     // One that was disabled before it started joins the start list again.
     if (enabled && owner_ && owner_->ActiveInHierarchy()) owner_->GetWorld().QueueStart(this);
 }

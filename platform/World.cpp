@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/Body.h"
+#include "platform/Collider.h"
 #include "platform/Time.h"
 
 namespace eng {
 
-World::World() = default;
+World::World() { touched_.reserve(256); }
 
 World::~World() { Clear(); }
 
@@ -68,6 +70,7 @@ void World::RemoveLater(Object* object, float delaySeconds) {
 void World::MarkRemoving(Object& object) {
     if (object.removing_) return;
     object.removing_ = true;
+    TouchColliders(object, false);
     removals_.push_back(&object);
     for (Object* child : object.children_) MarkRemoving(*child);
 }
@@ -94,6 +97,13 @@ Object* World::FindIncludingHidden(std::string_view name) const {
 void World::Register(Component* component) {
     component->sceneOrder_ = nextSceneOrder_++;
     order_.push_back(component);
+    if (component->role_ == Component::PhysicsRole::Collider) {
+        ++component->owner_->colliders_;
+        Touch(component);
+    } else if (component->role_ == Component::PhysicsRole::Body) {
+        bodies_.push_back(static_cast<Body*>(component));
+        TouchColliders(*component->owner_, true);  // what it carries now has a body
+    }
     if (component->owner_->shown_) {
         JoinPasses(component);
         QueueStart(component);
@@ -132,6 +142,7 @@ void World::LeavePasses(Component* component) {
 }
 
 void World::ShownChanged(Object& object) {
+    TouchColliders(object, false);
     for (auto& c : object.components_) {
         if (object.shown_) {
             JoinPasses(c.get());
@@ -140,6 +151,26 @@ void World::ShownChanged(Object& object) {
             LeavePasses(c.get());
         }
     }
+}
+
+void World::Touch(Component* component) {
+    if (component->role_ != Component::PhysicsRole::Collider || component->removed_) return;
+    auto* collider = static_cast<Collider*>(component);
+    if (collider->touched_) return;
+    collider->touched_ = true;
+    touched_.push_back(collider);
+}
+
+void World::TouchColliders(Object& object, bool subtree) {
+    if (object.colliders_ > 0)
+        for (auto& c : object.components_) Touch(c.get());
+    if (subtree)
+        for (Object* child : object.children_) TouchColliders(*child, true);
+}
+
+void World::ClearTouchedColliders() {
+    for (Collider* c : touched_) c->touched_ = false;
+    touched_.clear();
 }
 
 void World::QueueStart(Component* component) {
@@ -174,6 +205,7 @@ void World::FinishBuilding() {
         Component* c = order_[i];
         if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        Touch(c);
         c->Start();
     }
     std::erase_if(starts_.Items, [](Component* c) { return c->started_; });
@@ -210,6 +242,7 @@ void World::StartPass() {
         AwakeIfShown(c);
         c->started_ = true;
         c->startQueued_ = false;
+        Touch(c);
         c->Start();
     }
     starts_.Running = false;
@@ -250,6 +283,7 @@ void World::RemovalPass(double gameTime) {
             if (o->parent_ && !o->parent_->removing_) {
                 auto& siblings = o->parent_->children_;
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+                if (!o->worldDirty_) o->LeaveCleanList();
             } else if (!o->parent_) {
                 roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
             }
@@ -260,12 +294,15 @@ void World::RemovalPass(double gameTime) {
             for (Object* child : o->children_) {
                 child->parent_ = nullptr;
                 child->RefreshShown();
+                TouchColliders(*child, true);
             }
         auto removed = [](Component* c) { return c->removed_; };
         std::erase_if(fixedUpdates_.Items, removed);
         std::erase_if(updates_.Items, removed);
         std::erase_if(order_, [](Component* c) { return c->removed_; });
         std::erase_if(starts_.Items, removed);
+        std::erase_if(bodies_, removed);
+        std::erase_if(touched_, removed);
         for (Object* o : doomedScratch_) EraseObject(*o);
     }
 }
@@ -294,6 +331,8 @@ void World::Clear() {
     updates_.Next = 0;
     starts_.Items.clear();
     starts_.Next = 0;
+    bodies_.clear();
+    touched_.clear();
     removals_.clear();
     delayed_.clear();
     roots_.clear();

@@ -22,7 +22,9 @@
 
 namespace eng {
 
+class Body;
 class Camera;
+class Collider;
 
 enum class CopyRotation { None, Template };
 
@@ -57,6 +59,13 @@ public:
     const std::vector<Component*>& ComponentsInOrder() const { return order_; }
     // Components on the start list: none once everything shown and enabled has started.
     size_t StartsWaiting() const { return starts_.Items.size(); }
+    // The live bodies, in scene order.
+    const std::vector<Body*>& Bodies() const { return bodies_; }
+    // The colliders made, moved (their object's transform set, or an ancestor re-parented), shown,
+    // hidden, enabled, disabled, started or marked for removal since the list was last cleared,
+    // each once: what the physics looks at again.
+    const std::vector<Collider*>& TouchedColliders() const { return touched_; }
+    void ClearTouchedColliders();
     // Remembered lookup of the main camera (see Camera::Main).
     Handle<Camera>& MainCameraCache() { return mainCamera_; }
 
@@ -100,6 +109,9 @@ private:
     void LeavePasses(Component* component);
     // Puts a component that has yet to start on the start list (see StartPass).
     void QueueStart(Component* component);
+    void Touch(Component* component);
+    void TouchColliders(Object& object, bool subtree);
+    void TransformChanged(Object& object, bool subtree) { TouchColliders(object, subtree); }
     template <class Hook>
     void RunPass(PassList& list, Hook hook);
     void AwakeIfShown(Component* component);
@@ -119,6 +131,8 @@ private:
     // scene order. One hidden or disabled since leaves at the next start pass and joins again when
     // shown or enabled, so the list stays empty, and the pass costs nothing, while nothing waits.
     PassList starts_;
+    std::vector<Body*> bodies_;
+    std::vector<Collider*> touched_;
     std::vector<Object*> removals_;
     std::vector<Object*> doomedScratch_;
     std::vector<DelayedRemoval> delayed_;
