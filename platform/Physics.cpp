@@ -72,6 +72,7 @@ struct ParkedGroup {
         bool operator<(const Member& o) const { return Key != o.Key ? Key < o.Key : Serial < o.Serial; }
     };
     const Object* Carrier = nullptr;
+    int Band = 0;  // the strip across the track (in x, relative to the carrier) its members stand in
     float Turn[9];
     Vec3 At;  // the carrier's world position in the last step
     std::vector<Member> Members;
@@ -79,7 +80,37 @@ struct ParkedGroup {
     size_t Holes = 0;
     bool Unsorted = false;
     float Longest = 0;    // the longest box along z
-    float Magnitude = 0;  // the largest of |Offset.z| + |Reach.z| + |Extent.z|
+    float Magnitude = 0;  // the largest of |Offset| + |Reach| + |Extent| along any axis
+    Vec3 Low, High;       // what the members' boxes cover, relative to the carrier (but for rounding)
+
+    // Members are banded across the track, so that a body or a search far to the side skips them.
+    static constexpr float BandWidth = 8;
+    static int BandOf(Vec3 offset, Vec3 reach) {
+        return static_cast<int>(std::floor((offset.x + reach.x) / BandWidth));
+    }
+    void Cover(const Member& m) {
+        const auto axis = [this](float offset, float reach, float extent, float& low, float& high) {
+            const float centre = offset + reach;
+            low = std::min(low, centre - extent);
+            high = std::max(high, centre + extent);
+            Magnitude = std::max(Magnitude, std::abs(offset) + std::abs(reach) + std::abs(extent));
+        };
+        axis(m.Offset.x, m.Reach.x, m.Extent.x, Low.x, High.x);
+        axis(m.Offset.y, m.Reach.y, m.Extent.y, Low.y, High.y);
+        axis(m.Offset.z, m.Reach.z, m.Extent.z, Low.z, High.z);
+        Longest = std::max(Longest, 2 * m.Extent.z);
+    }
+    void ClearCover() {
+        Longest = Magnitude = 0;
+        Low = {INFINITY, INFINITY, INFINITY};
+        High = {-INFINITY, -INFINITY, -INFINITY};
+    }
+    // Whether a member may meet the box across (min, max) in x and y.
+    bool MayMeetAcross(Vec3 min, Vec3 max) const {
+        const float slack = Slack();
+        return !(Low.x + At.x - slack > max.x || min.x > High.x + At.x + slack || Low.y + At.y - slack > max.y ||
+                 min.y > High.y + At.y + slack);
+    }
 
     // The world box as the proxy's placing makes it at the carrier's position `at`.
     static void BoxOf(const Member& m, Vec3 at, Vec3& min, Vec3& max) {
@@ -90,7 +121,9 @@ struct ParkedGroup {
     }
     // How far a key plus the carrier's z may be from the box's lower bound: a few roundings at the
     // sizes involved, taken generously.
-    float Slack() const { return (Magnitude + std::abs(At.z)) * 4e-6f + 1e-6f; }
+    float Slack() const {
+        return (Magnitude + std::max({std::abs(At.x), std::abs(At.y), std::abs(At.z)})) * 4e-6f + 1e-6f;
+    }
     // The first member whose box may reach up to z or beyond (its key not far below z).
     size_t FirstReaching(float z) const {
         const float key = z - At.z - Longest - Slack();
@@ -194,9 +227,10 @@ void Physics::Park(Collider* collider) {
 
     const Object* carrier = collider->Owner().Parent();
     const Collider::Placing& p = collider->placing_;
+    const int band = ParkedGroup::BandOf(p.Offset, p.Reach);
     ParkedGroup* group = nullptr;
     for (ParkedGroup* g : carriers_)
-        if (g->Carrier == carrier) group = g;
+        if (g->Carrier == carrier && g->Band == band) group = g;
     if (!group) {
         // Groups come and go with the carriers' crowds: a spare one keeps its memory.
         if (spareCarriers_.empty()) {
@@ -207,6 +241,8 @@ void Physics::Park(Collider* collider) {
             spareCarriers_.pop_back();
         }
         group->Carrier = carrier;
+        group->Band = band;
+        group->ClearCover();
         std::copy(p.ParentTurn, p.ParentTurn + 9, group->Turn);
         const Mat4& pm = carrier->WorldMatrix();
         group->At = {pm.m[12], pm.m[13], pm.m[14]};
@@ -214,6 +250,7 @@ void Physics::Park(Collider* collider) {
     }
     group->Members.push_back({p.Reach.z + p.Offset.z - p.Extent.z, collider->Serial(), collider, p.Offset, p.Reach,
                               p.Extent, collider->IsTrigger});
+    group->Cover(group->Members.back());
     group->Unsorted = true;
     ++group->Live;
     ++parkedCount_;
@@ -297,13 +334,8 @@ void Physics::PackCarriers() {
         std::sort(group->Members.begin(), group->Members.end());
         group->Holes = 0;
         group->Unsorted = false;
-        group->Longest = 0;
-        group->Magnitude = 0;
-        for (const ParkedGroup::Member& m : group->Members) {
-            group->Longest = std::max(group->Longest, 2 * m.Extent.z);
-            group->Magnitude =
-                std::max(group->Magnitude, std::abs(m.Offset.z) + std::abs(m.Reach.z) + std::abs(m.Extent.z));
-        }
+        group->ClearCover();
+        for (const ParkedGroup::Member& m : group->Members) group->Cover(m);
     }
 }
 
@@ -463,6 +495,7 @@ void Physics::FindOverlaps() {
 void Physics::FindParkedOverlaps(const Proxy& body) {
     // Parked colliders have no body: each pair with one is found from the body's side.
     for (const ParkedGroup* group : carriers_) {
+        if (!group->MayMeetAcross(body.Min, body.Max)) continue;
         const float last = body.Max.z - group->At.z + group->Slack();
         for (size_t k = group->FirstReaching(body.Min.z); k < group->Members.size(); ++k) {
             const ParkedGroup::Member& m = group->Members[k];
@@ -470,8 +503,7 @@ void Physics::FindParkedOverlaps(const Proxy& body) {
             if (!m.Shape || !(m.Trigger || body.Trigger)) continue;
             Vec3 min, max;
             ParkedGroup::BoxOf(m, group->At, min, max);
-            if (min.z > body.Max.z || body.Min.z > max.z) continue;
-            if (min.x > body.Max.x || body.Min.x > max.x || min.y > body.Max.y || body.Min.y > max.y) continue;
+            if (min.z > body.Max.z || body.Min.z > max.z || !Across(min, max, body.Min, body.Max)) continue;
             if (m.Serial < body.Serial)
                 overlaps_.push_back({m.Serial, body.Serial, m.Shape, body.Shape});
             else
@@ -480,9 +512,10 @@ void Physics::FindParkedOverlaps(const Proxy& body) {
     }
 }
 
-const std::vector<Physics::Proxy>& Physics::ParkedBehind(float z) const {
+const std::vector<Physics::Proxy>& Physics::ParkedBehind(float z, Vec3 acrossMin, Vec3 acrossMax) const {
     behind_.clear();
     for (const ParkedGroup* group : carriers_) {
+        if (!group->MayMeetAcross(acrossMin, acrossMax)) continue;
         const size_t first = behind_.size();
         const float last = z - group->At.z + group->Slack();
         for (const ParkedGroup::Member& m : group->Members) {
@@ -490,7 +523,8 @@ const std::vector<Physics::Proxy>& Physics::ParkedBehind(float z) const {
             if (!m.Shape) continue;
             Vec3 min, max;
             ParkedGroup::BoxOf(m, group->At, min, max);
-            if (max.z < z) behind_.push_back({min, max, m.Shape, m.Serial, m.Trigger, false});
+            if (max.z < z && Across(min, max, acrossMin, acrossMax))
+                behind_.push_back({min, max, m.Shape, m.Serial, m.Trigger, false});
         }
         // A group's keys are its boxes' order but for a rounding: its run is nearly sorted.
         const auto along = [](const Proxy& a, const Proxy& b) { return AlongTheTrack(a, b); };

@@ -62,16 +62,17 @@ public:
     size_t ParkedCount() const { return parkedCount_; }
 
     // Each collider of the last step whose box lies wholly below z along the track (its far end
-    // short of z), with that box: visit(collider, min, max), in the order of the boxes' lower z
-    // bounds. It reads the proxies' order, so it looks only at the colliders that start short of
-    // z, not at them all. A collider removed since the step is left out.
+    // short of z) and meets the box across (min, max) in x and y, with that box: visit(collider,
+    // min, max), in the order of the boxes' lower z bounds. It reads the proxies' order, so it
+    // looks only at the colliders that start short of z, not at them all. A collider removed
+    // since the step is left out.
     template <class Visit>
-    void ForEachBehind(float z, Visit visit) const {
-        const std::vector<Proxy>& parked = ParkedBehind(z);
+    void ForEachBehind(float z, Vec3 acrossMin, Vec3 acrossMax, Visit visit) const {
+        const std::vector<Proxy>& parked = ParkedBehind(z, acrossMin, acrossMax);
         size_t next = 0;
         for (const Proxy& proxy : proxies_) {
             if (proxy.Min.z >= z) break;
-            if (!proxy.Shape || !(proxy.Max.z < z)) continue;
+            if (!proxy.Shape || !(proxy.Max.z < z) || !Across(proxy.Min, proxy.Max, acrossMin, acrossMax)) continue;
             for (; next < parked.size() && AlongTheTrack(parked[next], proxy); ++next)
                 visit(*parked[next].Shape, parked[next].Min, parked[next].Max);
             visit(*proxy.Shape, proxy.Min, proxy.Max);
@@ -89,6 +90,10 @@ private:
     };
     static bool AlongTheTrack(const Proxy& a, const Proxy& b) {
         return a.Min.z != b.Min.z ? a.Min.z < b.Min.z : a.Serial < b.Serial;
+    }
+    // Whether two boxes meet in x and y.
+    static bool Across(const Vec3& minA, const Vec3& maxA, const Vec3& minB, const Vec3& maxB) {
+        return !(minA.x > maxB.x || minB.x > maxA.x || minA.y > maxB.y || minB.y > maxA.y);
     }
     struct Pair {
         uint64_t SerialA, SerialB;  // SerialA < SerialB
@@ -113,7 +118,7 @@ private:
     void Drop(Collider* collider);
     void Unknow(Collider* collider);
     void FindParkedOverlaps(const Proxy& body);
-    const std::vector<Proxy>& ParkedBehind(float z) const;
+    const std::vector<Proxy>& ParkedBehind(float z, Vec3 acrossMin, Vec3 acrossMax) const;
     static void SortAlongTheTrack(std::vector<Proxy>& proxies);
     void FindOverlaps();
     void Dispatch();
