@@ -108,8 +108,8 @@ struct ParkedGroup {
     // Whether a member may meet the box across (min, max) in x and y.
     bool MayMeetAcross(Vec3 min, Vec3 max) const {
         const float slack = Slack();
-        return !(Low.x + At.x - slack > max.x || min.x > High.x + At.x + slack || Low.y + At.y - slack > max.y ||
-                 min.y > High.y + At.y + slack);
+        return !(Low.x + At.x - slack > max.x || min.x > High.x + At.x + slack ||
+                 Low.y + At.y - slack > max.y || min.y > High.y + At.y + slack);
     }
 
     // The world box as the proxy's placing makes it at the carrier's position `at`.
@@ -248,8 +248,8 @@ void Physics::Park(Collider* collider) {
         group->At = {pm.m[12], pm.m[13], pm.m[14]};
         carriers_.push_back(group);
     }
-    group->Members.push_back({p.Reach.z + p.Offset.z - p.Extent.z, collider->Serial(), collider, p.Offset, p.Reach,
-                              p.Extent, collider->IsTrigger});
+    group->Members.push_back({p.Reach.z + p.Offset.z - p.Extent.z, collider->Serial(), collider, p.Offset,
+                              p.Reach, p.Extent, collider->IsTrigger});
     group->Cover(group->Members.back());
     group->Unsorted = true;
     ++group->Live;
@@ -260,7 +260,8 @@ void Physics::Park(Collider* collider) {
 void Physics::Unpark(Collider* collider) {
     ParkedGroup* group = collider->parkedIn_;
     const Collider::Placing& p = collider->placing_;
-    const ParkedGroup::Member probe{p.Reach.z + p.Offset.z - p.Extent.z, collider->Serial(), nullptr, {}, {}, {}, false};
+    const ParkedGroup::Member probe{
+        p.Reach.z + p.Offset.z - p.Extent.z, collider->Serial(), nullptr, {}, {}, {}, false};
     auto at = std::lower_bound(group->Members.begin(), group->Members.end(), probe);
     while (at != group->Members.end() && at->Shape != collider) ++at;  // the same key and serial
     at->Shape = nullptr;
@@ -388,7 +389,8 @@ bool Physics::Place(Collider& collider, Vec3& centre, Vec3& extent) {
     // Kept only when the short way gives this very box: any other rounding and it is not used.
     const Vec3 position{p.Offset.x + pm.m[12], p.Offset.y + pm.m[13], p.Offset.z + pm.m[14]};
     const Vec3 again{p.Reach.x + position.x, p.Reach.y + position.y, p.Reach.z + position.z};
-    if (position.x != m.m[12] || position.y != m.m[13] || position.z != m.m[14] || !(again == centre)) return false;
+    if (position.x != m.m[12] || position.y != m.m[13] || position.z != m.m[14] || !(again == centre))
+        return false;
     p.Valid = true;
     p.Parent = parent;
     const float turn[9] = {pm.m[0], pm.m[1], pm.m[2], pm.m[4], pm.m[5], pm.m[6], pm.m[8], pm.m[9], pm.m[10]};
@@ -418,7 +420,8 @@ void Physics::GatherProxies() {
             Park(collider);  // the last one came here
             continue;
         }
-        Proxy proxy{centre - extent, centre + extent, collider, collider->Serial(), collider->IsTrigger, hasBody};
+        Proxy proxy{centre - extent,    centre + extent,     collider,
+                    collider->Serial(), collider->IsTrigger, hasBody};
         collider->seenStep_ = step_;
         if (collider->physics_ == this)
             proxies_[collider->proxy_] = proxy;
@@ -444,7 +447,8 @@ void Physics::GatherProxies() {
     if (!fresh_.empty()) {
         std::sort(fresh_.begin(), fresh_.end(), AlongTheTrack);
         merged_.resize(proxies_.size() + fresh_.size());
-        std::merge(proxies_.begin(), proxies_.end(), fresh_.begin(), fresh_.end(), merged_.begin(), AlongTheTrack);
+        std::merge(proxies_.begin(), proxies_.end(), fresh_.begin(), fresh_.end(), merged_.begin(),
+                   AlongTheTrack);
         proxies_.swap(merged_);
     }
     bodyAt_.clear();
@@ -530,8 +534,8 @@ const std::vector<Physics::Proxy>& Physics::ParkedBehind(float z, Vec3 acrossMin
         const auto along = [](const Proxy& a, const Proxy& b) { return AlongTheTrack(a, b); };
         SortNearlySorted(behind_, along, first);
         if (first > 0)
-            std::inplace_merge(behind_.begin(), behind_.begin() + static_cast<std::ptrdiff_t>(first), behind_.end(),
-                               along);
+            std::inplace_merge(behind_.begin(), behind_.begin() + static_cast<std::ptrdiff_t>(first),
+                               behind_.end(), along);
     }
     return behind_;
 }

@@ -72,7 +72,8 @@ public:
         size_t next = 0;
         for (const Proxy& proxy : proxies_) {
             if (proxy.Min.z >= z) break;
-            if (!proxy.Shape || !(proxy.Max.z < z) || !Across(proxy.Min, proxy.Max, acrossMin, acrossMax)) continue;
+            if (!proxy.Shape || !(proxy.Max.z < z) || !Across(proxy.Min, proxy.Max, acrossMin, acrossMax))
+                continue;
             for (; next < parked.size() && AlongTheTrack(parked[next], proxy); ++next)
                 visit(*parked[next].Shape, parked[next].Min, parked[next].Max);
             visit(*proxy.Shape, proxy.Min, proxy.Max);
@@ -124,10 +125,10 @@ private:
     void Dispatch();
     static bool StillTakesPart(const Collider* c);
 
-    std::vector<Proxy> proxies_;    // sorted by (Min.z, Serial) as of the last step
-    std::vector<Proxy> fresh_;      // colliders taking part for the first time this step
-    std::vector<Proxy> merged_;     // scratch of the merge
-    std::vector<uint32_t> bodyAt_;  // places in proxies_ of the proxies with a body
+    std::vector<Proxy> proxies_;      // sorted by (Min.z, Serial) as of the last step
+    std::vector<Proxy> fresh_;        // colliders taking part for the first time this step
+    std::vector<Proxy> merged_;       // scratch of the merge
+    std::vector<uint32_t> bodyAt_;    // places in proxies_ of the proxies with a body
     std::vector<Collider*> stepped_;  // the known colliders not parked, looked at every step
     std::vector<ParkedGroup*> carriers_;
     std::vector<ParkedGroup*> spareCarriers_;
