@@ -45,6 +45,9 @@ private:
     size_t steppedAt_ = 0;
     ParkedGroup* parkedIn_ = nullptr;
     bool touched_ = false;  // on the world's list of colliders to look at again
+    // Whether a body carries it, as of when it was last touched: a body is added, and a collider
+    // changes parents, only with a touch.
+    bool hasBody_ = false;
     // What the last full placing of the proxy depended on, and the parts of it that stay
     // while only the parent's position changes (a carrier moving its children).
     struct Placing {

@@ -305,6 +305,7 @@ void Physics::Step(World& world, float dt) {
 
 void Physics::TakeChanges(World& world) {
     for (Collider* c : world.TouchedColliders()) {
+        c->hasBody_ = c->AttachedBody() != nullptr;
         if (c->knownBy_ != this)
             Know(c);
         else if (c->parkedIn_)
@@ -415,7 +416,7 @@ void Physics::GatherProxies() {
         }
         Vec3 centre, extent;
         const bool still = Place(*collider, centre, extent);
-        const bool hasBody = collider->AttachedBody() != nullptr;
+        const bool hasBody = collider->hasBody_;
         if (still && !hasBody && Crowded(collider->Owner().Parent())) {
             Park(collider);  // the last one came here
             continue;
