@@ -90,6 +90,7 @@ void BM_StreamingTrackFrame(benchmark::State& state, Extra kind) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["objects"] = static_cast<double>(session->App().GetWorld().LiveObjectCount());
     state.counters["colliders"] = static_cast<double>(session->App().GetPhysics().ProxyCount());
+    state.counters["parked"] = static_cast<double>(session->App().GetPhysics().ParkedCount());
 }
 
 void Counts(benchmark::internal::Benchmark* b) {

@@ -3,14 +3,15 @@
 // the time before. Run with `make bench`, or `build/bench_startup` alone.
 //
 // - Headless: from the start of `swapline --headless` to its exit after a script that opens
-//   "Level 1" and plays its first frame. "cpu" is the process's own CPU time. Most of a fresh
-//   process's time is the system loading the game's shared libraries (the window's among them), so
-//   the game's own part is measured apart as well: a session that starts on "Level 1" and plays its
-//   first frame, in this process, with "clips" the sounds synthesised on the way (none).
-// - Window: from the start of `swapline --screenshot FILE` to the moment it writes the picture of
-//   the first menu frame it drew (the PNG file appears once the frame has been drawn and read
-//   back). It needs a display: the one in DISPLAY, else an Xvfb of its own (software GL) when Xvfb
-//   is installed; without either it is skipped.
+//   "Level 1" and plays its first frame. "cpu" is the process's own CPU time. The headless command
+//   loads no window library; much of what is left of a fresh process's time is still the system
+//   loading the shared libraries, so the game's own part is measured apart as well: a session that
+//   starts on "Level 1" and plays its first frame, in this process, with "clips" the sounds
+//   synthesised on the way (none).
+// - Window: from the start of `swapline --screenshot FILE` (which goes on in the window's program)
+//   to the moment it writes the picture of the first menu frame it drew (the PNG file appears once
+//   the frame has been drawn and read back). It needs a display: the one in DISPLAY, else an Xvfb
+//   of its own (software GL) when Xvfb is installed; without either it is skipped.
 //
 // Both start the game with a data folder of their own, so no saved progress of a player counts.
 

@@ -12,6 +12,7 @@ namespace eng {
 class Body;
 class Object;
 class Physics;
+struct ParkedGroup;
 
 class Collider : public Component {
     ENG_COMPONENT(Collider)
@@ -32,11 +33,21 @@ public:
 
 private:
     friend class Physics;
+    friend class World;
     uint64_t serial_;
     // The physics that keeps a proxy of this collider, and its place there.
     Physics* physics_ = nullptr;
     size_t proxy_ = 0;
     uint64_t seenStep_ = 0;  // the last step in which it took part
+    // The physics that knows this collider: it looks at it every step (at that place in its list),
+    // or keeps it parked with its carrier's other still colliders (see Physics.h).
+    Physics* knownBy_ = nullptr;
+    size_t steppedAt_ = 0;
+    ParkedGroup* parkedIn_ = nullptr;
+    bool touched_ = false;  // on the world's list of colliders to look at again
+    // Whether a body carries it, as of when it was last touched: a body is added, and a collider
+    // changes parents, only with a touch.
+    bool hasBody_ = false;
     // What the last full placing of the proxy depended on, and the parts of it that stay
     // while only the parent's position changes (a carrier moving its children).
     struct Placing {

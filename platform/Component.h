@@ -53,7 +53,7 @@ public:
 
     Object& Owner() const { return *owner_; }
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled and on an object that is shown (a load: the object keeps its shown state).
     inline bool IsActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
@@ -92,6 +92,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool removed_ = false;
+    bool startQueued_ = false;  // on the world's start list
 };
 
 // A class overrides a hook when the hook, named through the class, is no longer Component's own.

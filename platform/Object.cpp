@@ -32,25 +32,43 @@ void Object::OnShownChanged() {
 
 void Object::SetLocalPosition(Vec3 position) {
     localPosition_ = position;
-    MarkTransformDirty();
+    LocalChanged();
 }
 
 void Object::SetLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
     localRotation_ = Quat::FromEuler(degrees);
-    MarkTransformDirty();
+    LocalChanged();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
     localScale_ = scale;
+    LocalChanged();
+}
+
+void Object::LocalChanged() {
     MarkTransformDirty();
+    if (colliders_ > 0) world_->TransformChanged(*this, false);
 }
 
 void Object::MarkTransformDirty() {
     // A dirty object's descendants are dirty too, so the walk can stop early.
     if (worldDirty_) return;
     worldDirty_ = true;
-    for (Object* child : children_) child->MarkTransformDirty();
+    if (parent_) LeaveCleanList();
+    MarkChildrenDirty();
+}
+
+void Object::MarkChildrenDirty() {
+    while (!cleanChildren_.empty()) cleanChildren_.back()->MarkTransformDirty();  // each leaves the list
+}
+
+void Object::LeaveCleanList() const {
+    ObjectList& list = parent_->cleanChildren_;
+    Object* last = list.back();
+    list[cleanAt_] = last;
+    last->cleanAt_ = cleanAt_;
+    list.pop_back();
 }
 
 const Mat4& Object::WorldMatrix() const {
@@ -58,6 +76,10 @@ const Mat4& Object::WorldMatrix() const {
         Mat4 local = Mat4::Trs(localPosition_, localRotation_, localScale_);
         worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
         worldDirty_ = false;
+        if (parent_) {
+            cleanAt_ = static_cast<uint32_t>(parent_->cleanChildren_.size());
+            parent_->cleanChildren_.push_back(const_cast<Object*>(this));
+        }
     }
     return worldMatrix_;
 }
@@ -91,7 +113,7 @@ void Object::SetRotation(Quat worldRotation) {
     Quat local = parent_ ? parent_->Rotation().Inverse() * worldRotation : worldRotation;
     localEuler_ = local.ToEuler();
     localRotation_ = local;
-    MarkTransformDirty();
+    LocalChanged();
 }
 
 void Object::RotateAround(Vec3 worldAxis, float degrees) { SetRotation(Quat::AxisAngle(worldAxis, degrees) * Rotation()); }
@@ -106,13 +128,16 @@ void Object::SetParent(Object* parent, bool keepWorldTransform) {
 
     auto& siblings = parent_ ? parent_->children_ : world_->roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (parent_ && !worldDirty_) LeaveCleanList();
     parent_ = parent;
     (parent_ ? parent_->children_ : world_->roots_).push_back(this);
     RefreshShown();
     // Put under an object on its way out, it goes with it.
     if (parent_ && parent_->removing_) world_->MarkRemoving(*this);
-    worldDirty_ = false;  // force the walk below to reach every descendant
-    MarkTransformDirty();
+    // Under another parent, this object and every descendant are placed anew.
+    worldDirty_ = true;
+    MarkChildrenDirty();
+    world_->TransformChanged(*this, true);
 
     if (keepWorldTransform) {
         SetRotation(worldRotation);

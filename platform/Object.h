@@ -118,6 +118,11 @@ private:
     Object(World& world, std::string_view name, ObjectId id);
     void Attach(std::unique_ptr<Component> component);
     void MarkTransformDirty();
+    void MarkChildrenDirty();
+    void LeaveCleanList() const;
+    // A local transform was set: the world matrices below are stale, and the physics places this
+    // object's colliders anew.
+    void LocalChanged();
     void OnShownChanged();
     // Brings the kept shown state of this object and its subtree up to date after its active
     // flag or its parent changed.
@@ -130,6 +135,7 @@ private:
     bool active_ = true;
     bool shown_ = true;  // active, and every parent too
     bool removing_ = false;
+    uint32_t colliders_ = 0;  // colliders attached to this object
     Object* parent_ = nullptr;
     ObjectList children_;
     ComponentList components_;
@@ -140,6 +146,10 @@ private:
     Quat localRotation_;
     mutable Mat4 worldMatrix_;
     mutable bool worldDirty_ = true;
+    // The children whose world matrix is up to date (read since their last move), and this
+    // object's place in its parent's list: a move of a carrier visits only those, not every child.
+    mutable ObjectList cleanChildren_;
+    mutable uint32_t cleanAt_ = 0;
 };
 
 inline bool Component::IsActiveAndEnabled() const { return enabled_ && !removed_ && owner_->ActiveInHierarchy(); }

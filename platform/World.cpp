@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/Body.h"
+#include "platform/Collider.h"
 #include "platform/Time.h"
 
 namespace eng {
 
-World::World() = default;
+World::World() { touched_.reserve(256); }
 
 World::~World() { Clear(); }
 
@@ -68,6 +70,7 @@ void World::RemoveLater(Object* object, float delaySeconds) {
 void World::MarkRemoving(Object& object) {
     if (object.removing_) return;
     object.removing_ = true;
+    TouchColliders(object, false);
     removals_.push_back(&object);
     for (Object* child : object.children_) MarkRemoving(*child);
 }
@@ -80,7 +83,8 @@ Object* World::Resolve(ObjectId id) const {
 
 Object* World::Find(std::string_view name) const {
     for (const Slot& slot : slots_)
-        if (slot.object && slot.object->name_ == name && slot.object->ActiveInHierarchy()) return slot.object.get();
+        if (slot.object && slot.object->name_ == name && slot.object->ActiveInHierarchy())
+            return slot.object.get();
     return nullptr;
 }
 
@@ -93,11 +97,22 @@ Object* World::FindIncludingHidden(std::string_view name) const {
 void World::Register(Component* component) {
     component->sceneOrder_ = nextSceneOrder_++;
     order_.push_back(component);
-    pendingStart_.push_back(component);
-    if (component->owner_->shown_) JoinPasses(component);
+    if (component->role_ == Component::PhysicsRole::Collider) {
+        ++component->owner_->colliders_;
+        Touch(component);
+    } else if (component->role_ == Component::PhysicsRole::Body) {
+        bodies_.push_back(static_cast<Body*>(component));
+        TouchColliders(*component->owner_, true);  // what it carries now has a body
+    }
+    if (component->owner_->shown_) {
+        JoinPasses(component);
+        QueueStart(component);
+    }
 }
 
-bool World::SceneOrderBefore(const Component* a, const Component* b) { return a->sceneOrder_ < b->sceneOrder_; }
+bool World::SceneOrderBefore(const Component* a, const Component* b) {
+    return a->sceneOrder_ < b->sceneOrder_;
+}
 
 void World::PassList::Join(Component* component) {
     auto at = std::lower_bound(Items.begin(), Items.end(), component, SceneOrderBefore);
@@ -127,11 +142,42 @@ void World::LeavePasses(Component* component) {
 }
 
 void World::ShownChanged(Object& object) {
+    TouchColliders(object, false);
     for (auto& c : object.components_) {
-        if (object.shown_)
+        if (object.shown_) {
             JoinPasses(c.get());
-        else
+            QueueStart(c.get());
+        } else {
             LeavePasses(c.get());
+        }
+    }
+}
+
+void World::Touch(Component* component) {
+    if (component->role_ != Component::PhysicsRole::Collider || component->removed_) return;
+    auto* collider = static_cast<Collider*>(component);
+    if (collider->touched_) return;
+    collider->touched_ = true;
+    touched_.push_back(collider);
+}
+
+void World::TouchColliders(Object& object, bool subtree) {
+    if (object.colliders_ > 0)
+        for (auto& c : object.components_) Touch(c.get());
+    if (subtree)
+        for (Object* child : object.children_) TouchColliders(*child, true);
+}
+
+void World::ClearTouchedColliders() {
+    for (Collider* c : touched_) c->touched_ = false;
+    touched_.clear();
+}
+
+void World::QueueStart(Component* component) {
+    if (component->started_ || component->removed_ || !component->enabled_) return;
+    if (!component->startQueued_) {
+        component->startQueued_ = true;
+        starts_.Join(component);  // still there when it left in this frame's pass and came back
     }
 }
 
@@ -159,9 +205,10 @@ void World::FinishBuilding() {
         Component* c = order_[i];
         if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        Touch(c);
         c->Start();
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
+    std::erase_if(starts_.Items, [](Component* c) { return c->started_; });
 }
 
 template <class Hook>
@@ -178,19 +225,28 @@ void World::RunPass(PassList& list, Hook hook) {
 void World::FixedUpdatePass() { RunPass(fixedUpdates_, &Component::FixedUpdate); }
 
 void World::StartPass() {
-    if (pendingStart_.empty()) return;
-    startScratch_.clear();
-    startScratch_.swap(pendingStart_);
-    for (Component* c : startScratch_) {
-        if (c->removed_) continue;
+    if (starts_.Items.empty()) return;
+    // What joins during the pass starts in it when its place is still ahead, as a component shown
+    // by an earlier Start does; what is made during the pass waits for the next one.
+    const uint64_t madeBefore = nextSceneOrder_;
+    starts_.Running = true;
+    starts_.Next = 0;
+    while (starts_.Next < starts_.Items.size()) {
+        Component* c = starts_.Items[starts_.Next++];
+        if (c->sceneOrder_ >= madeBefore) break;  // in scene order: all the rest are new too
+        if (c->started_ || c->removed_ || !c->startQueued_) continue;
         if (!c->IsActiveAndEnabled()) {
-            pendingStart_.push_back(c);  // starts once it is shown and enabled
+            c->startQueued_ = false;  // joins again once shown and enabled
             continue;
         }
         AwakeIfShown(c);
         c->started_ = true;
+        c->startQueued_ = false;
+        Touch(c);
         c->Start();
     }
+    starts_.Running = false;
+    std::erase_if(starts_.Items, [](Component* c) { return !c->startQueued_ || c->started_ || c->removed_; });
 }
 
 void World::UpdatePass() { RunPass(updates_, &Component::Update); }
@@ -227,6 +283,7 @@ void World::RemovalPass(double gameTime) {
             if (o->parent_ && !o->parent_->removing_) {
                 auto& siblings = o->parent_->children_;
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+                if (!o->worldDirty_) o->LeaveCleanList();
             } else if (!o->parent_) {
                 roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
             }
@@ -237,12 +294,15 @@ void World::RemovalPass(double gameTime) {
             for (Object* child : o->children_) {
                 child->parent_ = nullptr;
                 child->RefreshShown();
+                TouchColliders(*child, true);
             }
         auto removed = [](Component* c) { return c->removed_; };
         std::erase_if(fixedUpdates_.Items, removed);
         std::erase_if(updates_.Items, removed);
         std::erase_if(order_, [](Component* c) { return c->removed_; });
-        std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
+        std::erase_if(starts_.Items, removed);
+        std::erase_if(bodies_, removed);
+        std::erase_if(touched_, removed);
         for (Object* o : doomedScratch_) EraseObject(*o);
     }
 }
@@ -269,7 +329,10 @@ void World::Clear() {
     fixedUpdates_.Next = 0;
     updates_.Items.clear();
     updates_.Next = 0;
-    pendingStart_.clear();
+    starts_.Items.clear();
+    starts_.Next = 0;
+    bodies_.clear();
+    touched_.clear();
     removals_.clear();
     delayed_.clear();
     roots_.clear();

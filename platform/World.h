@@ -22,7 +22,9 @@
 
 namespace eng {
 
+class Body;
 class Camera;
+class Collider;
 
 enum class CopyRotation { None, Template };
 
@@ -55,6 +57,15 @@ public:
     size_t LiveObjectCount() const { return liveCount_; }
     // Every live component, in scene order.
     const std::vector<Component*>& ComponentsInOrder() const { return order_; }
+    // Components on the start list: none once everything shown and enabled has started.
+    size_t StartsWaiting() const { return starts_.Items.size(); }
+    // The live bodies, in scene order.
+    const std::vector<Body*>& Bodies() const { return bodies_; }
+    // The colliders made, moved (their object's transform set, or an ancestor re-parented), shown,
+    // hidden, enabled, disabled, started or marked for removal since the list was last cleared,
+    // each once: what the physics looks at again.
+    const std::vector<Collider*>& TouchedColliders() const { return touched_; }
+    void ClearTouchedColliders();
     // Remembered lookup of the main camera (see Camera::Main).
     Handle<Camera>& MainCameraCache() { return mainCamera_; }
 
@@ -71,6 +82,7 @@ public:
 
 private:
     friend class Object;
+    friend class Component;
     struct Slot {
         std::unique_ptr<Object> object;
         uint32_t generation = 1;
@@ -95,6 +107,11 @@ private:
     void ShownChanged(Object& object);
     void JoinPasses(Component* component);
     void LeavePasses(Component* component);
+    // Puts a component that has yet to start on the start list (see StartPass).
+    void QueueStart(Component* component);
+    void Touch(Component* component);
+    void TouchColliders(Object& object, bool subtree);
+    void TransformChanged(Object& object, bool subtree) { TouchColliders(object, subtree); }
     template <class Hook>
     void RunPass(PassList& list, Hook hook);
     void AwakeIfShown(Component* component);
@@ -110,8 +127,12 @@ private:
     PassList fixedUpdates_;
     PassList updates_;
     uint64_t nextSceneOrder_ = 0;
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> startScratch_;
+    // The components that may start: not started yet, and shown and enabled when they joined, in
+    // scene order. One hidden or disabled since leaves at the next start pass and joins again when
+    // shown or enabled, so the list stays empty, and the pass costs nothing, while nothing waits.
+    PassList starts_;
+    std::vector<Body*> bodies_;
+    std::vector<Collider*> touched_;
     std::vector<Object*> removals_;
     std::vector<Object*> doomedScratch_;
     std::vector<DelayedRemoval> delayed_;

@@ -73,7 +73,8 @@ void CollectorOf<Side>::FixedUpdate() {
     const Box own = WorldBox(*volume);
     // The physics' boxes of the last step, in track order: only what starts that far back is looked at.
     eng::Application::Current().GetPhysics().ForEachBehind(
-        own.Min.z - FarBehind, [&](eng::Collider& other, const eng::Vec3& min, const eng::Vec3& max) {
+        own.Min.z - FarBehind, own.Min, own.Max,
+        [&](eng::Collider& other, const eng::Vec3& min, const eng::Vec3& max) {
             if (&other == volume || !other.IsActiveAndEnabled() || other.Owner().IsRemoving()) return;
             // Only what could have passed through the volume: the other side's track is not ours.
             if (min.x > own.Max.x || own.Min.x > max.x || min.y > own.Max.y || own.Min.y > max.y) return;

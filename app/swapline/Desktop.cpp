@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <future>
 #include <iostream>
+#include <thread>
 
 #include "app/core/GameSession.h"
 #include "app/qa/Dump.h"
@@ -10,6 +13,8 @@
 #include "app/qa/Script.h"
 #include "app/qa/ScriptRunner.h"
 #include "app/swapline/StoreNotice.h"
+#include "content/MenuSounds.h"
+#include "platform/LateAudioOutput.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
 #include "platform/ads/LocalRewardedVideoService.h"
@@ -72,6 +77,12 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     std::optional<eng::DateTime> now = ClockStart(options, std::cerr, clockOk);
     if (!clockOk) return UsageError;
 
+    // The first frame waits for the slow parts of a start; what needs neither the window nor the
+    // game's thread runs beside them. The menu's music (tens of milliseconds of synthesis) is made
+    // while the window opens: the menu plays it at once, and the game's thread would otherwise make
+    // it then. Nothing else reads the clip until the thread is joined.
+    std::jthread music([] { MenuSounds::Get().Music().MakeSamples(); });
+
     std::string error;
     eng::sdl::WindowOptions windowOptions;
     windowOptions.Width = options.Width;
@@ -82,14 +93,33 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
         std::cerr << "swapline: " << error << '\n';
         return Failed;
     }
+    // The sound device opens beside the rest of the start and the first frames (a missing device
+    // can take a tenth of a second to give up on); the game plays on a late output until it is
+    // there. It starts after the window, whose opening sets SDL's hints.
+    std::unique_ptr<eng::sdl::MixerAudioOutput> sound;
+    eng::LateAudioOutput lateSound;
+    std::future<std::pair<std::unique_ptr<eng::sdl::MixerAudioOutput>, std::string>> opening =
+        std::async(std::launch::async, [] {
+            std::string soundError;
+            std::unique_ptr<eng::sdl::MixerAudioOutput> output = eng::sdl::MixerAudioOutput::Open(soundError);
+            return std::pair{std::move(output), soundError};
+        });
+    const auto attachSound = [&](bool wait) {
+        if (lateSound.Attached() ||
+            (!wait && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+            return;
+        auto [output, soundError] = opening.get();
+        sound = std::move(output);
+        // No sound device is no reason not to play.
+        if (!sound) std::cerr << "swapline: playing without sound (" << soundError << ")\n";
+        lateSound.Attach(sound.get());
+    };
     Painter painter;
     if (!painter.Open(error)) {
         std::cerr << "swapline: " << error << '\n';
         return Failed;
     }
-    // No sound device is no reason not to play.
-    std::unique_ptr<eng::sdl::MixerAudioOutput> sound = eng::sdl::MixerAudioOutput::Open(error);
-    if (!sound) std::cerr << "swapline: playing without sound (" << error << ")\n";
+    music.join();
     eng::DesktopUrlOpener links;
     eng::LocalRewardedVideoService ads(LocalAds(settings.Ads));
 
@@ -98,7 +128,7 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     config.Seed = options.Seed;
     config.Now = now;
     config.Settings = settings;
-    config.Sound = sound.get();
+    config.Sound = &lateSound;
     config.Links = &links;
     config.Ads = &ads;
     config.FirstScene.clear();
@@ -131,6 +161,7 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
         last = start;
         app.Frame(seconds);
         router.AfterFrame(app);
+        attachSound(false);
         if (sound) sound->Pump();
         if (app.QuitRequested()) break;
 

@@ -1,11 +1,17 @@
-// The game's executable: reads the command line and the settings, then starts a front end.
+// The game's executable: reads the command line and the settings, then starts a front end. Built
+// twice: as the game's command, without the window (a window or screenshot start goes on in the
+// window's program, see WindowProgram.h), and as that program, with it.
 #include <cstdio>
 #include <iostream>
 
 #include "app/core/LaunchOptions.h"
-#include "app/swapline/Desktop.h"
 #include "app/swapline/Headless.h"
 #include "save/BuildSettings.h"
+#if SWAPLINE_HAVE_SDL
+#include "app/swapline/Desktop.h"
+#else
+#include "app/swapline/WindowProgram.h"
+#endif
 
 int main(int argc, char** argv) {
     using namespace swapline;
@@ -16,6 +22,9 @@ int main(int argc, char** argv) {
         return commandLine.ExitCode;
     }
     const LaunchOptions& options = *commandLine.Options;
+#if !SWAPLINE_HAVE_SDL
+    if (!options.Headless) return RunWindowProgram(argv);
+#endif
 
     const SettingsResult settings = LoadBuildSettings(options.SettingsFile);
     if (!settings) {
@@ -25,6 +34,10 @@ int main(int argc, char** argv) {
     }
 
     if (options.Headless) return RunHeadless(options, *settings.Settings, std::cin, std::cout, std::cerr);
+#if SWAPLINE_HAVE_SDL
     if (options.Screenshot) return RunScreenshot(options, *settings.Settings, std::cin, std::cout, std::cerr);
     return RunDesktop(options, *settings.Settings);
+#else
+    return 1;  // not reached: a start with a window went on in the window's program
+#endif
 }

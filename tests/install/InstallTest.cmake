@@ -45,6 +45,7 @@ endif()
 set(expected
     bin/swapline
     bin/swapline-giftcode
+    libexec/swapline/swapline-window
     share/applications/swapline.desktop
     share/icons/hicolor/scalable/apps/swapline.svg
     share/metainfo/org.swapline.swapline.metainfo.xml
@@ -82,6 +83,12 @@ if(DEFINED SOURCE_DIR)
     if(withNone_out STREQUAL bot_out)
         fail("the installed game plays as it does without content:\n${bot_out}")
     endif()
+endif()
+
+# A start with a window goes on in the window's program: only it reads a screenshot's script.
+run_installed(window swapline --screenshot shot.png --script missing.qa)
+if(NOT window_rc EQUAL 2 OR NOT window_err MATCHES "cannot read the script missing.qa")
+    fail("swapline --screenshot did not reach the installed window program (${window_rc}):\n${window_err}")
 endif()
 
 run_installed(help swapline-giftcode --help)

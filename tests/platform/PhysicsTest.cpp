@@ -286,6 +286,7 @@ struct CrowdCase {
     float Motion;  // the carrier's motion per fixed step
     Vec3 Turn{};   // the carrier's rotation (degrees) and scale
     float Scale = 1;
+    bool Turning = false;  // the carrier turns a little now and then
 };
 std::ostream& operator<<(std::ostream& out, const CrowdCase& c) { return out << c.Name; }
 
@@ -339,6 +340,27 @@ protected:
     void Leaves(const Collider* c) {
         std::erase_if(
             open, [&](const auto& pair) { return pair.first == c->Serial() || pair.second == c->Serial(); });
+    }
+
+    // What lies wholly behind z and meets the band across, from the boxes of the last step, in order.
+    void ExpectBehindAsPlainGeometry(float z) {
+        const Vec3 acrossMin{-2, -5, 0}, acrossMax{2, 5, 0};
+        std::vector<std::pair<float, uint64_t>> expected, seen;
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            if (!TakesPart(i)) continue;
+            const Box b = BoundsOf(*colliders[i]);
+            if (b.Max.z < z && !(b.Min.x > acrossMax.x || acrossMin.x > b.Max.x || b.Min.y > acrossMax.y ||
+                                 acrossMin.y > b.Max.y))
+                expected.push_back({b.Min.z, colliders[i]->Serial()});
+        }
+        std::sort(expected.begin(), expected.end());
+        app.GetPhysics().ForEachBehind(
+            z, acrossMin, acrossMax, [&](Collider& c, const Vec3& min, const Vec3& max) {
+                const Box b = BoundsOf(c);
+                EXPECT_TRUE(b.Min == min && b.Max == max) << "not the box of the step: " << c.Serial();
+                seen.push_back({min.z, c.Serial()});
+            });
+        EXPECT_EQ(seen, expected);
     }
 
     std::set<std::pair<uint64_t, uint64_t>> Overlapping() const {
@@ -423,6 +445,7 @@ TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
     freeBody.Velocity = {1.5f, 0, 0.4f};
 
     std::vector<Collider*> hidden;
+    size_t mostParked = 0;
     mover.OnFixedUpdate = [&] {
         ++step;
         NoteStarted();
@@ -430,6 +453,8 @@ TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
         if (step % 97 == 0) carrier.SetPosition(carrier.Position() + Vec3{0, 0, length / 2});  // a leap back
         if (step % 41 == 0) standing.Owner().SetPosition({0, 0, step % 82 == 0 ? 2.0f : 12.0f});
         if (step % 60 == 0) free.Owner().SetPosition({-6, 0, 6});
+        if (c.Turning && step % 50 == 0)
+            carrier.SetLocalEulerAngles({0, static_cast<float>(step % 100 == 0 ? 0 : 2), 0});
         const int roll = random.RangeInclusive(0, 9);
         Collider*& pick =
             colliders[static_cast<size_t>(random.RangeInclusive(0, static_cast<int>(colliders.size()) - 1))];
@@ -461,6 +486,13 @@ TEST_P(CrowdedTrack, ContactsAreTheOverlapsOfEachStepInOrder) {
         if (HasFatalFailure()) return;
         ASSERT_EQ(open, Overlapping()) << "after frame " << frame << " (step " << step << ")";
         ASSERT_EQ(app.GetPhysics().ContactCount(), open.size());
+        ExpectBehindAsPlainGeometry(5);
+        if (HasFailure()) return;
+        mostParked = std::max(mostParked, app.GetPhysics().ParkedCount());
+    }
+    // The cubes standing still on the crowded carrier were parked, and looked up from there.
+    if (c.Turn == Vec3{} && c.Scale == 1) {
+        EXPECT_GT(mostParked, static_cast<size_t>(c.Cubes / 2));
     }
     EXPECT_GT(step, 200);
     EXPECT_GT(begun, 5);  // the crowd met the bodies, and let them go
@@ -471,7 +503,8 @@ INSTANTIATE_TEST_SUITE_P(Crowds, CrowdedTrack,
                          ::testing::Values(CrowdCase{"FewCubesSlow", 60, 0.05f},
                                            CrowdCase{"ManyCubes", 2000, 0.12f},
                                            CrowdCase{"FastCarrier", 400, 0.9f},
-                                           CrowdCase{"TurnedScaledCarrier", 400, 0.3f, {0, 30, 0}, 1.5f}),
+                                           CrowdCase{"TurnedScaledCarrier", 400, 0.3f, {0, 30, 0}, 1.5f},
+                                           CrowdCase{"TurningCarrier", 400, 0.2f, {}, 1, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 class BodyTest : public PhysicsTest {

@@ -198,6 +198,50 @@ TEST(ShownState, AComponentShownMidFrameStartsBeforeItsFirstUpdate) {
     EXPECT_EQ(log, (CallLog{"Shower.FixedUpdate", "Inner.Start", "Shower.Update", "Inner.Update"}));
 }
 
+// The start pass in scene order through what a Start changes: one shown behind the running Start
+// waits for the next frame, one hidden and shown again ahead starts once, one made waits for the
+// next frame; the hidden and the disabled leave the start list until shown or enabled.
+TEST(ShownState, StartsKeepSceneOrderAndTheListHoldsOnlyWhatCanStart) {
+    CallLog log;
+    Application app({});
+    World& world = app.GetWorld();
+    Logged(world, log, "A");
+    Scripted& b = Logged(world, log, "B");
+    Scripted& c = Logged(world, log, "C");
+    Scripted& d = Logged(world, log, "D");
+    Scripted& e = Logged(world, log, "E");
+    b.Owner().SetActive(false);
+    d.SetEnabled(false);
+    c.OnStart = [&] {
+        Logged(world, log, "F");
+        b.Owner().SetActive(true);
+        e.Owner().SetActive(false);
+        e.Owner().SetActive(true);
+    };
+    app.Frame(Frame60);
+    EXPECT_EQ(Ran(log, "Start"), (std::vector<std::string>{"A", "C", "E"}));
+    EXPECT_EQ(world.StartsWaiting(), 2u);  // B and F; D is disabled
+
+    d.SetEnabled(true);
+    log.clear();
+    app.Frame(Frame60);
+    EXPECT_EQ(Ran(log, "Start"), (std::vector<std::string>{"B", "D", "F"}));
+    EXPECT_EQ(world.StartsWaiting(), 0u);
+
+    // Hidden before it ever started, a component waits off the list and starts once shown.
+    Scripted& g = Logged(world, log, "G");
+    g.Owner().SetActive(false);
+    app.Frame(Frame60);
+    EXPECT_EQ(world.StartsWaiting(), 0u);
+    g.Owner().SetActive(true);
+    g.Owner().SetActive(false);
+    g.Owner().SetActive(true);
+    log.clear();
+    app.Frame(Frame60);
+    EXPECT_EQ(Ran(log, "Start"), (std::vector<std::string>{"G"}));
+    EXPECT_EQ(world.StartsWaiting(), 0u);
+}
+
 TEST(ShownState, RemovalAndSceneEndLeaveNoComponentInThePasses) {
     CallLog log;
     Application app({});
