@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -106,29 +107,35 @@ void BuildFightHelp(eng::World& world, eng::Object& canvas, RunPanels& panels) {
 void BuildGameoverPanel(eng::World& world, EndLayer& end) {
     eng::Object& gameoverPanel = Modal(kit::Panel(world, *end.Layer, "GameoverPanel", OpaquePanel));
     end.GameoverPanel = &gameoverPanel;
-    kit::Label(world, gameoverPanel, "GameoverTitle", "Run Over", At({0.5f, 0}, {0, 220}, {900, 160}), 120, kit::White,
-               true);
+    eng::Object& title = kit::Label(world, gameoverPanel, "GameoverTitle", "Run Over",
+                                    At({0.5f, 0}, {0, 220}, {900, 160}), 120, kit::White, true);
+    end.Title = TextOf(title);
+    title.Add<eng::Animator>().AddState("New Best Animation", kit::ScalePop(0.8f, 0.5f, 1.25f));
     for (int i = 0; i < 3; ++i) {
         eng::Object& star = kit::Picture(world, gameoverPanel, "Star " + std::to_string(i + 1), "star", GoldColor,
                                          At({0.5f, 0}, {-250.0f + 250.0f * static_cast<float>(i), 450}, {200, 200}));
         star.SetActive(false);
         end.Stars.push_back(&star);
     }
+    // What each number is: the best before this run, this run's score (it counts down as it turns
+    // into diamonds), and the balance counting up (its caption gains the diamonds earned).
     struct ResultRow {
         const char* Caption;
         const char* Name;
         float Y;
         eng::Text** Text;
     };
-    const ResultRow rows[] = {{"Best", "BestScore", 720, &end.BestScore},
-                              {"Score", "TheScore", 860, &end.TheScore},
-                              {"Diamonds", "TheCoin", 1000, &end.TheCoin}};
+    const ResultRow rows[] = {{"Best before", "BestScore", 720, &end.BestScore},
+                              {"This run", "TheScore", 860, &end.TheScore},
+                              {"Balance", "TheCoin", 1000, &end.TheCoin}};
     for (const ResultRow& row : rows) {
-        kit::Label(world, gameoverPanel, std::string(row.Name) + " Caption", row.Caption,
-                   At({0.5f, 0}, {-200, row.Y}, {400, 110}), 70);
-        eng::Object& result =
-            kit::Label(world, gameoverPanel, row.Name, "0", At({0.5f, 0}, {200, row.Y}, {400, 110}), 80, GoldColor,
-                       true);
+        eng::Object& caption = kit::Label(world, gameoverPanel, std::string(row.Name) + " Caption", row.Caption,
+                                          At({0.5f, 0}, {-170, row.Y}, {560, 110}), 58);
+        TextOf(caption)->Align = eng::TextAlign::Right;
+        if (row.Text == &end.TheCoin) end.BalanceCaption = TextOf(caption);
+        eng::Object& result = kit::Label(world, gameoverPanel, row.Name, "0", At({0.5f, 0}, {270, row.Y}, {300, 110}),
+                                         80, GoldColor, true);
+        TextOf(result)->Align = eng::TextAlign::Left;
         result.SetActive(false);
         *row.Text = TextOf(result);
     }

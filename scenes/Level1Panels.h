@@ -47,6 +47,8 @@ struct EndLayer {
     eng::Text* BestScore = nullptr;
     eng::Text* TheScore = nullptr;
     eng::Text* TheCoin = nullptr;
+    eng::Text* Title = nullptr;           // "Run Over", or what a new best makes of it
+    eng::Text* BalanceCaption = nullptr;  // the caption of the balance's row
     eng::Button* Restart = nullptr;
     eng::Button* Menu = nullptr;
     eng::Object* PayCoinPanel = nullptr;

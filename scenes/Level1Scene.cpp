@@ -35,6 +35,7 @@
 #include "scenes/Level1Panels.h"
 #include "scenes/Level1Side.h"
 #include "scenes/Level1Templates.h"
+#include "scenes/RunLook.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -155,6 +156,18 @@ void Connect(const Side& side, const HudTexts& texts, const Hud& hud, const RunP
     controllVariables2.ElectricityItem = waveItems[4];
 
     side.playerAnimations->SkullParticlePrifabs = effects.Skull;
+
+    RunLook& runLook = texts.Canvas->Add<RunLook>();
+    runLook.ScoreText = TextOf(*texts.ScoreText);
+    runLook.PlusTexts = {TextOf(*texts.PlusTextLeft), TextOf(*texts.PlusTextRight)};
+    runLook.RunnerSlots = {side.Pair.LeftPlayer, side.Pair.RightPlayer};
+    runLook.SpeedButton = hud.SpeedButton;
+    runLook.Canvas = texts.Canvas;
+    runLook.ResultsTitle = end.Title;
+    runLook.BalanceCaption = end.BalanceCaption;
+    runLook.activations = side.activations;
+    runLook.sceneManager = side.sceneManager;
+    runLook.Sparks = effects.Sparks;
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ constexpr eng::Color CubeColors[2] = {{0.98f, 0.72f, 0.2f}, {0.7f, 0.45f, 0.98f}
 
 constexpr eng::Vec3 OnFightBar(eng::Vec3 world) { return world - FightBarPlace; }
 
-// A burst of light on the interface: a star that pops and fades by itself; the caller removes it.
+// A burst of light on the interface: a ring that widens around what it celebrates and fades by
+// itself, so the text it rings stays readable; the caller removes it.
 eng::Template ScreenBurst(std::string name, eng::Color tint, float size, float length) {
     return {name, [=](eng::World& world) -> eng::Object& {
                 eng::Object& burst = world.Create(name);
@@ -62,10 +63,11 @@ eng::Template ScreenBurst(std::string name, eng::Color tint, float size, float l
                 rect.Place({0.5f, 0.5f}, {0, 0}, {size, size});
                 rect.RaycastTarget = false;
                 eng::Image& image = burst.Add<eng::Image>();
-                image.Sprite = "star";
+                image.Sprite = "ring";
                 image.Tint = tint;
-                eng::AnimationClip clip = kit::ScalePop(length, 0.2f, 1.5f);
-                clip.Tint = {{0, tint}, {length * 0.5f, tint}, {length, {tint.r, tint.g, tint.b, 0}}};
+                eng::AnimationClip clip = kit::ScalePop(length, 0.9f, 1.4f);
+                const eng::Color soft{tint.r, tint.g, tint.b, tint.a * 0.6f};
+                clip.Tint = {{0, soft}, {length * 0.5f, soft}, {length, {tint.r, tint.g, tint.b, 0}}};
                 eng::Animator& animator = burst.Add<eng::Animator>();
                 animator.AddState("Burst", clip);
                 animator.DefaultState = "Burst";
@@ -97,12 +99,13 @@ RunEffects MakeRunEffects() {
                                       false, 2),
         .Warp = kit::EffectTemplate("Warp Speed Effect", eng::EffectKind::Warp, {0.8f, 0.9f, 1, 0.7f}, 12, 0.6f,
                                     true),
-        .RatioUp = ScreenBurst("Ratio Up Particle", GoldColor, 240, 1.2f),
-        .ScoreUp = ScreenBurst("Score Up Particle", {1, 1, 1, 1}, 150, 1.2f),
+        .RatioUp = ScreenBurst("Ratio Up Particle", GoldColor, 360, 1.2f),
+        .ScoreUp = ScreenBurst("Score Up Particle", {1, 1, 1, 1}, 180, 1.2f),
         .Magnet = kit::EffectTemplate("Magnet Particle", eng::EffectKind::Glow, {0.45f, 0.95f, 0.5f, 0.5f}, 4, 1.5f,
                                       true),
         .Clouds = FightClouds(),
-        .Skull = kit::EffectTemplate("Skull Particle", eng::EffectKind::Glow, {0.95f, 0.95f, 0.9f, 1}, 0.6f, 1, true),
+        .Skull = kit::EffectTemplate("Skull Particle", eng::EffectKind::Skull, {0.93f, 0.9f, 0.82f, 1}, 0.6f, 1, true),
+        .Sparks = kit::EffectTemplate("Cube Sparks", eng::EffectKind::Burst, {1, 1, 1, 1}, 0.7f, 0.45f, false, 0.5f),
     };
 }
 

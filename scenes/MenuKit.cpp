@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/SceneKit.h"
 
 namespace swapline::menuscene {
 
@@ -56,7 +57,8 @@ eng::Button& MakeButton(World& world, Object& parent, std::string_view name, std
     Picture(object, sprite, colour);
     auto& button = object.Add<eng::Button>();
     if (!caption.empty())
-        Label(world, object, std::string(name) + " Label", caption, Centre, {0, 0}, size, fontSize, Ink, true)
+        Label(world, object, std::string(name) + " Label", caption, Centre, {0, 0}, size,
+              kit::FittingFontSize(caption, size.x - size.y * 0.4f, fontSize), kit::InkOn(colour), true)
             .Owner()
             .Get<eng::UiRect>()
             ->Stretch();

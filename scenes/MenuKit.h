@@ -68,7 +68,8 @@ eng::Image& Picture(eng::Object& object, std::string_view sprite, eng::Color tin
 eng::Text& Label(eng::World& world, eng::Object& parent, std::string_view name, std::string_view content,
                  eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, float fontSize, eng::Color colour = Ink,
                  bool bold = false);
-// A button with a sprite and a caption (named "<button> Label").
+// A button with a sprite and a one-line caption (named "<button> Label") in the ink that reads on
+// its colour.
 eng::Button& MakeButton(eng::World& world, eng::Object& parent, std::string_view name, std::string_view caption,
                         std::string_view sprite, eng::Color colour, eng::Vec2 anchor, eng::Vec2 position,
                         eng::Vec2 size, float fontSize = 56);

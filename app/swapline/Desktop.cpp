@@ -23,6 +23,7 @@
 #include "platform/sdl/Window.h"
 #include "platform/ui/UiRect.h"
 #include "save/PrefsStore.h"
+#include "scenes/SceneKit.h"
 
 namespace swapline {
 
@@ -93,6 +94,8 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     eng::DesktopUrlOpener links;
     eng::LocalRewardedVideoService ads(LocalAds(settings.Ads));
 
+    // A drawn game shows the effects that only a drawn frame has.
+    kit::Cosmetics::Drawn = true;
     SessionConfig config;
     config.DataDir = options.DataDir ? *options.DataDir : DefaultDataDir();
     config.Seed = options.Seed;
@@ -167,6 +170,8 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
         return UsageError;
     }
     bool clockOk = true;
+    // A drawn game shows the effects that only a drawn frame has.
+    kit::Cosmetics::Drawn = true;
     SessionConfig config;
     config.Now = ClockStart(options, err, clockOk);
     if (!clockOk) return UsageError;

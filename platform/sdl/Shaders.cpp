@@ -176,6 +176,8 @@ float Star(vec2 p, float r, float rf) {
     return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
 }
 
+const float FrameWidth = 90.0;
+
 // Distance to the sprite's outline, negative inside. q spans -1..1 with y up.
 float ShapeDistance(float shape, vec2 q, vec2 pixel) {
     if (shape < 0.5) return -1.0;                                        // rectangle
@@ -203,8 +205,38 @@ float ShapeDistance(float shape, vec2 q, vec2 pixel) {
         float head = Triangle(q, vec2(-0.85, 0.0), vec2(-0.1, 0.65), vec2(-0.1, -0.65));
         return min(shaft, head);
     }
-    return min(Triangle(q, vec2(0.35, 1.0), vec2(-0.5, -0.1), vec2(0.12, -0.1)),  // bolt
-               Triangle(q, vec2(-0.12, 0.1), vec2(0.5, 0.1), vec2(-0.35, -1.0)));
+    if (shape < 12.5)
+        return min(Triangle(q, vec2(0.35, 1.0), vec2(-0.5, -0.1), vec2(0.12, -0.1)),  // bolt
+                   Triangle(q, vec2(-0.12, 0.1), vec2(0.5, 0.1), vec2(-0.35, -1.0)));
+    if (shape < 13.5) {                                                  // hand pointing up
+        float palm = Box(q - vec2(0.08, -0.28), vec2(0.3, 0.3)) - 0.14;
+        float finger = Box(q - vec2(-0.2, 0.38), vec2(0.03, 0.42)) - 0.11;
+        float knuckles = min(min(length(q - vec2(0.04, 0.06)) - 0.15, length(q - vec2(0.26, 0.04)) - 0.14),
+                             length(q - vec2(0.44, -0.04)) - 0.12);
+        vec2 t = q - vec2(-0.42, -0.22);
+        t = vec2(t.x * 0.866 - t.y * 0.5, t.x * 0.5 + t.y * 0.866);     // the thumb leans out
+        float thumb = Box(t, vec2(0.02, 0.2)) - 0.1;
+        float cuff = Box(q - vec2(0.08, -0.86), vec2(0.36, 0.1));
+        return min(min(min(palm, finger), min(knuckles, thumb)), cuff);
+    }
+    if (shape < 14.5) {                                                  // skull
+        float head = min(length(q - vec2(0.0, 0.2)) - 0.72, Box(q - vec2(0.0, -0.45), vec2(0.3, 0.22)) - 0.12);
+        vec2 e = vec2(abs(q.x), q.y);
+        float eyes = length(e - vec2(0.3, 0.12)) - 0.2;
+        float nose = Triangle(q, vec2(0.0, -0.04), vec2(-0.1, -0.24), vec2(0.1, -0.24));
+        float teeth = Box(vec2(abs(abs(q.x) - 0.12), q.y + 0.58), vec2(0.025, 0.13));
+        return max(max(head, -eyes), max(-nose, -teeth));
+    }
+    if (shape < 15.5) {                                                  // speed: two chevrons
+        vec2 c = vec2(q.x + 0.3, abs(q.y));
+        vec2 d = vec2(q.x - 0.3, abs(q.y));
+        vec2 a = vec2(-0.3, 0.62), b = vec2(0.2, 0.0);
+        vec2 ab = b - a;
+        float first = length(c - a - ab * clamp(dot(c - a, ab) / dot(ab, ab), 0.0, 1.0)) - 0.13;
+        float second = length(d - a - ab * clamp(dot(d - a, ab) / dot(ab, ab), 0.0, 1.0)) - 0.13;
+        return min(first, second);
+    }
+    return -Box(pixel, vSize * 0.5 - FrameWidth);                        // edge frame
 }
 
 float FillMask(float method, float amount, vec2 local) {
@@ -223,6 +255,8 @@ void main() {
     float d = ShapeDistance(vParams.x, q, pixel);
     float w = max(fwidth(d), 1e-4);
     float coverage = clamp(0.5 - d / w, 0.0, 1.0);
+    // The edge frame glows: full at the edge, fading to nothing FrameWidth inward.
+    if (vParams.x > 15.5) coverage = clamp(-d / FrameWidth, 0.0, 1.0);
     vec4 color = vTint * texture(uTexture, vTexture);
     color.a *= coverage * FillMask(vParams.y, vParams.z, vLocal);
     if (color.a <= 0.002) discard;
