@@ -70,8 +70,8 @@ void BuildHelpPages(eng::World& world, eng::Object& canvas, RunPanels& panels) {
         const std::string name = "HelpPanel " + std::to_string(i + 1);
         eng::Object& page =
             Modal(kit::Panel(world, canvas, name, kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1200})));
-        kit::Label(world, page, name + " Title", HelpPages[i].Title, At({0.5f, 0}, {0, 140}, {840, 140}), 96,
-                   kit::White, true);
+        kit::Label(world, page, name + " Title", HelpPages[i].Title, At({0.5f, 0}, {0, 140}, {840, 140}),
+                   kit::FittingFontSize(HelpPages[i].Title, 800, 96), kit::White, true);
         kit::Label(world, page, name + " Text", HelpPages[i].Body, At({0.5f, 0.45f}, {}, {820, 620}), 56);
         kit::Label(world, page, name + " Page", std::to_string(i + 1) + " / " + std::to_string(helpCount),
                    At({0.5f, 1}, {0, -260}, {300, 80}), 48);

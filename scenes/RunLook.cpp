@@ -124,8 +124,9 @@ void RunLook::FlashOnHeartLoss() {
 }
 
 void RunLook::GreySpeedButton() {
-    if (!SpeedButton || !activations) return;
-    const bool greyed = Activations::IsInFastRun || Activations::ScoreRatio >= activations->ScoreRatio_Max;
+    if (!SpeedButton) return;
+    // The fast run sets the pace itself: holding the button neither speeds up nor fills the gauge.
+    const bool greyed = static_cast<bool>(Activations::IsInFastRun);
     if (greyed == speedGreyed_) return;
     speedGreyed_ = greyed;
     if (auto* face = SpeedButton->Owner().Get<eng::Image>()) face->Tint = greyed ? IdleSpeedFace : speedFace_;

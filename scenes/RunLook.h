@@ -7,7 +7,7 @@
 // - The ratio labels ("+1" beside the runners) rise from the runner while they pop and are hidden
 //   between pops; a right cube bursts into sparks of the runner's colour where it was taken.
 // - A lost heart flashes the screen's edge red (the rules shake the camera).
-// - The speed button greys while holding it cannot raise the ratio (the fast run, a full ratio).
+// - The speed button greys while holding it does nothing (the fast run sets its own pace).
 // - The results say what the numbers are: the best before the run, the run's score as it turns
 //   into diamonds, and the balance with the diamonds earned; a new best takes the title.
 //
