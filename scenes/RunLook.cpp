@@ -50,7 +50,8 @@ eng::Color RunnerColour(const eng::Object& slot) {
 void RunLook::Start() {
     for (size_t lane = 0; lane < PlusTexts.size(); ++lane)
         if (PlusTexts[lane])
-            if (auto* rect = PlusTexts[lane]->Owner().Get<eng::UiRect>()) labelHome_[lane] = rect->AnchoredPosition;
+            if (auto* rect = PlusTexts[lane]->Owner().Get<eng::UiRect>())
+                labelHome_[lane] = rect->AnchoredPosition;
     if (SpeedButton) {
         if (auto* face = SpeedButton->Owner().Get<eng::Image>()) speedFace_ = face->Tint;
         if (eng::Text* caption = CaptionOf(SpeedButton)) speedInk_ = caption->TextColor;
@@ -104,15 +105,14 @@ void RunLook::BurstAt(int lane) {
     // The lane's runner: the slot on that side of the track's middle.
     for (eng::Object* slot : RunnerSlots) {
         if (!slot || (slot->Position().x < 0) != (lane == 0)) continue;
-        eng::Object& sparks = Owner().GetWorld().Instantiate(Sparks, slot->Position() + eng::Vec3{0, 1, 0.6f});
+        eng::Object& sparks =
+            Owner().GetWorld().Instantiate(Sparks, slot->Position() + eng::Vec3{0, 1, 0.6f});
         if (auto* effect = sparks.Get<eng::Effect>()) effect->Tint = RunnerColour(*slot);
         return;
     }
 }
 
-float RunLook::FlashAlpha() const {
-    return FlashColor.a * std::clamp(flashLeft_ / FlashSeconds, 0.0f, 1.0f);
-}
+float RunLook::FlashAlpha() const { return FlashColor.a * std::clamp(flashLeft_ / FlashSeconds, 0.0f, 1.0f); }
 
 void RunLook::FlashOnHeartLoss() {
     const int lifes = SceneManager::Lifes;
@@ -130,17 +130,20 @@ void RunLook::GreySpeedButton() {
     if (greyed == speedGreyed_) return;
     speedGreyed_ = greyed;
     if (auto* face = SpeedButton->Owner().Get<eng::Image>()) face->Tint = greyed ? IdleSpeedFace : speedFace_;
-    if (eng::Text* caption = CaptionOf(SpeedButton)) caption->TextColor = greyed ? kit::InkOn(IdleSpeedFace) : speedInk_;
+    if (eng::Text* caption = CaptionOf(SpeedButton))
+        caption->TextColor = greyed ? kit::InkOn(IdleSpeedFace) : speedInk_;
 }
 
 void RunLook::LabelResults() {
     if (!sceneManager) return;
-    if (ResultsTitle && !titled_ && sceneManager->BestScore && sceneManager->BestScore->Owner().ActiveInHierarchy()) {
+    if (ResultsTitle && !titled_ && sceneManager->BestScore &&
+        sceneManager->BestScore->Owner().ActiveInHierarchy()) {
         titled_ = true;
         if (SceneManager::MaxScore > sceneManager->LastBestScore) {
             ResultsTitle->Content = "New best!";
             ResultsTitle->TextColor = NewBestColor;
-            if (auto* animator = ResultsTitle->Owner().Get<eng::Animator>()) animator->Play("New Best Animation");
+            if (auto* animator = ResultsTitle->Owner().Get<eng::Animator>())
+                animator->Play("New Best Animation");
         }
     }
     if (BalanceCaption && sceneManager->TheCoin && sceneManager->TheCoin->Owner().ActiveInHierarchy()) {

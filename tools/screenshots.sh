@@ -48,7 +48,7 @@ run 10"
 over="$run
 run 4
 set SceneManager.Lifes 0
-run 1.2"
+run 4"
 
 failed=0
 shoot() {  # NAME SCRIPT
@@ -109,12 +109,12 @@ shoot 12-wheel-prize "$menu
 press ChanceBtn
 run 1
 press TurnButton
-run 12"
+run 20"
 shoot 13-wheel-counting "$menu
 press ChanceBtn
 run 1
 press TurnButton
-run 12
+run 20
 press WinCloseBtn
 run 1"
 shoot 14-run-help "$firstRun
@@ -154,29 +154,18 @@ shoot 23-pause "$run
 run 5
 press PauseButton
 run 0.5"
-shoot 24-continue-pay "$over"
-shoot 25-continue-video "pref int BestScore 30
-pref int TotalCoins 0
-scene \"Level 1\"
-run 4
-set SceneManager.Lifes 0
-run 1.2"
-shoot 26-no-video "$over
-ads fill off
-press PayCoinWatchButton
-run 3"
-shoot 27-game-over "$over
-press PayCoinCancelButton
-run 1"
+shoot 24-game-over "$over"
 shoot 28-results "$over
-press PayCoinCancelButton
-run 12"
-shoot 29-fight-help "$fight"
-shoot 30-fight "$fight
-press FightHelpClose
-run 6"
+run 14"
+shoot 29-fight-help "$run
+run 3.5
+set SceneManager.Score 495
+bot on
+run 3
+bot off
+run 3"
+shoot 30-fight "$fight"
 shoot 31-fight-end "$fight
-press FightHelpClose
 run 60"
 
 echo "screenshots in $out"

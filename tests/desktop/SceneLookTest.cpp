@@ -121,7 +121,8 @@ TEST_F(SceneLookTest, EverySpriteTheScenesUseReadsAsTheShapeItMeans) {
         EXPECT_EQ(eng::sdl::SpriteShapes::ForName(sprite), meant->second) << '"' << sprite << '"';
     }
     // The pictures that were mistaken before are among what the scenes use.
-    for (const char* sprite : {"hand", "Video Button", "Speed", "Edge Frame"}) EXPECT_TRUE(seen.count(sprite)) << sprite;
+    for (const char* sprite : {"hand", "Video Button", "Speed", "Edge Frame"})
+        EXPECT_TRUE(seen.count(sprite)) << sprite;
 }
 
 // ---- layout ---------------------------------------------------------------------------------------
@@ -157,7 +158,8 @@ TEST_F(SceneLookTest, EveryOneLineLabelFitsItsBox) {
             if (text->Content.empty() || text->Content.find('\n') != std::string::npos) continue;
             if (box.Height >= 2 * text->FontSize || box.Width <= 0) continue;  // room for more lines
             const auto pixels = static_cast<int>(std::lround(text->FontSize));
-            const eng::sdl::TextTexture line = gl.texts->Get(text->Content, pixels, text->Bold, 0, text->Align);
+            const eng::sdl::TextTexture line =
+                gl.texts->Get(text->Content, pixels, text->Bold, 0, text->Align);
             EXPECT_LE(static_cast<float>(line.Width), box.Width)
                 << scene << ": \"" << text->Content << "\" of " << text->Owner().Name();
             ++checked;
@@ -222,19 +224,23 @@ protected:
                 Rgb Ink, Behind;
             };
             std::vector<Glyph> glyphs;
-            for (int y = std::max(0, static_cast<int>(box.Y)); y < std::min(1920, static_cast<int>(box.Y + box.Height)); ++y)
-                for (int x = std::max(0, static_cast<int>(box.X)); x < std::min(1080, static_cast<int>(box.X + box.Width));
-                     ++x) {
+            for (int y = std::max(0, static_cast<int>(box.Y));
+                 y < std::min(1920, static_cast<int>(box.Y + box.Height)); ++y)
+                for (int x = std::max(0, static_cast<int>(box.X));
+                     x < std::min(1080, static_cast<int>(box.X + box.Width)); ++x) {
                     const Rgb ink = at(withTexts, x, y), behind = at(bare, x, y);
-                    const int change = std::abs(ink.R - behind.R) + std::abs(ink.G - behind.G) + std::abs(ink.B - behind.B);
+                    const int change =
+                        std::abs(ink.R - behind.R) + std::abs(ink.G - behind.G) + std::abs(ink.B - behind.B);
                     if (change > 30) glyphs.push_back({change, ink, behind});
                 }
             if (glyphs.size() < 20) continue;  // covered by something drawn later
-            std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.Change > b.Change; });
+            std::sort(glyphs.begin(), glyphs.end(),
+                      [](const Glyph& a, const Glyph& b) { return a.Change > b.Change; });
             glyphs.resize(std::max<size_t>(glyphs.size() / 5, 10));
             std::vector<float> contrasts;
             for (const Glyph& g : glyphs) contrasts.push_back(Contrast(g.Ink, g.Behind));
-            std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<long>(contrasts.size() / 2), contrasts.end());
+            std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<long>(contrasts.size() / 2),
+                             contrasts.end());
             EXPECT_GE(contrasts[contrasts.size() / 2], 4.5f)
                 << screen << ": \"" << text->Content << "\" of " << rect->Owner().Name();
             ++checked;
