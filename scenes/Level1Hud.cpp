@@ -130,7 +130,7 @@ HudTexts BuildHudTexts(eng::World& world) {
     // the score's colour (see RunLook).
     eng::Image& scoreBack = texts.ScoreText->Add<eng::Image>();
     scoreBack.Sprite = "Panel";
-    scoreBack.Tint = {0, 0, 0, 0.4f};
+    scoreBack.Tint = {0.04f, 0.06f, 0.12f, 0.78f};
     texts.BigScoreText =
         &kit::Label(world, canvas, "BigScoreText", "", At({0.5f, 0.32f}, {0, 0}, {900, 320}), 280, kit::White, true);
     texts.BigScoreText->SetActive(false);

@@ -45,7 +45,11 @@ namespace {
 
 using namespace level1;
 
-constexpr eng::Color SkyColor{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
+// A hazy horizon under a blue sky; the far track fades into the haze.
+constexpr eng::Color HorizonColor{0.80f, 0.86f, 0.88f, 1};
+constexpr eng::Color SkyTopColor{0.33f, 0.56f, 0.88f, 1};
+// The track streams in pieces; it has faded out before its farthest piece ends, so no edge shows.
+constexpr float ViewDistance = 95;
 
 // The camera stands behind and above the pair, looking down the track.
 constexpr eng::Vec3 CameraPlace{0, 7, -9};
@@ -62,8 +66,9 @@ eng::Light& BuildCameraAndLight(eng::World& world) {
     cameraObject.SetLocalPosition(CameraPlace);
     cameraObject.SetLocalEulerAngles(CameraAngle);
     eng::Camera& camera = cameraObject.Add<eng::Camera>();
-    camera.Background = SkyColor;
-    camera.Far = 260;
+    camera.Background = HorizonColor;
+    camera.SkyTop = SkyTopColor;
+    camera.Far = ViewDistance;
     eng::Animator& cameraAnimator = cameraObject.Add<eng::Animator>();
     // The countdown brings the camera down into place; the end of the hearts zooms in on the pair;
     // the orange fight turns it down to look along the fight bar.

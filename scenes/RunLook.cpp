@@ -22,7 +22,7 @@ namespace swapline {
 
 namespace {
 
-constexpr eng::Color DarkBacking{0, 0, 0, 0.4f};
+constexpr eng::Color DarkBacking{0.04f, 0.06f, 0.12f, 0.78f};
 constexpr eng::Color LightBacking{1, 1, 1, 0.8f};
 constexpr eng::Color FlashColor{0.95f, 0.12f, 0.12f, 0.75f};
 constexpr eng::Color NewBestColor{1.0f, 0.82f, 0.25f};

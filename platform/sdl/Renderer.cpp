@@ -34,7 +34,8 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
     if (!uiProgram_) return false;
     sceneUniforms_ = {sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
                       sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
-                      sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog")};
+                      sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
+                      sceneProgram_->Uniform("uSkyTop")};
     uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture")};
 
     // The unit primitives, once.
@@ -192,6 +193,7 @@ void Renderer::DrawScene(const PixelRect&) {
                 view.CameraPosition.z);
     glUniform3f(sceneUniforms_.FogColor, view.Background.r, view.Background.g, view.Background.b);
     glUniform2f(sceneUniforms_.Fog, view.FogStart, view.FogEnd);
+    glUniform4f(sceneUniforms_.SkyTop, view.SkyTop.r, view.SkyTop.g, view.SkyTop.b, view.SkyTop.a);
 
     glBindVertexArray(sceneVao_);
     Upload(sceneInstances_, sceneInstanceCapacity_, frameInstances_.data(),

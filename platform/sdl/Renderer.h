@@ -55,7 +55,7 @@ private:
 
     std::unique_ptr<ShaderProgram> sceneProgram_, uiProgram_;
     struct {
-        int ViewProjection, LightDirection, LightColor, CameraPosition, FogColor, Fog;
+        int ViewProjection, LightDirection, LightColor, CameraPosition, FogColor, Fog, SkyTop;
     } sceneUniforms_{};
     struct {
         int CanvasSize, Texture;

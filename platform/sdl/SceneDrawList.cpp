@@ -78,6 +78,8 @@ void SceneDrawList::Build(World& world, float aspect) {
         // Far track fades into the sky instead of popping in at the far plane.
         view_.FogEnd = std::min(farPlane, 160.0f);
         view_.FogStart = view_.FogEnd * 0.45f;
+        view_.SkyTop = camera->SkyTop;
+        if (view_.SkyTop.a > 0) AddSky(o.Rotation(), fov, aspect, farPlane);
     }
 
     bool haveLight = false;
@@ -97,6 +99,22 @@ void SceneDrawList::Build(World& world, float aspect) {
     }
     if (!haveLight) view_.LightDirection = Normalized({-0.3f, -1.0f, 0.5f}, {0, -1, 0});
     SortBlended();
+}
+
+void SceneDrawList::AddSky(Quat cameraRotation, float fov, float aspect, float farPlane) {
+    // A backdrop across the whole view just inside the far plane; the shader paints it by the
+    // height of the view's direction, from the horizon's colour up to the top's.
+    const float distance = farPlane * 0.99f;
+    const float halfHeight = distance * std::tan(fov * 0.5f * DegToRad) * 1.25f;
+    const Vec3 forward = cameraRotation.Rotate({0, 0, 1});
+    MeshInstance sky;
+    sky.Model = Mat4::Trs(view_.CameraPosition + forward * distance,
+                          cameraRotation * Quat::AxisAngle({1, 0, 0}, -90),
+                          {halfHeight * aspect * 2, 1, halfHeight * 2});
+    sky.Tint = view_.Background;
+    sky.Emissive = 1;
+    sky.Reserved = SkyCode;
+    AddInstance(MeshKind::Plane, sky);
 }
 
 void SceneDrawList::AddShape(const Shape& shape) {

@@ -11,7 +11,7 @@ layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iTint;
-layout(location = 8) in vec4 iParams;  // symbol, emissive, rim, unused
+layout(location = 8) in vec4 iParams;  // symbol, emissive, rim, sky
 
 uniform mat4 uViewProjection;
 
@@ -44,8 +44,9 @@ flat in vec4 vParams;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, end
+uniform vec3 uFogColor;  // the sky at the horizon
+uniform vec4 uSkyTop;    // the sky above; alpha 0: a flat sky
+uniform vec2 uFog;       // start, end
 
 out vec4 outColor;
 
@@ -66,7 +67,18 @@ float SymbolDistance(float symbol, vec2 p) {
     return (abs(p.x) + abs(p.y) - 0.55) * 0.7071;                       // diamond
 }
 
+// The sky's colour in a direction: the horizon's up to a little above it, then toward the top's.
+vec3 SkyColor(vec3 direction) {
+    float up = smoothstep(-0.02, 0.16, direction.y);
+    return mix(uFogColor, uSkyTop.rgb, uSkyTop.a * up);
+}
+
 void main() {
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    if (vParams.w > 0.5) {
+        outColor = vec4(SkyColor(-toEye), 1.0);
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 base = vTint.rgb;
@@ -85,7 +97,6 @@ void main() {
         color = base * uLightColor * (0.5 * sky + 0.6 * diffuse);
     }
 
-    vec3 toEye = normalize(uCameraPosition - vWorld);
     float alpha = vTint.a;
     if (vParams.z > 0.0) {
         float edge = 1.0 - abs(dot(n, toEye));
@@ -94,7 +105,7 @@ void main() {
     }
 
     float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uCameraPosition));
-    outColor = vec4(mix(color, uFogColor, fog), alpha);
+    outColor = vec4(mix(color, SkyColor(-toEye), fog), alpha);
 }
 )";
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -38,6 +40,36 @@ protected:
     Camera* camera_ = nullptr;
     SceneDrawList list_;
 };
+
+// A sky with a top colour is a backdrop across the whole view behind everything within the far
+// plane, drawn as sky; without one the sky is the flat clear colour and nothing is added.
+TEST_F(SceneDrawListTest, ASkyWithATopColourIsABackdropBehindEverythingAcrossTheView) {
+    camera_->Far = 100;
+    AddShape("Far Tree", ShapeKind::Cylinder, {0, 1, 85});
+    Build();
+    EXPECT_EQ(Count(list_, MeshKind::Plane), 0u);
+
+    camera_->SkyTop = {0.3f, 0.5f, 0.9f, 1};
+    Build();
+    ASSERT_EQ(list_.Opaque(MeshKind::Plane).size(), 1u);
+    const MeshInstance& sky = list_.Opaque(MeshKind::Plane)[0];
+    EXPECT_EQ(sky.Reserved, SceneDrawList::SkyCode);
+    EXPECT_EQ(sky.Tint, camera_->Background);
+    EXPECT_EQ(list_.View().SkyTop, camera_->SkyTop);
+    const Vec3 centre = sky.Model.Translation();
+    EXPECT_GT(centre.z, 85 + 1.0f) << "behind the farthest shape";
+    EXPECT_LT(centre.z, -10 + 100.0f) << "within the far plane";
+    // Its corners lie outside the view on every side (clip space beyond -1..1).
+    int outside = 0;
+    for (float u : {-0.5f, 0.5f})
+        for (float v : {-0.5f, 0.5f}) {
+            const Mat4 corner = list_.View().ViewProjection * sky.Model;
+            const float* m = corner.m;
+            const float x = m[0] * u + m[8] * v + m[12], y = m[1] * u + m[9] * v + m[13], w = m[3] * u + m[11] * v + m[15];
+            if (std::abs(x / w) > 1 && std::abs(y / w) > 1) ++outside;
+        }
+    EXPECT_EQ(outside, 4);
+}
 
 TEST_F(SceneDrawListTest, EachShownShapeIsOneInstanceOfItsPrimitive) {
     AddShape("Ground", ShapeKind::Plane, {0, 0, 10});
