@@ -44,6 +44,8 @@ public:
     static constexpr float RunnerHeight = 2;
     // MeshInstance::Reserved of the sky's backdrop.
     static constexpr float SkyCode = 1;
+    // How far below the horizon the sky's backdrop reaches, in degrees of the view.
+    static constexpr float SkyBelowHorizon = 6;
 
     SceneDrawList();
 

@@ -29,6 +29,10 @@ constexpr Entry Table[] = {
     {"bar", UiShape::RoundedRect},
 };
 
+// Every drawn image asks once a frame: the name is lowered once into a buffer on the stack, and each
+// word is then a plain search. Longer names, which no scene writes, take the slow way.
+constexpr size_t ShortName = 64;
+
 bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
     auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
@@ -40,8 +44,17 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
 
 UiShape SpriteShapes::ForName(std::string_view sprite) {
     if (sprite.empty()) return UiShape::Rect;
+    if (sprite.size() > ShortName) {
+        for (const Entry& entry : Table)
+            if (ContainsIgnoringCase(sprite, entry.Word)) return entry.Shape;
+        return UiShape::Rect;
+    }
+    char buffer[ShortName];
+    for (size_t i = 0; i < sprite.size(); ++i)
+        buffer[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(sprite[i])));
+    const std::string_view lowered(buffer, sprite.size());
     for (const Entry& entry : Table)
-        if (ContainsIgnoringCase(sprite, entry.Word)) return entry.Shape;
+        if (lowered.find(entry.Word) != std::string_view::npos) return entry.Shape;
     return UiShape::Rect;
 }
 

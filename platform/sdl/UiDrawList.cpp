@@ -90,6 +90,8 @@ UiQuad UiDrawList::MakeQuad(const Rect& r, const Affine& m, Color tint) {
 
 void UiDrawList::Push(const UiQuad& quad, uint32_t texture) {
     if (quad.Tint.a <= 0.003f) return;
+    // Scaled to nothing (a label between its pops): no pixel to draw, no batch to break.
+    if (quad.AxisX.x * quad.AxisY.y - quad.AxisX.y * quad.AxisY.x == 0) return;
     if (batches_.empty() || batches_.back().Texture != texture)
         batches_.push_back({texture, static_cast<uint32_t>(quads_.size()), 0});
     quads_.push_back(quad);

@@ -59,16 +59,23 @@ TEST_F(SceneDrawListTest, ASkyWithATopColourIsABackdropBehindEverythingAcrossThe
     const Vec3 centre = sky.Model.Translation();
     EXPECT_GT(centre.z, 85 + 1.0f) << "behind the farthest shape";
     EXPECT_LT(centre.z, -10 + 100.0f) << "within the far plane";
-    // Its corners lie outside the view on every side (clip space beyond -1..1).
-    int outside = 0;
+    // It spans the view's width and reaches above its top, and down to a little below the horizon,
+    // where the ground takes over: no higher, so the sky is shaded only where it shows.
+    const float* m = sky.Model.m;
     for (float u : {-0.5f, 0.5f})
         for (float v : {-0.5f, 0.5f}) {
-            const Mat4 corner = list_.View().ViewProjection * sky.Model;
-            const float* m = corner.m;
-            const float x = m[0] * u + m[8] * v + m[12], y = m[1] * u + m[9] * v + m[13], w = m[3] * u + m[11] * v + m[15];
-            if (std::abs(x / w) > 1 && std::abs(y / w) > 1) ++outside;
+            const Vec3 corner{m[0] * u + m[8] * v + m[12], m[1] * u + m[9] * v + m[13], m[2] * u + m[10] * v + m[14]};
+            const float* p = list_.View().ViewProjection.m;
+            const float x = p[0] * corner.x + p[4] * corner.y + p[8] * corner.z + p[12];
+            const float y = p[1] * corner.x + p[5] * corner.y + p[9] * corner.z + p[13];
+            const float w = p[3] * corner.x + p[7] * corner.y + p[11] * corner.z + p[15];
+            EXPECT_GT(std::abs(x / w), 1) << "u " << u << " v " << v;
+            if (corner.y > 2)
+                EXPECT_GT(y / w, 1) << "the top edge lies above the view";
+            else
+                EXPECT_LT(corner.y, 2 - 1.0f) << "the bottom edge lies below the horizon";
+            EXPECT_GT(y / w, -0.5f) << "the lower half of the view is ground";
         }
-    EXPECT_EQ(outside, 4);
 }
 
 TEST_F(SceneDrawListTest, EachShownShapeIsOneInstanceOfItsPrimitive) {

@@ -158,6 +158,23 @@ TEST_F(UiDrawListTest, PlainQuadsShareOneBatchUntilATextComes) {
     EXPECT_EQ(list_.Batches()[2].Count, 1u);
 }
 
+// A text scaled to nothing (a label hidden between its pops) draws nothing and leaves the quads
+// around it in one batch; scaled back it draws again.
+TEST_F(UiDrawListTest, AnElementScaledToNothingDrawsNothingAndBreaksNoBatch) {
+    Panel("A", {0, 0, 10, 10}, Orange);
+    Text& label = Label("T", {0, 40, 100, 50}, "+1");
+    Panel("C", {0, 60, 10, 10}, Orange);
+    for (Vec3 nothing : {Vec3{0, 0, 1}, Vec3{1, 0, 1}, Vec3{0, 1, 1}}) {
+        label.Owner().SetLocalScale(nothing);
+        Build();
+        ASSERT_EQ(list_.Batches().size(), 1u) << nothing.x << " " << nothing.y;
+        EXPECT_EQ(Quads().size(), 2u);
+    }
+    label.Owner().SetLocalScale({1, 1, 1});
+    Build();
+    EXPECT_EQ(list_.Batches().size(), 3u);
+}
+
 TEST_F(UiDrawListTest, AHeldButtonLooksPressedAndADisabledOneGreyed) {
     Image& image = Panel("Speed", {400, 1500, 200, 200}, Orange);
     Button& button = image.Owner().Add<Button>();
