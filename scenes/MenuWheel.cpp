@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/MenuKit.h"
+#include "scenes/WheelLook.h"
 
 namespace swapline::menuscene {
 
@@ -185,6 +186,14 @@ ChancePanel BuildWheel(World& world, Object& canvas) {
     BuildCircle(world, chancePanel, wheel);
     BuildControls(world, chancePanel, wheel);
     BuildWheelPanels(world, chancePanel, wheel);
+    // The wheel turns in steps; it is drawn gliding between them.
+    wheel.Circle->Get<eng::UiRect>()->SmoothTurnSeconds = 0.1f;
+    WheelLook& look = chancePanel.Add<WheelLook>();
+    look.TimeText = wheel.TimeText;
+    look.Turn = wheel.Turn;
+    look.Watch = wheel.Watch;
+    look.BGPanel = wheel.BGPanel;
+    wheel.wheelLook = &look;
     return wheel;
 }
 

@@ -64,13 +64,14 @@ Color UiDrawList::DisabledLook(Color c) {
     return {g.r * 0.85f, g.g * 0.85f, g.b * 0.85f, c.a * 0.55f};
 }
 
-UiDrawList::Affine UiDrawList::ElementTransform(const Object& object) const {
+UiDrawList::Affine UiDrawList::ElementTransform(const Object& object, double seconds) const {
     Affine m;
     for (const Object* o = &object; o; o = o->Parent()) {
         const auto* rect = o->Get<UiRect>();
         if (!rect) continue;
         Vec3 s = o->LocalScale();
-        float angle = o->LocalEulerAngles().z;
+        float angle = rect->SmoothTurnSeconds > 0 ? rect->DrawnTurn(o->LocalEulerAngles().z, seconds)
+                                                  : o->LocalEulerAngles().z;
         if (s.x == 1 && s.y == 1 && angle == 0) continue;
         Rect r = rect->CanvasRect();
         Vec2 pivot{r.X + rect->Pivot.x * r.Width, r.Y + rect->Pivot.y * r.Height};
@@ -113,7 +114,7 @@ void UiDrawList::AddElement(UiRect& rect, TextSource* texts, float pixelScale, d
         // A text may sit in a zero-sized rectangle and still be meant to show; nothing else can.
         if (!object.Get<Text>()) return;
     }
-    Affine m = ElementTransform(object);
+    Affine m = ElementTransform(object, seconds);
 
     // The button look reaches the button's own drawing and everything on it.
     bool pressed = false, disabled = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FakeTextSource.h"
 #include "platform/Application.h"
 #include "platform/sdl/UiDrawList.h"
@@ -220,6 +222,38 @@ TEST_F(UiDrawListTest, ScaleAndRotationTurnTheDrawingAboutThePivot) {
     Vec2 centre = Quads()[0].Origin + Quads()[0].AxisX * 0.5f + Quads()[0].AxisY * 0.5f;
     EXPECT_NEAR(centre.x, 200, 1e-3f);
     EXPECT_NEAR(centre.y, 150, 1e-3f);
+}
+
+// A turn set in steps glides in the drawing over SmoothTurnSeconds of real time, from what was drawn
+// to the new angle; the object keeps the angle it was given.
+TEST_F(UiDrawListTest, ASmoothTurnGlidesBetweenItsStepsInTheDrawingOnly) {
+    Image& wheel = Panel("Wheel", {100, 100, 200, 200}, Orange);
+    wheel.Owner().Get<UiRect>()->SmoothTurnSeconds = 0.1f;
+    auto drawnDegrees = [&] {
+        const UiQuad& q = Quads()[0];
+        return -std::atan2(q.AxisX.y, q.AxisX.x) / DegToRad;  // canvas y points down
+    };
+    Build(1, 1.0);
+    EXPECT_NEAR(drawnDegrees(), 0, 1e-3);
+    wheel.Owner().SetLocalEulerAngles({0, 0, 30});
+    Build(1, 2.0);
+    EXPECT_NEAR(drawnDegrees(), 0, 1e-3) << "the glide starts where the drawing stood";
+    Build(1, 2.05);
+    EXPECT_NEAR(drawnDegrees(), 15, 1e-2);
+    // A step in the middle of a glide goes on from where the drawing is.
+    wheel.Owner().SetLocalEulerAngles({0, 0, 40});
+    Build(1, 2.05);
+    EXPECT_NEAR(drawnDegrees(), 15, 1e-2);
+    Build(1, 2.1);
+    EXPECT_NEAR(drawnDegrees(), 27.5f, 1e-2);
+    Build(1, 2.5);
+    EXPECT_NEAR(drawnDegrees(), 40, 1e-3);
+    EXPECT_EQ(wheel.Owner().LocalEulerAngles().z, 40);
+    // Without a smooth turn every step is drawn as it is set.
+    wheel.Owner().Get<UiRect>()->SmoothTurnSeconds = 0;
+    wheel.Owner().SetLocalEulerAngles({0, 0, 70});
+    Build(1, 2.5);
+    EXPECT_NEAR(drawnDegrees(), 70, 1e-3);
 }
 
 TEST_F(UiDrawListTest, AChildTurnsWithItsParent) {
