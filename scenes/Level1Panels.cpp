@@ -86,6 +86,19 @@ void BuildHelpPages(eng::World& world, eng::Object& canvas, RunPanels& panels) {
     }
 }
 
+// What the fight's help shows: a fire from each end meeting over a cube, the lightning striking it.
+void BuildFightPicture(eng::World& world, eng::Object& panel) {
+    eng::Object& picture = kit::Group(world, panel, "_FightPicture", At({0.5f, 0}, {0, 440}, {760, 360}));
+    for (float side : {-1.0f, 1.0f}) {
+        kit::Picture(world, picture, "_Fire", "dot", FireColor, At({0.5f, 0.35f}, {side * 300, 0}, {90, 90}));
+        eng::Object& arrow =
+            kit::Picture(world, picture, "_Way", "Arrow", kit::White, At({0.5f, 0.35f}, {side * 170, 0}, {120, 70}));
+        if (side < 0) arrow.SetLocalEulerAngles({0, 0, 180});
+    }
+    kit::Picture(world, picture, "_Strike", "bolt", {0.75f, 0.85f, 1}, At({0.5f, 0.35f}, {0, -20}, {110, 150}));
+    kit::Picture(world, picture, "_Cube", "Round", {0.98f, 0.72f, 0.2f}, At({0.5f, 0.35f}, {0, 150}, {150, 110}));
+}
+
 // The fight's help, over everything else of the run, until two fires have once met.
 void BuildFightHelp(eng::World& world, eng::Object& canvas, RunPanels& panels) {
     panels.FightBGPanel = &Modal(kit::Panel(world, canvas, "FightBGPanel", kit::Dim));
@@ -95,12 +108,12 @@ void BuildFightHelp(eng::World& world, eng::Object& canvas, RunPanels& panels) {
     kit::Label(world, fightHelpPanel, "FightHelpTitle", "Orange fight", At({0.5f, 0}, {0, 140}, {840, 140}), 96,
                kit::White, true);
     kit::Label(world, fightHelpPanel, "FightHelpText",
-               "Fire from both ends with the two buttons.\nWhere two fires meet, lightning breaks the cube "
-               "below and pays what it hides.\nA fire that meets none hits the runner at the other end.\n"
-               "Break every cube before your fires run out.",
-               At({0.5f, 0.45f}, {}, {820, 700}), 54);
+               "Fire from both ends.\nWhere two fires meet, lightning breaks the cube below: its reward is "
+               "yours.\nA fire that meets none hits the other runner.",
+               At({0.5f, 0}, {0, 720}, {820, 420}), 54);
     panels.FightHelpClose =
         &kit::Button(world, fightHelpPanel, "FightHelpClose", "Got it", At({0.5f, 1}, {0, -130}, {440, 150}));
+    if (kit::Cosmetics::Drawn) BuildFightPicture(world, fightHelpPanel);
 }
 
 // The results: the stars, the best score, the run's score and diamonds, and the ways on.

@@ -57,8 +57,9 @@ constexpr eng::Vec3 CameraAngle{24, 0, 0};
 // For the orange fight it comes closer and looks down the whole bar, far end at the top of the
 // screen, near end at the bottom, with the runners' spotlights just out of view above; each
 // countdown brings it back from there into place.
-constexpr eng::Vec3 FightCameraPlace{0, 7.5f, -7};
-constexpr eng::Vec3 FightCameraAngle{30, 0, 0};
+// It stands low and close, so the bar and its cubes fill the width of a phone's screen.
+constexpr eng::Vec3 FightCameraPlace{0, 5.2f, -3.2f};
+constexpr eng::Vec3 FightCameraAngle{34, 0, 0};
 
 // The main camera and the light; returns the light.
 eng::Light& BuildCameraAndLight(eng::World& world) {
@@ -167,6 +168,8 @@ void Connect(const Side& side, const HudTexts& texts, const Hud& hud, const RunP
     runLook.PlusTexts = {TextOf(*texts.PlusTextLeft), TextOf(*texts.PlusTextRight)};
     runLook.RunnerSlots = {side.Pair.LeftPlayer, side.Pair.RightPlayer};
     runLook.SpeedButton = hud.SpeedButton;
+    for (size_t i = 0; i < hud.FireButtons.size(); ++i)
+        runLook.FireButtons[i] = {hud.FireButtons[i].Button, hud.EnergyBars[static_cast<size_t>(hud.FireButtons[i].End)]};
     runLook.Canvas = texts.Canvas;
     runLook.ResultsTitle = end.Title;
     runLook.BalanceCaption = end.BalanceCaption;

@@ -40,13 +40,15 @@ constexpr float BarStart = NearPlace.z + FireLead;
 constexpr float BarEnd = FarPlace.z - FireLead;
 constexpr float CubePitch = (BarEnd - BarStart) / FightCubeCount;
 constexpr float FightCubeSize = 0.7f;
+// Drawn wider and taller than what a strike hits, to read on a phone; as deep as the pitch allows.
+constexpr eng::Vec3 FightCubeLook{1.3f, 0.95f, 0.8f};
 constexpr float FightCubeY = 0.55f;
 // A strike is thinner than the gap between two cubes' contacts, so it never breaks two.
 constexpr float StrikeThickness = 0.02f;
 constexpr float CubeContactDepth = CubePitch - 0.03f;
 // From the strike's start down to just below the cubes' middle.
 constexpr float StrikeReach = FireHeight + StrikeHeight - (FightCubeY - 0.2f);
-constexpr float BoltLength = FireHeight + StrikeHeight - (FightCubeY + FightCubeSize / 2);
+constexpr float BoltLength = FireHeight + StrikeHeight - (FightCubeY + 0.95f / 2);  // to the drawn top
 
 constexpr eng::Color BoltColor{0.75f, 0.85f, 1, 1};
 constexpr eng::Color BarColor{0.18f, 0.16f, 0.24f};
@@ -153,13 +155,12 @@ eng::Template FightBarTemplate() {
                 OrangeRewards& rewards = bar.Add<OrangeRewards>();
                 kit::ShapeObject(world, &bar, "FightBarBase", eng::ShapeKind::Box, BarColor,
                                  OnFightBar({0, 0.08f, (BarStart + BarEnd) / 2}),
-                                 {1.1f, 0.12f, BarEnd - BarStart + 0.3f});
+                                 {FightCubeLook.x + 0.4f, 0.12f, BarEnd - BarStart + 0.3f});
                 for (int i = 0; i < FightCubeCount; ++i) {
                     const float z = BarStart + CubePitch * (static_cast<float>(i) + 0.5f);
                     eng::Object& cube = kit::ShapeObject(world, &bar, "Fight Cube " + std::to_string(i),
                                                          eng::ShapeKind::Box, CubeColors[i % 2],
-                                                         OnFightBar({0, FightCubeY, z}),
-                                                         {FightCubeSize, FightCubeSize, FightCubeSize});
+                                                         OnFightBar({0, FightCubeY, z}), FightCubeLook);
                     cube.Get<eng::Shape>()->Symbol = eng::ShapeSymbol::Diamond;
                     cube.Add<eng::Collider>().Size = {FightCubeSize, FightCubeSize, CubeContactDepth};
                     FightCubes& fightCube = cube.Add<FightCubes>();

@@ -73,6 +73,9 @@ eng::Text& Label(eng::World& world, eng::Object& parent, std::string_view name, 
 eng::Button& MakeButton(eng::World& world, eng::Object& parent, std::string_view name, std::string_view caption,
                         std::string_view sprite, eng::Color colour, eng::Vec2 anchor, eng::Vec2 position,
                         eng::Vec2 size, float fontSize = 56);
+// An icon on a button, drawn in the caption's ink: at the left of a wide button (its caption moves
+// over to make room), above the caption of a tall one.
+eng::Object& ButtonIcon(eng::World& world, eng::Button& button, std::string_view sprite);
 // A panel in the middle of the screen, hidden until something opens it.
 eng::Object& Panel(eng::World& world, eng::Object& parent, std::string_view name, eng::Vec2 size,
                    std::string_view title);

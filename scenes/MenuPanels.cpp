@@ -37,8 +37,11 @@ MenuPanel BuildMenuPanel(World& world, Object& canvas, Object& controller) {
                                 {-150, 1480}, {270, 130}, 44);
     menu.Help = &MakeButton(world, menuPanel, "HelpBtn", "Help", "Round Button", QuietButton, Top, {150, 1480},
                             {270, 130}, 44);
-    menu.Exit = &MakeButton(world, menuPanel, "ExitBtn", "Exit", "Round Button", {0.45f, 0.2f, 0.3f, 1}, Top,
-                            {0, 1640}, {270, 100}, 40);
+    ButtonIcon(world, *menu.Play, "Play");
+    // Exit sits at the top, under the balance, where no thumb reaching for the shop or the wheel
+    // at the bottom lands on it.
+    menu.Exit = &MakeButton(world, menuPanel, "ExitBtn", "Exit", "Round Button", {0.45f, 0.2f, 0.3f, 1}, TopLeft,
+                            {115, 215}, {150, 80}, 36);
     menuPanel.SetActive(false);
 
     auto& panelEntry = menuPanel.Add<eng::Animator>();
@@ -69,6 +72,8 @@ CornerButtons BuildCornerButtons(World& world, Object& canvas) {
                                  {-290, 90}, {170, 110}, 38);
     corners.Chat = &MakeButton(world, canvas, "ChatBtn", "Chat", "Round Button", QuietButton, TopRight,
                                {-100, 90}, {170, 110}, 38);
+    ButtonIcon(world, *corners.Shop, "Diamond");
+    ButtonIcon(world, *corners.Chance, "Star");
     for (eng::Button* corner : {corners.Shop, corners.Chance, corners.Friend, corners.Chat})
         corner->Owner().SetActive(false);
     return corners;
@@ -171,7 +176,26 @@ MenuIntro BuildIntro(World& world, Object& canvas) {
     intro.Intro = &card;
     card.Get<eng::UiRect>()->RaycastTarget = false;
     Label(world, card, "IntroTitle", "Swapline", Centre, {0, -80}, {900, 200}, 170, Gold, true);
-    Label(world, card, "IntroRunners", "red  |  blue", Centre, {0, 90}, {900, 80}, 52, SoftInk);
+    Label(world, card, "IntroRunners", "tap to swap", Centre, {0, 90}, {900, 80}, 52, SoftInk);
+    // The pair under the title, red and blue, with the swap between them.
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -170.0f : 170.0f;
+        const Color colour = side == 0 ? Red : Blue;
+        const std::string who = side == 0 ? "Red" : "Blue";
+        Object& head = Element(world, card, "Intro " + who + " Head", Centre, {x, 250}, {90, 90});
+        head.Get<eng::UiRect>()->RaycastTarget = false;
+        Picture(head, "dot", colour);
+        Object& body = Element(world, card, "Intro " + who + " Body", Centre, {x, 390}, {120, 170});
+        body.Get<eng::UiRect>()->RaycastTarget = false;
+        Picture(body, "Round", colour);
+    }
+    for (int way = 0; way < 2; ++way) {
+        Object& arrow = Element(world, card, way == 0 ? "Intro Swap Left" : "Intro Swap Right", Centre,
+                                {0, way == 0 ? 300.0f : 360.0f}, {110, 60});
+        arrow.Get<eng::UiRect>()->RaycastTarget = false;
+        if (way == 1) arrow.SetLocalEulerAngles({0, 0, 180});
+        Picture(arrow, "Arrow", SoftInk);
+    }
     auto& introAnimation = card.Add<eng::Animator>();
     introAnimation.AddState(
         "Menu Intro Animation",

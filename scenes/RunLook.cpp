@@ -56,6 +56,11 @@ void RunLook::Start() {
         if (auto* face = SpeedButton->Owner().Get<eng::Image>()) speedFace_ = face->Tint;
         if (eng::Text* caption = CaptionOf(SpeedButton)) speedInk_ = caption->TextColor;
     }
+    for (size_t i = 0; i < FireButtons.size(); ++i) {
+        if (!FireButtons[i].Button) continue;
+        if (auto* face = FireButtons[i].Button->Owner().Get<eng::Image>()) fireFaces_[i] = face->Tint;
+        if (eng::Text* caption = CaptionOf(FireButtons[i].Button)) fireInks_[i] = caption->TextColor;
+    }
     lastLifes_ = SceneManager::Lifes;
     if (kit::Cosmetics::Drawn && Canvas) {
         eng::Object& flash = Owner().GetWorld().Create("_EdgeFlash", Canvas);
@@ -74,14 +79,32 @@ void RunLook::Update() {
     RaiseRatioLabels();
     FlashOnHeartLoss();
     GreySpeedButton();
+    GreyEmptyFireButtons();
     LabelResults();
+}
+
+void RunLook::GreyEmptyFireButtons() {
+    for (size_t i = 0; i < FireButtons.size(); ++i) {
+        const FireLook& fire = FireButtons[i];
+        if (!fire.Button || !fire.Energy || !fire.Button->Owner().ActiveInHierarchy()) continue;
+        const bool greyed = !(fire.Energy->FillAmount() > 0);
+        if (greyed == fireGreyed_[i]) continue;
+        fireGreyed_[i] = greyed;
+        if (auto* face = fire.Button->Owner().Get<eng::Image>()) face->Tint = greyed ? IdleSpeedFace : fireFaces_[i];
+        if (eng::Text* caption = CaptionOf(fire.Button))
+            caption->TextColor = greyed ? kit::InkOn(IdleSpeedFace) : fireInks_[i];
+    }
 }
 
 void RunLook::FollowScoreColour() {
     if (!ScoreText) return;
     auto* backing = ScoreText->Owner().Get<eng::Image>();
     if (!backing) return;
-    backing->Tint = kit::Luminance(ScoreText->TextColor) > 0.18f ? DarkBacking : LightBacking;
+    // No number (the fight hides it): no backing either.
+    if (ScoreText->Content.empty())
+        backing->Tint.a = 0;
+    else
+        backing->Tint = kit::Luminance(ScoreText->TextColor) > 0.18f ? DarkBacking : LightBacking;
 }
 
 void RunLook::RaiseRatioLabels() {

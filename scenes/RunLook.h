@@ -7,7 +7,8 @@
 // - The ratio labels ("+1" beside the runners) rise from the runner while they pop and are hidden
 //   between pops; a right cube bursts into sparks of the runner's colour where it was taken.
 // - A lost heart flashes the screen's edge red (the rules shake the camera).
-// - The speed button greys while holding it does nothing (the fast run sets its own pace).
+// - The speed button greys while holding it does nothing (the fast run sets its own pace); a fight's
+//   fire button greys while its end has no energy left.
 // - The results say what the numbers are: the best before the run, the run's score as it turns
 //   into diamonds, and the balance with the diamonds earned; a new best takes the title.
 //
@@ -43,6 +44,11 @@ public:
     std::array<eng::Text*, 2> PlusTexts{};      // left, right
     std::array<eng::Object*, 2> RunnerSlots{};  // the pair's two slots, either order
     eng::Button* SpeedButton = nullptr;
+    struct FireLook {
+        eng::Button* Button = nullptr;
+        const eng::Image* Energy = nullptr;  // the energy bar of the button's end
+    };
+    std::array<FireLook, 2> FireButtons{};
     eng::Object* Canvas = nullptr;  // where the edge flash is made
     // The results.
     eng::Text* ResultsTitle = nullptr;
@@ -71,6 +77,7 @@ private:
     void BurstAt(int lane);
     void FlashOnHeartLoss();
     void GreySpeedButton();
+    void GreyEmptyFireButtons();
     void LabelResults();
 
     std::array<eng::Vec2, 2> labelHome_{};
@@ -78,6 +85,9 @@ private:
     eng::Color speedFace_{};
     eng::Color speedInk_{};
     bool speedGreyed_ = false;
+    std::array<eng::Color, 2> fireFaces_{};
+    std::array<eng::Color, 2> fireInks_{};
+    std::array<bool, 2> fireGreyed_{};
     int lastLifes_ = 0;
     float flashLeft_ = 0;
     eng::Handle<eng::Object> flash_;

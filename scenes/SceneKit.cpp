@@ -27,7 +27,7 @@ eng::UiRect& PlaceRect(eng::Object& object, Place place) {
 // Cubes sit on the track; lines lie flat on it and reach up to a runner's height for contact.
 constexpr float CubeSize = 0.8f;
 constexpr float CubeHeight = 0.5f;  // above the group, which stands 0.3 above the ground
-constexpr eng::Vec3 LineLook{2.6f, 0.05f, 0.45f};
+constexpr eng::Vec3 LineLook{2.6f, 0.05f, 0.7f};  // wide enough for its symbols to read
 constexpr eng::Vec3 LineContact{2.6f, 2.2f, 0.45f};
 constexpr float LineDepth = -0.27f;
 
@@ -221,6 +221,8 @@ eng::Template GroupTemplate(const GroupPattern& pattern) {
                                                             {x, LineDepth, row.Z}, LineLook);
                             line.SetTag(red ? "Red Line" : "Blue Line");
                             line.Get<eng::Shape>()->Emissive = true;
+                            // A line carries its colour's symbol too, repeated along it.
+                            line.Get<eng::Shape>()->Symbol = red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
                             eng::Collider& contact = line.Add<eng::Collider>();
                             contact.Size = LineContact;
                             contact.Center = {0, LineContact.y / 2, 0};

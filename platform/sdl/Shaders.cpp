@@ -55,16 +55,39 @@ float Coverage(float d) {
     return clamp(0.5 - d / w, 0.0, 1.0);
 }
 
-// Distance to the symbol on a face, negative inside; p spans -1..1 across the face.
+// Distance to the symbol on a face, negative inside; p spans -1..1 across the face. The symbols
+// fill most of the face, so that they still read on a far cube.
 float SymbolDistance(float symbol, vec2 p) {
-    if (symbol < 1.5) return length(p) - 0.42;                          // circle
+    if (symbol < 1.5) return length(p) - 0.52;                          // circle
     if (symbol < 2.5) {                                                  // cross
         vec2 q = abs(vec2(p.x + p.y, p.x - p.y)) * 0.7071;
-        float arm = min(max(q.x - 0.11, q.y - 0.5), max(q.y - 0.11, q.x - 0.5));
+        float arm = min(max(q.x - 0.15, q.y - 0.62), max(q.y - 0.15, q.x - 0.62));
         return arm;
     }
-    if (symbol < 3.5) return abs(length(p) - 0.36) - 0.1;               // ring
-    return (abs(p.x) + abs(p.y) - 0.55) * 0.7071;                       // diamond
+    if (symbol < 3.5) return abs(length(p) - 0.42) - 0.13;              // ring
+    return (abs(p.x) + abs(p.y) - 0.65) * 0.7071;                       // diamond
+}
+
+// Where a face is long (a line across a lane), its symbol repeats along it in square cells: the
+// face's sides are measured from how the world and the face's coordinates change across the pixel.
+// Returns the symbol's coordinates in the cell (-1..1) and, in w, how far they move across a pixel,
+// measured before the cells repeat, so that a cell's edge draws no seam.
+vec2 SymbolCell(vec2 uv, out float w) {
+    vec3 wx = dFdx(vWorld), wy = dFdy(vWorld);
+    vec2 ux = dFdx(uv), uy = dFdy(uv);
+    vec2 cells = vec2(1.0);
+    float det = ux.x * uy.y - ux.y * uy.x;
+    if (abs(det) > 1e-12) {
+        // d(world)/du and d(world)/dv, from the inverse of the pixel's uv steps.
+        vec3 du = (wx * uy.y - wy * ux.y) / det;
+        vec3 dv = (wy * ux.x - wx * uy.x) / det;
+        float aspect = length(du) / max(length(dv), 1e-6);
+        if (aspect > 1.5) cells.x = floor(aspect + 0.5);
+        else if (aspect < 0.6667) cells.y = floor(1.0 / aspect + 0.5);
+    }
+    vec2 scaled = uv * cells;
+    w = max(length(fwidth(scaled)) * 2.0, 1e-4);
+    return fract(scaled) * 2.0 - 1.0;
 }
 
 // The sky's colour in a direction: the horizon's up to a little above it, then toward the top's.
@@ -85,7 +108,9 @@ void main() {
     if (vParams.x > 0.5) {
         float luminance = dot(base, vec3(0.2126, 0.7152, 0.0722));
         vec3 ink = luminance > 0.55 ? base * 0.3 : mix(base, vec3(1.0), 0.8);
-        base = mix(base, ink, Coverage(SymbolDistance(vParams.x, vUv * 2.0 - 1.0)));
+        float w;
+        vec2 cell = SymbolCell(vUv, w);
+        base = mix(base, ink, clamp(0.5 - SymbolDistance(vParams.x, cell) / w, 0.0, 1.0));
     }
 
     vec3 color;
