@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/HelpPages.h"
 #include "scenes/Level1Look.h"
 #include "scenes/SceneKit.h"
 
@@ -19,20 +20,8 @@ namespace {
 
 using kit::At;
 
-struct HelpPage {
-    const char* Title;
-    const char* Body;
-};
-
-constexpr HelpPage HelpPages[] = {
-    {"Swap", "Tap anywhere to swap the two runners.\nEach runner takes the cubes of its own colour."},
-    {"Lines and hearts",
-     "Crossing a coloured line turns a runner to that colour.\nA cube of the wrong colour costs a heart, "
-     "unless you hold a shield."},
-    {"Speed and milestones",
-     "Hold the speed button to run faster.\nEach score milestone brings a special runner: purple, green, black, "
-     "and orange for a fight."},
-};
+// The same pages as the menu's help, in the same words.
+constexpr auto& HelpPages = kit::HelpPageWords;
 
 // Opaque panels: the continue button of the layer lies under them.
 constexpr eng::Color OpaquePanel{kit::PanelColor.r, kit::PanelColor.g, kit::PanelColor.b, 1};
@@ -72,7 +61,8 @@ void BuildHelpPages(eng::World& world, eng::Object& canvas, RunPanels& panels) {
             Modal(kit::Panel(world, canvas, name, kit::PanelColor, At({0.5f, 0.5f}, {}, {900, 1200})));
         kit::Label(world, page, name + " Title", HelpPages[i].Title, At({0.5f, 0}, {0, 140}, {840, 140}),
                    kit::FittingFontSize(HelpPages[i].Title, 800, 96), kit::White, true);
-        kit::Label(world, page, name + " Text", HelpPages[i].Body, At({0.5f, 0.45f}, {}, {820, 620}), 56);
+        if (kit::Cosmetics::Drawn) kit::HelpPicture(world, page, i, At({0.5f, 0}, {0, 370}, {760, 240}));
+        kit::Label(world, page, name + " Text", HelpPages[i].Text, At({0.5f, 0}, {0, 700}, {820, 440}), 54);
         kit::Label(world, page, name + " Page", std::to_string(i + 1) + " / " + std::to_string(helpCount),
                    At({0.5f, 1}, {0, -260}, {300, 80}), 48);
         HelpButtons buttons;

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/HelpPages.h"
 #include "scenes/MenuKit.h"
 
 namespace swapline::menuscene {
@@ -110,26 +111,19 @@ PlayPanels BuildPlayPanels(World& world, Object& canvas) {
 }
 
 HelpPages BuildHelpPages(World& world, Object& canvas) {
-    const std::array<std::pair<const char*, const char*>, 3> pages{{
-        {"Swap!",
-         "Tap anywhere to swap the red and the blue runner.\n\nEach runner takes the cubes of its own "
-         "colour. A cube of the wrong colour costs a heart, unless you hold a shield."},
-        {"Lines and Speed",
-         "Crossing a coloured line turns a runner to that colour.\n\nHold the speed button to run "
-         "faster: every full gauge raises your score ratio."},
-        {"Specials",
-         "Score milestones turn the pair purple (a shield), green (a magnet), black (a fast run) and "
-         "orange: the fire fight.\n\nSpend diamonds in the shop, spin the wheel every day, and race the "
-         "bot in a versus run."},
-    }};
+    // The run's help pages, in the same words; the menu's last page adds what the menu offers.
+    const auto& pages = kit::HelpPageWords;
+    const std::string menuExtra = "\nSpend diamonds in the shop and spin the wheel every day.";
     HelpPages help;
     for (size_t i = 0; i < pages.size(); ++i) {
         const int index = static_cast<int>(i);
         const std::string name = "Help Page " + std::to_string(index + 1);
-        Object& page = Panel(world, canvas, name, {900, 1100}, pages[i].first);
-        Label(world, page, name + " Text", pages[i].second, Top, {0, 480}, {760, 620}, 46, SoftInk);
+        Object& page = Panel(world, canvas, name, {900, 1100}, pages[i].Title);
+        kit::HelpPicture(world, page, index, kit::At({0.5f, 0}, {0, 300}, {760, 220}));
+        const std::string text = std::string(pages[i].Text) + (i + 1 == pages.size() ? menuExtra : "");
+        Label(world, page, name + " Text", text, Top, {0, 640}, {780, 440}, 44, SoftInk);
         Label(world, page, name + " Number", std::to_string(index + 1) + " / " + std::to_string(pages.size()),
-              Top, {0, 860}, {300, 60}, 40, SoftInk);
+              Top, {0, 890}, {300, 60}, 40, SoftInk);
         help.Back.push_back(&MakeButton(world, page, name + " Back", "Back", "Round Button", QuietButton,
                                         BottomLeft, {200, -110}, {280, 120}, 48));
         if (i + 1 < pages.size()) {
