@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/HelpPages.h"
 #include "scenes/Level1Look.h"
@@ -25,6 +26,8 @@ constexpr auto& HelpPages = kit::HelpPageWords;
 
 // Opaque panels: the continue button of the layer lies under them.
 constexpr eng::Color OpaquePanel{kit::PanelColor.r, kit::PanelColor.g, kit::PanelColor.b, 1};
+// While a video loads, what lies below hardly shows.
+constexpr eng::Color WaitDim{0, 0, 0, 0.85f};
 
 // The end-of-run layer covers the HUD; pause and help lie over both, since a pause or a help page
 // stops time and its way on must never lie under a panel that waits for the game to go on.
@@ -153,7 +156,7 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
     const std::string price = std::to_string(continuePrice);
     eng::Object& layer = *end.Layer;
     eng::Object& payCoinPanel =
-        Modal(kit::Panel(world, layer, "PayCoinPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 1000})));
+        Modal(kit::Panel(world, layer, "PayCoinPanel", OpaquePanel, At({0.5f, 0.5f}, {}, {860, 1000})));
     end.PayCoinPanel = &payCoinPanel;
     kit::Label(world, payCoinPanel, "PayCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
                kit::White, true);
@@ -166,7 +169,7 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
                                  At({0.5f, 0}, {0, 840}, {600, 130}), kit::SoftButtonColor);
 
     eng::Object& haveNotCoin =
-        Modal(kit::Panel(world, layer, "HaveNotCoin", kit::PanelColor, At({0.5f, 0.5f}, {}, {860, 900})));
+        Modal(kit::Panel(world, layer, "HaveNotCoin", OpaquePanel, At({0.5f, 0.5f}, {}, {860, 900})));
     end.HaveNotCoin = &haveNotCoin;
     kit::Label(world, haveNotCoin, "HaveNotCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
                kit::White, true);
@@ -177,17 +180,19 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
     end.HaveNotCoinCancel = &kit::Button(world, haveNotCoin, "HaveNotCoinCancelButton", "No thanks",
                                          At({0.5f, 0}, {0, 730}, {600, 130}), kit::SoftButtonColor);
 
+    // Above the offer's card, clear of its title.
     end.PayedCoin =
-        &kit::Label(world, layer, "PayedCoin", "-" + price, At({0.5f, 0.3f}, {}, {600, 200}), 150, GoldColor, true);
+        &kit::Label(world, layer, "PayedCoin", "-" + price, At({0.5f, 0.5f}, {0, -620}, {600, 200}), 150, GoldColor, true);
     end.PayedCoin->SetActive(false);
 
+    // Over an offer, its card covers the offer's whole card, so the two never show at once.
     eng::Object& noAdsPanel =
-        Modal(kit::Panel(world, layer, "NoAdsPanel", kit::PanelColor, At({0.5f, 0.5f}, {}, {820, 560})));
+        Modal(kit::Panel(world, layer, "NoAdsPanel", OpaquePanel, At({0.5f, 0.5f}, {}, {900, 1040})));
     end.NoAdsPanel = &noAdsPanel;
-    kit::Label(world, noAdsPanel, "NoAdsText", "No video right now.", At({0.5f, 0}, {0, 170}, {760, 160}), 64);
-    end.NoAdsClose = &kit::Button(world, noAdsPanel, "CloseButton", "OK", At({0.5f, 1}, {0, -130}, {400, 140}));
+    kit::Label(world, noAdsPanel, "NoAdsText", "No video right now.", At({0.5f, 0}, {0, 380}, {800, 160}), 64);
+    end.NoAdsClose = &kit::Button(world, noAdsPanel, "CloseButton", "OK", At({0.5f, 1}, {0, -200}, {400, 140}));
 
-    end.WaitPanel = &Modal(kit::Panel(world, layer, "WaitPanel", kit::Dim));
+    end.WaitPanel = &Modal(kit::Panel(world, layer, "WaitPanel", WaitDim));
     kit::Label(world, *end.WaitPanel, "WaitText", "Loading a video...", At({0.5f, 0.5f}, {}, {900, 160}), 70);
 }
 
@@ -221,6 +226,8 @@ EndLayer BuildEndLayer(eng::World& world, int continuePrice) {
     EndLayer end;
     end.Layer = &kit::Canvas(world, "GameoverCanvas", EndLayerOrder, false);
     end.Canvas = end.Layer->Get<eng::Canvas>();
+    // Whenever the layer is drawn (the run is over), the run lies dimmed under it.
+    end.Layer->Add<eng::Image>().Tint = kit::Dim;
     end.Continue = &kit::Button(world, *end.Layer, "ContinueButton", "Continue?", At({0.5f, 0.55f}, {}, {560, 170}));
     BuildGameoverPanel(world, end);
     BuildOfferPanels(world, end, continuePrice);

@@ -49,6 +49,12 @@ over="$run
 run 4
 set SceneManager.Lifes 0
 run 4"
+# A run past its first milestone is offered to go on, three seconds after its end.
+offer="$run
+run 4
+set SceneManager.Score 40
+set SceneManager.Lifes 0
+run 4"
 
 failed=0
 shoot() {  # NAME SCRIPT
@@ -155,6 +161,18 @@ run 5
 press PauseButton
 run 0.5"
 shoot 24-game-over "$over"
+shoot 25-continue-pay "$offer"
+shoot 26-continue-video "pref int BestScore 30
+pref int TotalCoins 0
+scene \"Level 1\"
+run 4
+set SceneManager.Score 40
+set SceneManager.Lifes 0
+run 4"
+shoot 27-no-video "ads fill off
+$offer
+press PayCoinWatchButton
+run 3"
 shoot 28-results "$over
 run 14"
 shoot 29-fight-help "$run
