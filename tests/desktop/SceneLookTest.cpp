@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "GlTestContext.h"
+#include "platform/Application.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/sdl/SpriteShapes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -123,6 +125,75 @@ TEST_F(SceneLookTest, EverySpriteTheScenesUseReadsAsTheShapeItMeans) {
     // The pictures that were mistaken before are among what the scenes use.
     for (const char* sprite : {"hand", "Video Button", "Speed", "Edge Frame"})
         EXPECT_TRUE(seen.count(sprite)) << sprite;
+}
+
+// What a sprite looks like when drawn: which pixels of a square white image, drawn alone on a
+// 108x192 frame (a tenth of the canvas), are lit.
+std::vector<bool> DrawnMask(GlTestContext& gl, std::string_view sprite) {
+    eng::Application app(eng::Application::Services{});
+    eng::Object& canvas = app.GetWorld().Create("Canvas");
+    canvas.Add<eng::Canvas>();
+    canvas.Add<eng::UiRect>().Stretch().RaycastTarget = false;
+    eng::Object& element = app.GetWorld().Create("Sprite", &canvas);
+    element.Add<eng::UiRect>().Place({0.5f, 0.5f}, {0, 0}, {800, 800});
+    eng::Image& image = element.Add<eng::Image>();
+    image.Sprite = std::string(sprite);
+    image.Tint = {1, 1, 1, 1};
+    gl.Draw(app.GetWorld());
+    std::vector<bool> mask;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 108; ++x) mask.push_back(gl.At(x, y).Brightness() > 3 * 128);
+    return mask;
+}
+
+int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// Each shape draws as itself: the shapes differ from one another on the screen (the hand is no
+// circle, the skull no disc), and every sprite name the scenes use draws as its meant shape does.
+TEST_F(SceneLookTest, EverySpriteTheScenesUseDrawsAsItsMeantShape) {
+    SWAPLINE_REQUIRE_DISPLAY();
+    GlTestContext gl;
+    std::string error;
+    ASSERT_TRUE(gl.Open(108, 192, error)) << error;
+    // A name for each shape, to draw it by.
+    const std::map<UiShape, std::string> shapeNames = {
+        {UiShape::Rect, ""},          {UiShape::RoundedRect, "Button"}, {UiShape::Circle, "Circle"},
+        {UiShape::Heart, "Heart"},    {UiShape::Star, "Star"},          {UiShape::Diamond, "Diamond"},
+        {UiShape::Shield, "Shield"},  {UiShape::Pause, "Pause"},        {UiShape::Play, "Play"},
+        {UiShape::Ring, "Ring"},      {UiShape::Cross, "Close"},        {UiShape::ArrowLeft, "Arrow"},
+        {UiShape::Bolt, "Bolt"},      {UiShape::Hand, "hand"},          {UiShape::Skull, "skull"},
+        {UiShape::Speed, "speed"},    {UiShape::Frame, "Edge Frame"},
+    };
+    std::map<UiShape, std::vector<bool>> drawn;
+    for (const auto& [shape, name] : shapeNames) {
+        ASSERT_EQ(eng::sdl::SpriteShapes::ForName(name), shape) << name;
+        drawn[shape] = DrawnMask(gl, name);
+    }
+    // Apart by more than a few pixels of the 80x80 a shape covers: a square and a rounded one, the
+    // nearest pair, differ by their four corners, some 170 pixels.
+    constexpr int Apart = 100;
+    for (const auto& [a, maskA] : drawn)
+        for (const auto& [b, maskB] : drawn)
+            if (a < b)
+                EXPECT_GT(Differing(maskA, maskB), Apart)
+                    << '"' << shapeNames.at(a) << "\" and \"" << shapeNames.at(b) << "\" draw alike";
+
+    std::set<std::string> seen;
+    for (const char* scene : {"Menu", "Level 1"}) {
+        LoadScene(scene);
+        ASSERT_TRUE(Run(6));
+        for (const eng::Image* image : EveryInWorld<eng::Image>(World())) seen.insert(image->Sprite);
+    }
+    for (const std::string& sprite : seen) {
+        auto meant = MeantShapes().find(sprite);
+        if (meant == MeantShapes().end()) continue;  // reported by the test above
+        EXPECT_LT(Differing(DrawnMask(gl, sprite), drawn.at(meant->second)), 8)
+            << '"' << sprite << "\" does not draw as " << shapeNames.at(meant->second);
+    }
 }
 
 // ---- layout ---------------------------------------------------------------------------------------
