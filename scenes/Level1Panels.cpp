@@ -160,8 +160,9 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
     end.PayCoinPanel = &payCoinPanel;
     kit::Label(world, payCoinPanel, "PayCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
                kit::White, true);
-    kit::Label(world, payCoinPanel, "PayCoinText", "One more heart for " + price + " diamonds, or for a video.",
-               At({0.5f, 0}, {0, 290}, {800, 140}), 50);
+    end.PayCoinText = TextOf(kit::Label(world, payCoinPanel, "PayCoinText",
+                                        "One more heart for " + price + " diamonds, or for a video.",
+                                        At({0.5f, 0}, {0, 300}, {800, 170}), 44));
     end.Pay = &kit::Button(world, payCoinPanel, "PayButton", "Pay " + price, At({0.5f, 0}, {0, 480}, {600, 150}));
     end.PayWatch =
         &kit::Button(world, payCoinPanel, "PayCoinWatchButton", "Watch a video", At({0.5f, 0}, {0, 660}, {600, 150}));
@@ -173,8 +174,9 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
     end.HaveNotCoin = &haveNotCoin;
     kit::Label(world, haveNotCoin, "HaveNotCoinTitle", "Keep running?", At({0.5f, 0}, {0, 140}, {800, 140}), 96,
                kit::White, true);
-    kit::Label(world, haveNotCoin, "HaveNotCoinText", "Not enough diamonds (" + price + "). Watch a video instead?",
-               At({0.5f, 0}, {0, 300}, {800, 160}), 50);
+    end.HaveNotCoinText = TextOf(kit::Label(world, haveNotCoin, "HaveNotCoinText",
+                                            "Not enough diamonds (" + price + "). Watch a video instead?",
+                                            At({0.5f, 0}, {0, 310}, {800, 190}), 44));
     end.HaveNotCoinWatch = &kit::Button(world, haveNotCoin, "HaveNotCoinWatchButton", "Watch a video",
                                         At({0.5f, 0}, {0, 540}, {600, 150}));
     end.HaveNotCoinCancel = &kit::Button(world, haveNotCoin, "HaveNotCoinCancelButton", "No thanks",

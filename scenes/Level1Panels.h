@@ -52,6 +52,8 @@ struct EndLayer {
     eng::Button* Restart = nullptr;
     eng::Button* Menu = nullptr;
     eng::Object* PayCoinPanel = nullptr;
+    eng::Text* PayCoinText = nullptr;      // the offers' own lines, which the fight's round
+    eng::Text* HaveNotCoinText = nullptr;  // summary goes before
     eng::Button* Pay = nullptr;
     eng::Button* PayWatch = nullptr;
     eng::Button* PayCancel = nullptr;

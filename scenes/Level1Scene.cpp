@@ -173,6 +173,9 @@ void Connect(const Side& side, const HudTexts& texts, const Hud& hud, const RunP
     runLook.Canvas = texts.Canvas;
     runLook.ResultsTitle = end.Title;
     runLook.BalanceCaption = end.BalanceCaption;
+    for (size_t kind = 0; kind < runLook.RewardItems.size() && kind < hud.RewardItems.size(); ++kind)
+        runLook.RewardItems[kind] = hud.RewardItems[kind];
+    runLook.OfferTexts = {end.PayCoinText, end.HaveNotCoinText};
     runLook.activations = side.activations;
     runLook.sceneManager = side.sceneManager;
     runLook.Sparks = effects.Sparks;

@@ -80,7 +80,63 @@ void RunLook::Update() {
     FlashOnHeartLoss();
     GreySpeedButton();
     GreyEmptyFireButtons();
+    TallyRewards();
+    SayRoundWinnings();
     LabelResults();
+}
+
+void RunLook::TallyRewards() {
+    const bool fight = SceneManager::IsOrangeWave;
+    if (fight && !inFight_) roundWon_ = {};
+    inFight_ = fight;
+    for (size_t kind = 0; kind < RewardItems.size(); ++kind) {
+        eng::Object* icon = RewardItems[kind];
+        if (!icon) continue;
+        const bool shown = icon->ActiveSelf();
+        const auto* rect = icon->Get<eng::UiRect>();
+        const eng::Vec2 place = rect ? rect->AnchoredPosition : eng::Vec2{};
+        RewardSeen& seen = rewardsSeen_[kind];
+        // A show is the icon appearing, or moving to another broken cube while it shows.
+        if (shown && (!seen.Shown || !(place == seen.Place))) {
+            const auto* amount = icon->GetInChildren<eng::Text>(true);
+            const std::string_view text = amount ? std::string_view(amount->Content) : std::string_view();
+            int n = 0;
+            for (char c : text)
+                if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+            roundWon_[kind] += n;
+        }
+        seen = {shown, place};
+    }
+}
+
+std::string RunLook::RoundWinnings() const {
+    static constexpr const char* One[] = {"extra heart", "shield", "extra chance", "speed-up", "lightning", "diamond"};
+    static constexpr const char* Many[] = {"extra hearts", "shields", "extra chances", "speed-ups", "lightnings",
+                                           "diamonds"};
+    std::string said;
+    for (size_t kind = 0; kind < roundWon_.size(); ++kind) {
+        const int n = roundWon_[kind];
+        if (n <= 0) continue;
+        said += (said.empty() ? "" : ", ") + std::string("+") + std::to_string(n) + " " + (n == 1 ? One[kind] : Many[kind]);
+    }
+    return said.empty() ? "This round won nothing." : "This round: " + said + ".";
+}
+
+void RunLook::SayRoundWinnings() {
+    for (size_t i = 0; i < OfferTexts.size(); ++i) {
+        eng::Text* line = OfferTexts[i];
+        if (!line) continue;
+        const bool showing = line->Owner().ActiveInHierarchy();
+        if (showing && inFight_ && !offerSaid_[i]) {
+            offerWords_[i] = line->Content;
+            line->Content = RoundWinnings() + "\n" + offerWords_[i];
+            offerSaid_[i] = true;
+        } else if (offerSaid_[i] && (!showing || !inFight_)) {
+            // Back to the offer's own words for the next time it shows.
+            if (line->Content.rfind(RoundWinnings(), 0) == 0 || !showing) line->Content = offerWords_[i];
+            offerSaid_[i] = false;
+        }
+    }
 }
 
 void RunLook::GreyEmptyFireButtons() {

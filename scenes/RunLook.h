@@ -9,6 +9,8 @@
 // - A lost heart flashes the screen's edge red (the rules shake the camera).
 // - The speed button greys while holding it does nothing (the fast run sets its own pace); a fight's
 //   fire button greys while its end has no energy left.
+// - When the fight's fires are spent with cubes left, the offer to go on first says what the round
+//   won (the rewards of the cubes broken since the fight began).
 // - The results say what the numbers are: the best before the run, the run's score as it turns
 //   into diamonds, and the balance with the diamonds earned; a new best takes the title.
 //
@@ -16,6 +18,7 @@
 // shows, they are made only while kit::Cosmetics::Drawn says a renderer draws the game.
 
 #include <array>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -53,6 +56,9 @@ public:
     // The results.
     eng::Text* ResultsTitle = nullptr;
     eng::Text* BalanceCaption = nullptr;
+    // The fight: the reward icons by kind (each with its "xN" below it), and the offers' lines.
+    std::array<eng::Object*, 6> RewardItems{};
+    std::array<eng::Text*, 2> OfferTexts{};
     // What it reads.
     Activations* activations = nullptr;
     SceneManager* sceneManager = nullptr;
@@ -79,6 +85,10 @@ private:
     void GreySpeedButton();
     void GreyEmptyFireButtons();
     void LabelResults();
+    void TallyRewards();
+    void SayRoundWinnings();
+    // What the round won so far, as the offer says it ("This round: +1 shield, +60 diamonds.").
+    std::string RoundWinnings() const;
 
     std::array<eng::Vec2, 2> labelHome_{};
     std::array<float, 2> lastLabelTime_{-1, -1};
@@ -92,6 +102,15 @@ private:
     float flashLeft_ = 0;
     eng::Handle<eng::Object> flash_;
     int coinsAtResults_ = -1;
+    struct RewardSeen {
+        bool Shown = false;
+        eng::Vec2 Place;
+    };
+    std::array<RewardSeen, 6> rewardsSeen_{};
+    std::array<int, 6> roundWon_{};
+    bool inFight_ = false;
+    std::array<std::string, 2> offerWords_{};
+    std::array<bool, 2> offerSaid_{};
     bool titled_ = false;
 };
 

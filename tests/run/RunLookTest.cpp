@@ -9,6 +9,7 @@
 #include "platform/Effect.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -151,8 +152,43 @@ TEST_F(RunLookTest, TheResultsNameTheirNumbersAndANewBestTakesTheTitle) {
         // The diamonds earned join the balance's caption; none earned, it stays as it was.
         const int earned = PrefInt(keys::TotalCoins) - coins;
         EXPECT_EQ(Text("TheCoin Caption"), earned > 0 ? "Balance +" + std::to_string(earned) : "Balance");
-        if (c.Score == 80) EXPECT_GT(earned, 0) << "a run of 80 earns diamonds";
+        if (c.Score == 80) {
+            EXPECT_GT(earned, 0) << "a run of 80 earns diamonds";
+        }
     }
+}
+
+// The offer after a fight whose fires ran out first says what the round won: every reward shown
+// since the fight began, once per show, by kind.
+TEST_F(RunLookTest, TheOfferAfterAFightSaysWhatTheRoundWon) {
+    StartQuietRun(false);
+    ReachOrangeMilestone();
+    auto show = [&](const char* icon, const char* amount, float x) {
+        eng::Object& item = Named(icon);
+        item.SetActive(true);
+        item.Get<eng::UiRect>()->AnchoredPosition = {x, 900};
+        item.GetInChildren<eng::Text>(true)->Content = amount;
+        ASSERT_TRUE(Frames(1));
+    };
+    show("Reward Shield", "x1", 300);
+    show("Reward Diamonds", "x40", 500);
+    ASSERT_TRUE(Frames(3));  // still up: the same show
+    show("Reward Diamonds", "x20", 700);  // moved to another cube: another show
+    show("Reward Shield", "x1", 300);
+    Named("Reward Shield").SetActive(false);
+    Named("Reward Diamonds").SetActive(false);
+    ASSERT_TRUE(Frames(1));
+    show("Reward Shield", "x1", 300);  // shown again: counted again
+
+    eng::Text& line = *Named("PayCoinPanel").FindChild("PayCoinText")->Get<eng::Text>();
+    const std::string offer = line.Content;
+    Named("GameoverCanvas").Get<eng::Canvas>()->DrawEnabled = true;
+    Named("PayCoinPanel").SetActive(true);
+    ASSERT_TRUE(Frames(1));
+    EXPECT_EQ(line.Content, "This round: +2 shields, +60 diamonds.\n" + offer);
+    Named("PayCoinPanel").SetActive(false);
+    ASSERT_TRUE(Frames(1));
+    EXPECT_EQ(line.Content, offer) << "the offer's own words are back";
 }
 
 }  // namespace
