@@ -6,6 +6,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Effect.h"
+#include "platform/Haptics.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -195,7 +196,10 @@ float RunLook::FlashAlpha() const { return FlashColor.a * std::clamp(flashLeft_ 
 
 void RunLook::FlashOnHeartLoss() {
     const int lifes = SceneManager::Lifes;
-    if (lifes < lastLifes_) flashLeft_ = FlashSeconds;
+    if (lifes < lastLifes_) {
+        flashLeft_ = FlashSeconds;
+        eng::Haptics::Pulse(PulseSeconds);
+    }
     lastLifes_ = lifes;
     flashLeft_ = std::max(flashLeft_ - eng::Time::UnscaledDeltaTime(), 0.0f);
     if (eng::Object* flash = flash_.Get())

@@ -6,7 +6,8 @@
 //   otherwise, so the number reads on any sky.
 // - The ratio labels ("+1" beside the runners) rise from the runner while they pop and are hidden
 //   between pops; a right cube bursts into sparks of the runner's colour where it was taken.
-// - A lost heart flashes the screen's edge red (the rules shake the camera).
+// - A lost heart flashes the screen's edge red and gives a short vibration where the device has a
+//   motor (the rules shake the camera).
 // - The speed button greys while holding it does nothing (the fast run sets its own pace); a fight's
 //   fire button greys while its end has no energy left.
 // - When the fight's fires are spent with cubes left, the offer to go on first says what the round
@@ -67,6 +68,7 @@ public:
     // How far a ratio label rises over its pop, in canvas units, and how long the edge flash lasts.
     static constexpr float LabelRise = 140;
     static constexpr float FlashSeconds = 0.45f;
+    static constexpr float PulseSeconds = 0.12f;
     // The speed button's greyed face.
     static constexpr eng::Color IdleSpeedFace{0.38f, 0.38f, 0.42f};
 

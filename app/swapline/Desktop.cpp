@@ -10,6 +10,7 @@
 #include "app/qa/Script.h"
 #include "app/qa/ScriptRunner.h"
 #include "app/swapline/StoreNotice.h"
+#include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
 #include "platform/ads/LocalRewardedVideoService.h"
@@ -19,6 +20,7 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/Rumble.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/Window.h"
 #include "platform/ui/UiRect.h"
@@ -93,6 +95,12 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     if (!sound) std::cerr << "swapline: playing without sound (" << error << ")\n";
     eng::DesktopUrlOpener links;
     eng::LocalRewardedVideoService ads(LocalAds(settings.Ads));
+    // A gamepad's or a touch device's motor, when there is one, gives the game's short vibrations.
+    std::unique_ptr<eng::sdl::Rumble> rumble = eng::sdl::Rumble::Open();
+    if (rumble) eng::Haptics::SetMotor([&rumble](float seconds) { rumble->Play(seconds); });
+    struct MotorOff {
+        ~MotorOff() { eng::Haptics::SetMotor({}); }
+    } motorOff;
 
     // A drawn game shows the effects that only a drawn frame has.
     kit::Cosmetics::Drawn = true;

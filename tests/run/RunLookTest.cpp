@@ -7,6 +7,7 @@
 
 #include "platform/Collider.h"
 #include "platform/Effect.h"
+#include "platform/Haptics.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
@@ -101,8 +102,10 @@ TEST_F(RunLookTest, ALostHeartFlashesTheScreensEdgeForAMoment) {
     StartQuietRun(true);
     const eng::Image& flash = *Named("_EdgeFlash").Get<eng::Image>();
     EXPECT_EQ(flash.Tint.a, 0);
+    const uint64_t pulses = eng::Haptics::Pulses();
     Take("Blue Cube", "LeftPlayer");  // wrong for the red runner, and no shield
     ASSERT_EQ(FieldInt("SceneManager.Lifes"), 2);
+    EXPECT_EQ(eng::Haptics::Pulses(), pulses + 1) << "one short vibration";
     EXPECT_GT(flash.Tint.a, 0.3f);
     EXPECT_EQ(flash.Tint.a, look_->FlashAlpha());
     ASSERT_TRUE(Run(RunLook::FlashSeconds + 0.1));
@@ -110,6 +113,7 @@ TEST_F(RunLookTest, ALostHeartFlashesTheScreensEdgeForAMoment) {
     // A right cube flashes nothing.
     Take("Red Cube", "LeftPlayer");
     EXPECT_EQ(flash.Tint.a, 0);
+    EXPECT_EQ(eng::Haptics::Pulses(), pulses + 1);
 }
 
 TEST_F(RunLookTest, TheSpeedButtonGreysOnlyWhileTheFastRunSetsThePace) {
