@@ -34,17 +34,21 @@ cleanup() { if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi; }
 trap cleanup EXIT
 
 # A run past its help pages; a fight reached by the computer player from just below the milestone.
+# The store a player has after the menu's first start, with a best score past the first-run help.
 run='pref int BestScore 30
 pref int TotalCoins 1000
+pref int ElectricityNum 3
+pref int SpeedUpMaxNum 2
 scene "Level 1"'
 firstRun='pref int TotalCoins 1000
 scene "Level 1"'
 menu='run 2.5'
+# The computer player reaches the orange milestone from just below it; the fight stands about 16 s
+# later, and its fires are spent some 8 s after that.
 fight="$run
-run 3.5
+run 5.5
 set SceneManager.Score 495
-bot on
-run 10"
+bot on"
 over="$run
 run 4
 set SceneManager.Lifes 0
@@ -142,17 +146,17 @@ run 4
 set SceneManager.Lifes 2
 run 0.15"
 shoot 20-purple "$run
-run 3.5
+run 5.5
 set SceneManager.Score 27
 bot on
 run 6"
 shoot 21-green "$run
-run 3.5
+run 5.5
 set SceneManager.Score 67
 bot on
 run 6"
 shoot 22-black "$run
-run 3.5
+run 5.5
 set SceneManager.Score 197
 bot on
 run 8"
@@ -175,16 +179,16 @@ press PayCoinWatchButton
 run 3"
 shoot 28-results "$over
 run 14"
-shoot 29-fight-help "$run
-run 3.5
-set SceneManager.Score 495
-bot on
-run 3
+shoot 29-fight-help "$fight
+run 12
 bot off
-run 3"
-shoot 30-fight "$fight"
+run 6"
+shoot 30-fight "$fight
+run 19"
 shoot 31-fight-end "$fight
-run 60"
+run 24.5
+bot off
+run 5"
 
 echo "screenshots in $out"
 exit $failed
