@@ -12,12 +12,14 @@ namespace {
 
 constexpr eng::Color Ink{0.85f, 0.88f, 1};
 constexpr eng::Color Yellow{0.98f, 0.76f, 0.18f};
-constexpr eng::Color Specials[] = {{0.62f, 0.32f, 0.92f}, {0.26f, 0.8f, 0.32f}, {0.1f, 0.1f, 0.12f}, {1, 0.56f, 0.1f}};
+constexpr eng::Color Specials[] = {
+    {0.62f, 0.32f, 0.92f}, {0.26f, 0.8f, 0.32f}, {0.1f, 0.1f, 0.12f}, {1, 0.56f, 0.1f}};
 
 // A runner as the pictures draw one: a head over a rounded body.
 void Runner(eng::World& world, eng::Object& picture, std::string_view name, eng::Color colour, float x) {
     Picture(world, picture, std::string(name) + " Head", "dot", colour, At({0.5f, 0.5f}, {x, -70}, {70, 70}));
-    Picture(world, picture, std::string(name) + " Body", "Round", colour, At({0.5f, 0.5f}, {x, 40}, {90, 130}));
+    Picture(world, picture, std::string(name) + " Body", "Round", colour,
+            At({0.5f, 0.5f}, {x, 40}, {90, 130}));
 }
 
 // A cube of a colour with its colour's symbol on it.
@@ -46,8 +48,8 @@ eng::Object& HelpPicture(eng::World& world, eng::Object& parent, int page, Place
             break;
         }
         default: {
-            eng::Object& button =
-                Picture(world, picture, "_Speed Button", "Button", Yellow, At({0.5f, 0.5f}, {-200, 0}, {260, 120}));
+            eng::Object& button = Picture(world, picture, "_Speed Button", "Button", Yellow,
+                                          At({0.5f, 0.5f}, {-200, 0}, {260, 120}));
             Picture(world, button, "_Speed Sign", "speed", DarkInk, At({0.5f, 0.5f}, {}, {80, 80}));
             for (int i = 0; i < 4; ++i)
                 Picture(world, picture, "_Special " + std::to_string(i + 1), "dot", Specials[i],

@@ -21,12 +21,15 @@ struct HelpWords {
 };
 
 inline constexpr std::array<HelpWords, 3> HelpPageWords = {{
-    {"Swap", "Tap anywhere to swap the red and the blue runner.\nEach runner takes the cubes of its own colour."},
+    {"Swap",
+     "Tap anywhere to swap the red and the blue runner.\nEach runner takes the cubes of its own colour."},
     {"Lines and hearts",
-     "Crossing a coloured line turns a runner to that colour.\nA cube of the wrong colour costs a heart, unless you "
+     "Crossing a coloured line turns a runner to that colour.\nA cube of the wrong colour costs a heart, "
+     "unless you "
      "hold a shield."},
     {"Speed and specials",
-     "Hold the speed button to run faster: every full gauge raises your score ratio.\nScore milestones bring special "
+     "Hold the speed button to run faster: every full gauge raises your score ratio.\nScore milestones bring "
+     "special "
      "runners: purple (a shield), green (a magnet), black (a fast run) and orange (the fire fight)."},
 }};
 

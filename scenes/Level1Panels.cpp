@@ -84,12 +84,14 @@ void BuildFightPicture(eng::World& world, eng::Object& panel) {
     eng::Object& picture = kit::Group(world, panel, "_FightPicture", At({0.5f, 0}, {0, 440}, {760, 360}));
     for (float side : {-1.0f, 1.0f}) {
         kit::Picture(world, picture, "_Fire", "dot", FireColor, At({0.5f, 0.35f}, {side * 300, 0}, {90, 90}));
-        eng::Object& arrow =
-            kit::Picture(world, picture, "_Way", "Arrow", kit::White, At({0.5f, 0.35f}, {side * 170, 0}, {120, 70}));
+        eng::Object& arrow = kit::Picture(world, picture, "_Way", "Arrow", kit::White,
+                                          At({0.5f, 0.35f}, {side * 170, 0}, {120, 70}));
         if (side < 0) arrow.SetLocalEulerAngles({0, 0, 180});
     }
-    kit::Picture(world, picture, "_Strike", "bolt", {0.75f, 0.85f, 1}, At({0.5f, 0.35f}, {0, -20}, {110, 150}));
-    kit::Picture(world, picture, "_Cube", "Round", {0.98f, 0.72f, 0.2f}, At({0.5f, 0.35f}, {0, 150}, {150, 110}));
+    kit::Picture(world, picture, "_Strike", "bolt", {0.75f, 0.85f, 1},
+                 At({0.5f, 0.35f}, {0, -20}, {110, 150}));
+    kit::Picture(world, picture, "_Cube", "Round", {0.98f, 0.72f, 0.2f},
+                 At({0.5f, 0.35f}, {0, 150}, {150, 110}));
 }
 
 // The fight's help, over everything else of the run, until two fires have once met.
@@ -135,12 +137,12 @@ void BuildGameoverPanel(eng::World& world, EndLayer& end) {
                               {"This run", "TheScore", 860, &end.TheScore},
                               {"Balance", "TheCoin", 1000, &end.TheCoin}};
     for (const ResultRow& row : rows) {
-        eng::Object& caption = kit::Label(world, gameoverPanel, std::string(row.Name) + " Caption", row.Caption,
-                                          At({0.5f, 0}, {-170, row.Y}, {560, 110}), 58);
+        eng::Object& caption = kit::Label(world, gameoverPanel, std::string(row.Name) + " Caption",
+                                          row.Caption, At({0.5f, 0}, {-170, row.Y}, {560, 110}), 58);
         TextOf(caption)->Align = eng::TextAlign::Right;
         if (row.Text == &end.TheCoin) end.BalanceCaption = TextOf(caption);
-        eng::Object& result = kit::Label(world, gameoverPanel, row.Name, "0", At({0.5f, 0}, {270, row.Y}, {300, 110}),
-                                         80, GoldColor, true);
+        eng::Object& result = kit::Label(world, gameoverPanel, row.Name, "0",
+                                         At({0.5f, 0}, {270, row.Y}, {300, 110}), 80, GoldColor, true);
         TextOf(result)->Align = eng::TextAlign::Left;
         result.SetActive(false);
         *row.Text = TextOf(result);
@@ -183,16 +185,18 @@ void BuildOfferPanels(eng::World& world, EndLayer& end, int continuePrice) {
                                          At({0.5f, 0}, {0, 730}, {600, 130}), kit::SoftButtonColor);
 
     // Above the offer's card, clear of its title.
-    end.PayedCoin =
-        &kit::Label(world, layer, "PayedCoin", "-" + price, At({0.5f, 0.5f}, {0, -620}, {600, 200}), 150, GoldColor, true);
+    end.PayedCoin = &kit::Label(world, layer, "PayedCoin", "-" + price,
+                                At({0.5f, 0.5f}, {0, -620}, {600, 200}), 150, GoldColor, true);
     end.PayedCoin->SetActive(false);
 
     // Over an offer, its card covers the offer's whole card, so the two never show at once.
     eng::Object& noAdsPanel =
         Modal(kit::Panel(world, layer, "NoAdsPanel", OpaquePanel, At({0.5f, 0.5f}, {}, {900, 1040})));
     end.NoAdsPanel = &noAdsPanel;
-    kit::Label(world, noAdsPanel, "NoAdsText", "No video right now.", At({0.5f, 0}, {0, 380}, {800, 160}), 64);
-    end.NoAdsClose = &kit::Button(world, noAdsPanel, "CloseButton", "OK", At({0.5f, 1}, {0, -200}, {400, 140}));
+    kit::Label(world, noAdsPanel, "NoAdsText", "No video right now.", At({0.5f, 0}, {0, 380}, {800, 160}),
+               64);
+    end.NoAdsClose =
+        &kit::Button(world, noAdsPanel, "CloseButton", "OK", At({0.5f, 1}, {0, -200}, {400, 140}));
 
     end.WaitPanel = &Modal(kit::Panel(world, layer, "WaitPanel", WaitDim));
     kit::Label(world, *end.WaitPanel, "WaitText", "Loading a video...", At({0.5f, 0.5f}, {}, {900, 160}), 70);

@@ -169,7 +169,8 @@ void Connect(const Side& side, const HudTexts& texts, const Hud& hud, const RunP
     runLook.RunnerSlots = {side.Pair.LeftPlayer, side.Pair.RightPlayer};
     runLook.SpeedButton = hud.SpeedButton;
     for (size_t i = 0; i < hud.FireButtons.size(); ++i)
-        runLook.FireButtons[i] = {hud.FireButtons[i].Button, hud.EnergyBars[static_cast<size_t>(hud.FireButtons[i].End)]};
+        runLook.FireButtons[i] = {hud.FireButtons[i].Button,
+                                  hud.EnergyBars[static_cast<size_t>(hud.FireButtons[i].End)]};
     runLook.Canvas = texts.Canvas;
     runLook.ResultsTitle = end.Title;
     runLook.BalanceCaption = end.BalanceCaption;

@@ -97,17 +97,19 @@ eng::Template FightClouds() {
 
 RunEffects MakeRunEffects() {
     return {
-        .Appear = kit::EffectTemplate("Appear Area Particle", eng::EffectKind::Sparkle, {1, 1, 1, 0.9f}, 1.5f, 1,
-                                      false, 2),
-        .Warp = kit::EffectTemplate("Warp Speed Effect", eng::EffectKind::Warp, {0.8f, 0.9f, 1, 0.7f}, 12, 0.6f,
-                                    true),
+        .Appear = kit::EffectTemplate("Appear Area Particle", eng::EffectKind::Sparkle, {1, 1, 1, 0.9f}, 1.5f,
+                                      1, false, 2),
+        .Warp = kit::EffectTemplate("Warp Speed Effect", eng::EffectKind::Warp, {0.8f, 0.9f, 1, 0.7f}, 12,
+                                    0.6f, true),
         .RatioUp = ScreenBurst("Ratio Up Particle", GoldColor, 360, 1.2f),
         .ScoreUp = ScreenBurst("Score Up Particle", {1, 1, 1, 1}, 180, 1.2f),
-        .Magnet = kit::EffectTemplate("Magnet Particle", eng::EffectKind::Glow, {0.45f, 0.95f, 0.5f, 0.5f}, 4, 1.5f,
-                                      true),
+        .Magnet = kit::EffectTemplate("Magnet Particle", eng::EffectKind::Glow, {0.45f, 0.95f, 0.5f, 0.5f}, 4,
+                                      1.5f, true),
         .Clouds = FightClouds(),
-        .Skull = kit::EffectTemplate("Skull Particle", eng::EffectKind::Skull, {0.93f, 0.9f, 0.82f, 1}, 0.6f, 1, true),
-        .Sparks = kit::EffectTemplate("Cube Sparks", eng::EffectKind::Burst, {1, 1, 1, 1}, 0.7f, 0.45f, false, 0.5f),
+        .Skull = kit::EffectTemplate("Skull Particle", eng::EffectKind::Skull, {0.93f, 0.9f, 0.82f, 1}, 0.6f,
+                                     1, true),
+        .Sparks = kit::EffectTemplate("Cube Sparks", eng::EffectKind::Burst, {1, 1, 1, 1}, 0.7f, 0.45f, false,
+                                      0.5f),
     };
 }
 
@@ -158,9 +160,9 @@ eng::Template FightBarTemplate() {
                                  {FightCubeLook.x + 0.4f, 0.12f, BarEnd - BarStart + 0.3f});
                 for (int i = 0; i < FightCubeCount; ++i) {
                     const float z = BarStart + CubePitch * (static_cast<float>(i) + 0.5f);
-                    eng::Object& cube = kit::ShapeObject(world, &bar, "Fight Cube " + std::to_string(i),
-                                                         eng::ShapeKind::Box, CubeColors[i % 2],
-                                                         OnFightBar({0, FightCubeY, z}), FightCubeLook);
+                    eng::Object& cube =
+                        kit::ShapeObject(world, &bar, "Fight Cube " + std::to_string(i), eng::ShapeKind::Box,
+                                         CubeColors[i % 2], OnFightBar({0, FightCubeY, z}), FightCubeLook);
                     cube.Get<eng::Shape>()->Symbol = eng::ShapeSymbol::Diamond;
                     cube.Add<eng::Collider>().Size = {FightCubeSize, FightCubeSize, CubeContactDepth};
                     FightCubes& fightCube = cube.Add<FightCubes>();

@@ -92,7 +92,8 @@ void BindChance(MenuSceneManager& menu, ChanceCircle& chance, const ChancePanel&
     panel.Turn->OnClick("ChanceCircle.TurnTheCicle", [&chance] { chance.TurnTheCicle(); });
     panel.Watch->OnClick("ChanceCircle.OnClick_WhatchAddsBtn", [&chance] { chance.OnClick_WhatchAddsBtn(); });
     // After the rule's own binding, so that the button is still listed by what it does.
-    if (WheelLook* look = panel.wheelLook) panel.Watch->OnClick("WheelLook.ShowWaiting", [look] { look->ShowWaiting(); });
+    if (WheelLook* look = panel.wheelLook)
+        panel.Watch->OnClick("WheelLook.ShowWaiting", [look] { look->ShowWaiting(); });
     panel.Back->OnClick("MenuSceneManager.OnClick_BackBtn", [&menu] { menu.OnClick_BackBtn(); });
     panel.NoAdsCancel->OnClick("ChanceCircle.OnClick_CancelBtn", [&chance] { chance.OnClick_CancelBtn(); });
     panel.WinClose->OnClick("ChanceCircle.OnClick_CloseBtn", [&chance] { chance.OnClick_CloseBtn(); });

@@ -41,8 +41,8 @@ MenuPanel BuildMenuPanel(World& world, Object& canvas, Object& controller) {
     ButtonIcon(world, *menu.Play, "Play");
     // Exit sits at the top, under the balance, where no thumb reaching for the shop or the wheel
     // at the bottom lands on it.
-    menu.Exit = &MakeButton(world, menuPanel, "ExitBtn", "Exit", "Round Button", {0.45f, 0.2f, 0.3f, 1}, TopLeft,
-                            {115, 215}, {150, 80}, 36);
+    menu.Exit = &MakeButton(world, menuPanel, "ExitBtn", "Exit", "Round Button", {0.45f, 0.2f, 0.3f, 1},
+                            TopLeft, {115, 215}, {150, 80}, 36);
     menuPanel.SetActive(false);
 
     auto& panelEntry = menuPanel.Add<eng::Animator>();

@@ -121,8 +121,8 @@ void BuildControls(World& world, Object& chancePanel, ChancePanel& wheel) {
     wheel.SaveFailedText->Owner().SetActive(false);
     wheel.Turn = &MakeButton(world, chancePanel, "TurnButton", "SPIN", "Start Button", ButtonColour, Top,
                              {0, 1390}, {460, 160}, 80);
-    wheel.Watch = &MakeButton(world, chancePanel, "WatchAddsBtn", "Watch a Video: +1 Spin", "Video Button", Green,
-                              Top, {0, 1580}, {720, 130}, 44);
+    wheel.Watch = &MakeButton(world, chancePanel, "WatchAddsBtn", "Watch a Video: +1 Spin", "Video Button",
+                              Green, Top, {0, 1580}, {720, 130}, 44);
     Object& redPoint = Element(world, wheel.Watch->Owner(), "RedPointReadyAdds", TopRight, {-10, 10}, {44, 44});
     redPoint.Get<eng::UiRect>()->RaycastTarget = false;
     Picture(redPoint, "dot", Red);
@@ -163,8 +163,8 @@ void BuildWheelPanels(World& world, Object& chancePanel, ChancePanel& wheel) {
         Object& icon = Element(world, winPanel, wonNames[i], Top, {0, 300}, {200, 200});
         icon.Get<eng::UiRect>()->RaycastTarget = false;
         Picture(icon, wonIcons[i].first, wonIcons[i].second);
-        Label(world, icon, std::string(wonNames[i]) + " Name", prizeWords[i], Top, {0, 250}, {700, 80}, 60, Ink,
-              true);
+        Label(world, icon, std::string(wonNames[i]) + " Name", prizeWords[i], Top, {0, 250}, {700, 80}, 60,
+              Ink, true);
         icon.SetActive(false);
         wined.Icons[i] = &icon;
     }

@@ -111,14 +111,16 @@ void RunLook::TallyRewards() {
 }
 
 std::string RunLook::RoundWinnings() const {
-    static constexpr const char* One[] = {"extra heart", "shield", "extra chance", "speed-up", "lightning", "diamond"};
-    static constexpr const char* Many[] = {"extra hearts", "shields", "extra chances", "speed-ups", "lightnings",
-                                           "diamonds"};
+    static constexpr const char* One[] = {"extra heart", "shield",    "extra chance",
+                                          "speed-up",    "lightning", "diamond"};
+    static constexpr const char* Many[] = {"extra hearts", "shields",    "extra chances",
+                                           "speed-ups",    "lightnings", "diamonds"};
     std::string said;
     for (size_t kind = 0; kind < roundWon_.size(); ++kind) {
         const int n = roundWon_[kind];
         if (n <= 0) continue;
-        said += (said.empty() ? "" : ", ") + std::string("+") + std::to_string(n) + " " + (n == 1 ? One[kind] : Many[kind]);
+        said += (said.empty() ? "" : ", ") + std::string("+") + std::to_string(n) + " " +
+                (n == 1 ? One[kind] : Many[kind]);
     }
     return said.empty() ? "This round won nothing." : "This round: " + said + ".";
 }
@@ -147,7 +149,8 @@ void RunLook::GreyEmptyFireButtons() {
         const bool greyed = !(fire.Energy->FillAmount() > 0);
         if (greyed == fireGreyed_[i]) continue;
         fireGreyed_[i] = greyed;
-        if (auto* face = fire.Button->Owner().Get<eng::Image>()) face->Tint = greyed ? IdleSpeedFace : fireFaces_[i];
+        if (auto* face = fire.Button->Owner().Get<eng::Image>())
+            face->Tint = greyed ? IdleSpeedFace : fireFaces_[i];
         if (eng::Text* caption = CaptionOf(fire.Button))
             caption->TextColor = greyed ? kit::InkOn(IdleSpeedFace) : fireInks_[i];
     }

@@ -139,8 +139,8 @@ eng::Button& Button(eng::World& world, eng::Object& parent, std::string_view nam
         // A margin of a fifth of the height on either side keeps the caption off the rounded ends.
         const float room = place.Size.x - place.Size.y * 0.4f;
         const float fontSize = FittingFontSize(caption, room, std::min(place.Size.y * 0.42f, 64.0f));
-        Label(world, object, std::string(name) + " Caption", caption, At({0.5f, 0.5f}, {0, 0}, place.Size), fontSize,
-              InkOn(color), true);
+        Label(world, object, std::string(name) + " Caption", caption, At({0.5f, 0.5f}, {0, 0}, place.Size),
+              fontSize, InkOn(color), true);
     }
     return button;
 }
@@ -222,7 +222,8 @@ eng::Template GroupTemplate(const GroupPattern& pattern) {
                             line.SetTag(red ? "Red Line" : "Blue Line");
                             line.Get<eng::Shape>()->Emissive = true;
                             // A line carries its colour's symbol too, repeated along it.
-                            line.Get<eng::Shape>()->Symbol = red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
+                            line.Get<eng::Shape>()->Symbol =
+                                red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
                             eng::Collider& contact = line.Add<eng::Collider>();
                             contact.Size = LineContact;
                             contact.Center = {0, LineContact.y / 2, 0};

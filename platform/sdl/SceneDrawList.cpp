@@ -116,9 +116,9 @@ void SceneDrawList::AddSky(Quat cameraRotation, float fov, float aspect, float f
     const float halfWidth = distance * std::tan(halfFov) * aspect * 1.1f;
     const Vec3 up = cameraRotation.Rotate({0, 1, 0});
     MeshInstance sky;
-    sky.Model = Mat4::Trs(view_.CameraPosition + forward * distance + up * ((topY + bottomY) * 0.5f),
-                          cameraRotation * Quat::AxisAngle({1, 0, 0}, -90),
-                          {halfWidth * 2, 1, topY - bottomY});
+    sky.Model =
+        Mat4::Trs(view_.CameraPosition + forward * distance + up * ((topY + bottomY) * 0.5f),
+                  cameraRotation * Quat::AxisAngle({1, 0, 0}, -90), {halfWidth * 2, 1, topY - bottomY});
     sky.Tint = view_.Background;
     sky.Emissive = 1;
     sky.Reserved = SkyCode;

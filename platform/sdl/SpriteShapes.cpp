@@ -16,17 +16,17 @@ struct Entry {
 // "SpeedButton" a speed sign. A button that should read as a button names none of the pictures
 // ("Video Button", not "Play Button").
 constexpr Entry Table[] = {
-    {"frame", UiShape::Frame},       {"background", UiShape::Rect},   {"skull", UiShape::Skull},        {"speed", UiShape::Speed},
-    {"fast", UiShape::Speed},   {"start", UiShape::RoundedRect},  {"backdrop", UiShape::Rect},
-    {"heart", UiShape::Heart},       {"star", UiShape::Star},          {"diamond", UiShape::Diamond},
-    {"coin", UiShape::Diamond},      {"gem", UiShape::Diamond},        {"shield", UiShape::Shield},
-    {"shild", UiShape::Shield},      {"pause", UiShape::Pause},        {"play", UiShape::Play},
-    {"ring", UiShape::Ring},         {"close", UiShape::Cross},        {"cross", UiShape::Cross},
-    {"back", UiShape::ArrowLeft},    {"arrow", UiShape::ArrowLeft},    {"bolt", UiShape::Bolt},
-    {"electric", UiShape::Bolt},     {"energy", UiShape::Bolt},        {"circle", UiShape::Circle},
-    {"dot", UiShape::Circle},        {"knob", UiShape::Circle},        {"hand", UiShape::Hand},
-    {"round", UiShape::RoundedRect}, {"button", UiShape::RoundedRect}, {"panel", UiShape::RoundedRect},
-    {"bar", UiShape::RoundedRect},
+    {"frame", UiShape::Frame},       {"background", UiShape::Rect},   {"skull", UiShape::Skull},
+    {"speed", UiShape::Speed},       {"fast", UiShape::Speed},        {"start", UiShape::RoundedRect},
+    {"backdrop", UiShape::Rect},     {"heart", UiShape::Heart},       {"star", UiShape::Star},
+    {"diamond", UiShape::Diamond},   {"coin", UiShape::Diamond},      {"gem", UiShape::Diamond},
+    {"shield", UiShape::Shield},     {"shild", UiShape::Shield},      {"pause", UiShape::Pause},
+    {"play", UiShape::Play},         {"ring", UiShape::Ring},         {"close", UiShape::Cross},
+    {"cross", UiShape::Cross},       {"back", UiShape::ArrowLeft},    {"arrow", UiShape::ArrowLeft},
+    {"bolt", UiShape::Bolt},         {"electric", UiShape::Bolt},     {"energy", UiShape::Bolt},
+    {"circle", UiShape::Circle},     {"dot", UiShape::Circle},        {"knob", UiShape::Circle},
+    {"hand", UiShape::Hand},         {"round", UiShape::RoundedRect}, {"button", UiShape::RoundedRect},
+    {"panel", UiShape::RoundedRect}, {"bar", UiShape::RoundedRect},
 };
 
 // Every drawn image asks once a frame: the name is lowered once into a buffer on the stack, and each

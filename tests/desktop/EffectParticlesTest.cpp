@@ -9,10 +9,9 @@
 namespace eng::sdl {
 namespace {
 
-constexpr EffectKind AllKinds[] = {EffectKind::Burst,     EffectKind::Bubble, EffectKind::Spotlight,
-                                   EffectKind::Lightning, EffectKind::Smoke,  EffectKind::Sparkle,
-                                   EffectKind::Warp,      EffectKind::Clouds, EffectKind::Glow,
-                                   EffectKind::Skull};
+constexpr EffectKind AllKinds[] = {
+    EffectKind::Burst,   EffectKind::Bubble, EffectKind::Spotlight, EffectKind::Lightning, EffectKind::Smoke,
+    EffectKind::Sparkle, EffectKind::Warp,   EffectKind::Clouds,    EffectKind::Glow,      EffectKind::Skull};
 constexpr Color Blue{0.2f, 0.4f, 1, 1};
 
 float Farthest(const EffectPieces& pieces) {

@@ -64,7 +64,8 @@ TEST_F(SceneDrawListTest, ASkyWithATopColourIsABackdropBehindEverythingAcrossThe
     const float* m = sky.Model.m;
     for (float u : {-0.5f, 0.5f})
         for (float v : {-0.5f, 0.5f}) {
-            const Vec3 corner{m[0] * u + m[8] * v + m[12], m[1] * u + m[9] * v + m[13], m[2] * u + m[10] * v + m[14]};
+            const Vec3 corner{m[0] * u + m[8] * v + m[12], m[1] * u + m[9] * v + m[13],
+                              m[2] * u + m[10] * v + m[14]};
             const float* p = list_.View().ViewProjection.m;
             const float x = p[0] * corner.x + p[4] * corner.y + p[8] * corner.z + p[12];
             const float y = p[1] * corner.x + p[5] * corner.y + p[9] * corner.z + p[13];

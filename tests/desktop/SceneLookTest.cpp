@@ -161,12 +161,12 @@ TEST_F(SceneLookTest, EverySpriteTheScenesUseDrawsAsItsMeantShape) {
     ASSERT_TRUE(gl.Open(108, 192, error)) << error;
     // A name for each shape, to draw it by.
     const std::map<UiShape, std::string> shapeNames = {
-        {UiShape::Rect, ""},          {UiShape::RoundedRect, "Button"}, {UiShape::Circle, "Circle"},
-        {UiShape::Heart, "Heart"},    {UiShape::Star, "Star"},          {UiShape::Diamond, "Diamond"},
-        {UiShape::Shield, "Shield"},  {UiShape::Pause, "Pause"},        {UiShape::Play, "Play"},
-        {UiShape::Ring, "Ring"},      {UiShape::Cross, "Close"},        {UiShape::ArrowLeft, "Arrow"},
-        {UiShape::Bolt, "Bolt"},      {UiShape::Hand, "hand"},          {UiShape::Skull, "skull"},
-        {UiShape::Speed, "speed"},    {UiShape::Frame, "Edge Frame"},
+        {UiShape::Rect, ""},         {UiShape::RoundedRect, "Button"}, {UiShape::Circle, "Circle"},
+        {UiShape::Heart, "Heart"},   {UiShape::Star, "Star"},          {UiShape::Diamond, "Diamond"},
+        {UiShape::Shield, "Shield"}, {UiShape::Pause, "Pause"},        {UiShape::Play, "Play"},
+        {UiShape::Ring, "Ring"},     {UiShape::Cross, "Close"},        {UiShape::ArrowLeft, "Arrow"},
+        {UiShape::Bolt, "Bolt"},     {UiShape::Hand, "hand"},          {UiShape::Skull, "skull"},
+        {UiShape::Speed, "speed"},   {UiShape::Frame, "Edge Frame"},
     };
     std::map<UiShape, std::vector<bool>> drawn;
     for (const auto& [shape, name] : shapeNames) {
@@ -177,10 +177,11 @@ TEST_F(SceneLookTest, EverySpriteTheScenesUseDrawsAsItsMeantShape) {
     // nearest pair, differ by their four corners, some 170 pixels.
     constexpr int Apart = 100;
     for (const auto& [a, maskA] : drawn)
-        for (const auto& [b, maskB] : drawn)
-            if (a < b)
-                EXPECT_GT(Differing(maskA, maskB), Apart)
-                    << '"' << shapeNames.at(a) << "\" and \"" << shapeNames.at(b) << "\" draw alike";
+        for (const auto& [b, maskB] : drawn) {
+            if (!(a < b)) continue;
+            EXPECT_GT(Differing(maskA, maskB), Apart)
+                << '"' << shapeNames.at(a) << "\" and \"" << shapeNames.at(b) << "\" draw alike";
+        }
 
     std::set<std::string> seen;
     for (const char* scene : {"Menu", "Level 1"}) {

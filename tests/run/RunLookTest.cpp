@@ -176,7 +176,7 @@ TEST_F(RunLookTest, TheOfferAfterAFightSaysWhatTheRoundWon) {
     };
     show("Reward Shield", "x1", 300);
     show("Reward Diamonds", "x40", 500);
-    ASSERT_TRUE(Frames(3));  // still up: the same show
+    ASSERT_TRUE(Frames(3));               // still up: the same show
     show("Reward Diamonds", "x20", 700);  // moved to another cube: another show
     show("Reward Shield", "x1", 300);
     Named("Reward Shield").SetActive(false);
