@@ -54,6 +54,10 @@ constexpr float ViewDistance = 95;
 // The camera stands behind and above the pair, looking down the track.
 constexpr eng::Vec3 CameraPlace{0, 7, -9};
 constexpr eng::Vec3 CameraAngle{24, 0, 0};
+// At the end of the hearts it closes in on the pair, as far as keeps both runners, falling, inside a
+// portrait frame (some 2.5 either side of the middle).
+constexpr eng::Vec3 ZoomPlace{0, 4.4f, -7.2f};
+constexpr eng::Vec3 ZoomAngle{20, 0, 0};
 // For the orange fight it comes closer and looks down the whole bar, far end at the top of the
 // screen, near end at the bottom, with the runners' spotlights just out of view above; each
 // countdown brings it back from there into place.
@@ -76,7 +80,7 @@ eng::Light& BuildCameraAndLight(eng::World& world) {
     cameraAnimator.AddState("Camera First State Animation",
                             kit::MoveClip(1, FightCameraPlace, CameraPlace, FightCameraAngle, CameraAngle));
     cameraAnimator.AddState("Camera Zoom Animation",
-                            kit::MoveClip(1.2f, CameraPlace, {0, 3.6f, -4.6f}, CameraAngle, {18, 0, 0}));
+                            kit::MoveClip(1.2f, CameraPlace, ZoomPlace, CameraAngle, ZoomAngle));
     cameraAnimator.AddState("Turn Animation",
                             kit::MoveClip(1, CameraPlace, FightCameraPlace, CameraAngle, FightCameraAngle));
 

@@ -15,6 +15,7 @@
 #include "platform/Application.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/sdl/SceneDrawList.h"
 #include "platform/sdl/SpriteShapes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -238,6 +239,30 @@ TEST_F(SceneLookTest, EveryOneLineLabelFitsItsBox) {
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// When the hearts run out the camera closes in on the pair, and both runners stay in the portrait
+// frame: their feet, their heads and an arm's reach either side.
+TEST_F(SceneLookTest, TheRunnersStayInsideTheFrameWhenTheCameraClosesInAtTheEnd) {
+    StartRun();
+    ASSERT_TRUE(SetField("SceneManager.Lifes", "0"));
+    ASSERT_TRUE(Run(2.5));  // the close-up takes 1.2 s
+    eng::sdl::SceneDrawList scene;
+    scene.Build(World(), 1080.0f / 1920.0f);
+    ASSERT_TRUE(scene.View().HasCamera);
+    const float* p = scene.View().ViewProjection.m;
+    for (const char* slot : {"LeftPlayer", "RightPlayer"}) {
+        const eng::Vec3 feet = Named(slot).Position();
+        for (eng::Vec3 reach : {eng::Vec3{-1, 0, 0}, eng::Vec3{1, 0, 0}, eng::Vec3{-1, 2, 0}, eng::Vec3{1, 2, 0}}) {
+            const eng::Vec3 q = feet + reach;
+            const float x = p[0] * q.x + p[4] * q.y + p[8] * q.z + p[12];
+            const float y = p[1] * q.x + p[5] * q.y + p[9] * q.z + p[13];
+            const float w = p[3] * q.x + p[7] * q.y + p[11] * q.z + p[15];
+            ASSERT_GT(w, 0) << slot;
+            EXPECT_LT(std::abs(x / w), 1) << slot << " reach " << reach.x << "," << reach.y;
+            EXPECT_LT(std::abs(y / w), 1) << slot << " reach " << reach.x << "," << reach.y;
+        }
+    }
 }
 
 // ---- contrast -------------------------------------------------------------------------------------
