@@ -97,6 +97,8 @@ Object& ButtonIcon(World& world, eng::Button& button, std::string_view sprite) {
 
 Object& Panel(World& world, Object& parent, std::string_view name, Vec2 size, std::string_view title) {
     Object& panel = Element(world, parent, name, Centre, {0, 0}, size);
+    // While it is up, only its own buttons take a press.
+    panel.Get<eng::UiRect>()->Modal = true;
     Picture(panel, "Panel", PanelColour);
     if (!title.empty())
         Label(world, panel, std::string(name) + " Title", title, Top, {0, 90}, {size.x - 80, 100}, 72, Gold,
