@@ -134,15 +134,15 @@ run 1.5"
 shoot 16-running "$run
 run 6"
 shoot 17-gauge "$run
-run 4
+run 5.5
 hold SpeedButton
 run 6"
 shoot 18-ratio-rise "$run
-run 4
+run 5.5
 hold SpeedButton
 run 23"
 shoot 19-heart-loss "$run
-run 4
+run 5.5
 set SceneManager.Lifes 2
 run 0.15"
 shoot 20-purple "$run
