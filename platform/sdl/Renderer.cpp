@@ -36,7 +36,8 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
                       sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
                       sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
                       sceneProgram_->Uniform("uSkyTop")};
-    uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture")};
+    uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture"),
+                   uiProgram_->Uniform("uRareShapes")};
 
     // The unit primitives, once.
     MeshGeometry geometry = MeshGeometry::Build();
@@ -250,6 +251,7 @@ void Renderer::DrawUi() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const UiBatch& batch : ui_.Batches()) {
         glBindTexture(GL_TEXTURE_2D, batch.Texture ? batch.Texture : whiteTexture_);
+        glUniform1i(uiUniforms_.RareShapes, batch.RareShapes ? 1 : 0);
         PointUiInstances(batch.First);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.Count));
         ++stats_.DrawCalls;

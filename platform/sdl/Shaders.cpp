@@ -169,6 +169,7 @@ flat in vec4 vParams;
 flat in vec2 vSize;
 
 uniform sampler2D uTexture;
+uniform int uRareShapes;  // the batch draws a shape from the hand on (UiBatch::RareShapes)
 
 out vec4 outColor;
 
@@ -244,24 +245,20 @@ float ShapeDistance(float shape, vec2 q, vec2 pixel) {
     if (shape < 12.5)
         return min(Triangle(q, vec2(0.35, 1.0), vec2(-0.5, -0.1), vec2(0.12, -0.1)),  // bolt
                    Triangle(q, vec2(-0.12, 0.1), vec2(0.5, 0.1), vec2(-0.35, -1.0)));
+    // The shapes few batches use are looked at only in those: a software rasteriser works through
+    // every shape of this chain for each pixel, but skips what a uniform turns off.
+    if (uRareShapes == 0) return -1.0;
     if (shape < 13.5) {                                                  // hand pointing up
-        float palm = Box(q - vec2(0.08, -0.28), vec2(0.3, 0.3)) - 0.14;
+        float palm = Box(q - vec2(0.1, -0.3), vec2(0.32, 0.36)) - 0.14;  // the fist
         float finger = Box(q - vec2(-0.2, 0.38), vec2(0.03, 0.42)) - 0.11;
-        float knuckles = min(min(length(q - vec2(0.04, 0.06)) - 0.15, length(q - vec2(0.26, 0.04)) - 0.14),
-                             length(q - vec2(0.44, -0.04)) - 0.12);
-        vec2 t = q - vec2(-0.42, -0.22);
-        t = vec2(t.x * 0.866 - t.y * 0.5, t.x * 0.5 + t.y * 0.866);     // the thumb leans out
-        float thumb = Box(t, vec2(0.02, 0.2)) - 0.1;
-        float cuff = Box(q - vec2(0.08, -0.86), vec2(0.36, 0.1));
-        return min(min(min(palm, finger), min(knuckles, thumb)), cuff);
+        float thumb = Box(q - vec2(-0.42, -0.2), vec2(0.05, 0.18)) - 0.1;
+        return min(min(palm, finger), thumb);
     }
     if (shape < 14.5) {                                                  // skull
         float head = min(length(q - vec2(0.0, 0.2)) - 0.72, Box(q - vec2(0.0, -0.45), vec2(0.3, 0.22)) - 0.12);
-        vec2 e = vec2(abs(q.x), q.y);
-        float eyes = length(e - vec2(0.3, 0.12)) - 0.2;
-        float nose = Triangle(q, vec2(0.0, -0.04), vec2(-0.1, -0.24), vec2(0.1, -0.24));
-        float teeth = Box(vec2(abs(abs(q.x) - 0.12), q.y + 0.58), vec2(0.025, 0.13));
-        return max(max(head, -eyes), max(-nose, -teeth));
+        float eyes = length(vec2(abs(q.x), q.y) - vec2(0.3, 0.12)) - 0.2;
+        float nose = Box(q - vec2(0.0, -0.16), vec2(0.05, 0.08));
+        return max(head, -min(eyes, nose));
     }
     if (shape < 15.5) {                                                  // speed: two chevrons
         vec2 c = vec2(q.x + 0.3, abs(q.y));
@@ -292,7 +289,7 @@ void main() {
     float w = max(fwidth(d), 1e-4);
     float coverage = clamp(0.5 - d / w, 0.0, 1.0);
     // The edge frame glows: full at the edge, fading to nothing FrameWidth inward.
-    if (vParams.x > 15.5) coverage = clamp(-d / FrameWidth, 0.0, 1.0);
+    if (uRareShapes != 0 && vParams.x > 15.5) coverage = clamp(-d / FrameWidth, 0.0, 1.0);
     vec4 color = vTint * texture(uTexture, vTexture);
     color.a *= coverage * FillMask(vParams.y, vParams.z, vLocal);
     if (color.a <= 0.002) discard;

@@ -93,8 +93,9 @@ void UiDrawList::Push(const UiQuad& quad, uint32_t texture) {
     if (quad.Tint.a <= 0.003f) return;
     // Scaled to nothing (a label between its pops): no pixel to draw, no batch to break.
     if (quad.AxisX.x * quad.AxisY.y - quad.AxisX.y * quad.AxisY.x == 0) return;
-    if (batches_.empty() || batches_.back().Texture != texture)
-        batches_.push_back({texture, static_cast<uint32_t>(quads_.size()), 0});
+    const bool rare = quad.Shape >= static_cast<float>(UiShape::Hand);
+    if (batches_.empty() || batches_.back().Texture != texture || batches_.back().RareShapes != rare)
+        batches_.push_back({texture, static_cast<uint32_t>(quads_.size()), 0, rare});
     quads_.push_back(quad);
     ++batches_.back().Count;
 }

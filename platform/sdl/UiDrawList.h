@@ -46,6 +46,9 @@ static_assert(sizeof(UiQuad) == 18 * sizeof(float), "the quad layout is read by 
 struct UiBatch {
     uint32_t Texture = 0;  // 0: untextured
     uint32_t First = 0, Count = 0;
+    // Draws a shape of the few that most frames never show (UiShape::Hand and after); the shader
+    // looks at those only in such a batch.
+    bool RareShapes = false;
 };
 
 struct TextTexture {

@@ -177,6 +177,25 @@ TEST_F(UiDrawListTest, AnElementScaledToNothingDrawsNothingAndBreaksNoBatch) {
     EXPECT_EQ(list_.Batches().size(), 3u);
 }
 
+// The shapes few frames show are drawn in batches of their own, marked, so that the shader looks
+// for them only there; the common shapes around them share one batch as before.
+TEST_F(UiDrawListTest, RareShapesGetBatchesOfTheirOwn) {
+    Panel("A", {0, 0, 10, 10}, Orange).Sprite = "Heart";
+    Panel("B", {0, 20, 10, 10}, Orange).Sprite = "Button";
+    Build();
+    ASSERT_EQ(list_.Batches().size(), 1u);
+    EXPECT_FALSE(list_.Batches()[0].RareShapes);
+    Panel("Hand", {0, 40, 10, 10}, Orange).Sprite = "hand";
+    Panel("Frame", {0, 60, 10, 10}, Orange).Sprite = "Edge Frame";
+    Panel("C", {0, 80, 10, 10}, Orange);
+    Build();
+    ASSERT_EQ(list_.Batches().size(), 3u);
+    EXPECT_FALSE(list_.Batches()[0].RareShapes);
+    EXPECT_TRUE(list_.Batches()[1].RareShapes);
+    EXPECT_EQ(list_.Batches()[1].Count, 2u);
+    EXPECT_FALSE(list_.Batches()[2].RareShapes);
+}
+
 TEST_F(UiDrawListTest, AHeldButtonLooksPressedAndADisabledOneGreyed) {
     Image& image = Panel("Speed", {400, 1500, 200, 200}, Orange);
     Button& button = image.Owner().Add<Button>();
