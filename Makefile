@@ -79,8 +79,8 @@ run: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		./$(OUT)/swapline; \
 	else \
-		echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): running a short headless demo instead."; \
-		./$(OUT)/swapline --headless --script tools/demo.qa; \
+		echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): the computer player plays a run instead."; \
+		./$(OUT)/swapline --headless --bot 1 --summary; \
 	fi
 
 bench: build

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-enum class EffectKind { Burst, Bubble, Spotlight, Lightning, Smoke, Sparkle, Warp, Clouds, Glow };
+enum class EffectKind { Burst, Bubble, Spotlight, Lightning, Smoke, Sparkle, Warp, Clouds, Glow, Skull };
 
 class Effect : public Component {
     ENG_COMPONENT(Effect)

@@ -29,22 +29,26 @@ eng::Object& PoppingLabel(eng::World& world, eng::Object& parent, std::string_vi
 
 // Hearts, extra hearts and shields at the top left; the score colour bar at the top right.
 void BuildHeartsAndColorBar(eng::World& world, eng::Object& canvas, Hud& hud) {
-    eng::Object& heartsRow = kit::Group(world, canvas, "Hearts", At({0, 0}, {200, 90}, {300, 80}));
+    // Below the status bar and clear of the rounded corner.
+    eng::Object& heartsRow =
+        kit::Group(world, canvas, "Hearts", At({0, 0}, {210, kit::SafeTop + 60}, {300, 80}));
     for (int i = 0; i < 3; ++i)
         hud.Hearts[i] = &kit::Picture(world, heartsRow, "Heart " + std::to_string(i + 1), "heart", kit::RedColor,
                                       At({0, 0.5f}, {40.0f + 84.0f * static_cast<float>(i), 0}, {72, 72}));
-    hud.HeartGp = &kit::Group(world, canvas, "HeartGp", At({0, 0}, {200, 170}, {300, 64}));
+    hud.HeartGp = &kit::Group(world, canvas, "HeartGp", At({0, 0}, {210, kit::SafeTop + 140}, {300, 64}));
     hud.HeartGp->Add<RowLayout>();
-    hud.ShieldGp = &kit::Group(world, canvas, "ShieldGp", At({0, 0}, {200, 240}, {300, 64}));
+    hud.ShieldGp = &kit::Group(world, canvas, "ShieldGp", At({0, 0}, {210, kit::SafeTop + 210}, {300, 64}));
     hud.ShieldGp->Add<RowLayout>();
 
-    hud.ColorBar = &kit::Group(world, canvas, "ScoreColorBarGP", At({1, 0}, {-230, 250}, {300, 40}));
+    hud.ColorBar =
+        &kit::Group(world, canvas, "ScoreColorBarGP", At({1, 0}, {-230, kit::SafeTop + 210}, {300, 40}));
     const eng::Color barColors[] = {{0.62f, 0.32f, 0.92f}, {0.26f, 0.8f, 0.32f}, {0.13f, 0.13f, 0.16f}, {1, 0.56f, 0.1f}};
     const char* barNames[] = {"PurpleBar", "GreenBar", "BlackBar", "OrangeBar"};
     for (int i = 0; i < ColorBarSegments; ++i) {
         const eng::Color dimmed{barColors[i].r, barColors[i].g, barColors[i].b, 0.14f};
-        eng::Object& segment = kit::Picture(world, *hud.ColorBar, barNames[i], "", dimmed,
-                                            At({0, 0.5f}, {37.5f + 75.0f * static_cast<float>(i), 0}, {70, 28}));
+        eng::Object& segment =
+            kit::Picture(world, *hud.ColorBar, barNames[i], "bar", dimmed,
+                         At({0, 0.5f}, {37.5f + 75.0f * static_cast<float>(i), 0}, {70, 28}));
         hud.ColorBarImages[i] = &ImageOf(segment);
         hud.ColorBarParticlePos[i] =
             &kit::Group(world, segment, std::string("_") + barNames[i] + " Particle", At({0.5f, 0.5f}, {}, {10, 10}));
@@ -54,14 +58,17 @@ void BuildHeartsAndColorBar(eng::World& world, eng::Object& canvas, Hud& hud) {
 // The speed button, with its gauge above it and the tutorial's hand beside it.
 void BuildSpeedButton(eng::World& world, eng::Object& canvas, Hud& hud) {
     hud.SliderGroup = &kit::Group(world, canvas, "SpeedUpSliderGP", At({0.5f, 1}, {0, -330}, {560, 44}));
-    kit::Picture(world, *hud.SliderGroup, "SpeedSliderBack", "", {0, 0, 0, 0.45f}, At({0.5f, 0.5f}, {}, {560, 44}));
-    hud.Slider = &kit::Picture(world, *hud.SliderGroup, "SpeedSlider", "", GoldColor, At({0.5f, 0.5f}, {}, {548, 32}));
+    kit::Picture(world, *hud.SliderGroup, "SpeedSliderBack", "bar", {0, 0, 0, 0.45f},
+                 At({0.5f, 0.5f}, {}, {560, 44}));
+    hud.Slider = &kit::Picture(world, *hud.SliderGroup, "SpeedSlider", "bar", GoldColor,
+                               At({0.5f, 0.5f}, {}, {548, 32}));
     ImageOf(*hud.Slider).Fill = eng::FillMethod::Horizontal;
     hud.SliderGroup->SetActive(false);
     hud.SpeedButton =
-        &kit::Button(world, canvas, "SpeedButton", "HOLD TO SPEED UP", At({0.5f, 1}, {0, -170}, {620, 190}));
+        &kit::Button(world, canvas, "SpeedButton", "HOLD TO SPEED UP", At({0.5f, 1}, {0, -170}, {720, 190}));
+    // The hand points up at the button's right end, as a finger about to press it.
     hud.HandImage =
-        &kit::Picture(world, canvas, "HandImage", "hand", kit::White, At({0.5f, 1}, {250, -120}, {150, 150}));
+        &kit::Picture(world, canvas, "HandImage", "hand", kit::White, At({0.5f, 1}, {300, -60}, {150, 150}));
     hud.HandImage->SetActive(false);
 }
 
@@ -101,9 +108,9 @@ void BuildRewardIcons(eng::World& world, eng::Object& canvas, Hud& hud) {
         eng::Color Tint;
     };
     const RewardLook rewardLooks[OrangeFight::RewardKinds] = {
-        {"Reward ExtraHeart", "heart", kit::RedColor},       {"Reward Shield", "shield", ShieldColor},
-        {"Reward ExtraChance", "star", kit::White},          {"Reward SpeedUp", "ring", GoldColor},
-        {"Reward Electricity", "bolt", {1, 0.95f, 0.4f}},    {"Reward Diamonds", "diamond", {0.45f, 0.9f, 1}}};
+        {"Reward ExtraHeart", "heart", kit::RedColor},    {"Reward Shield", "shield", ShieldColor},
+        {"Reward ExtraChance", "star", kit::White},       {"Reward SpeedUp", "speed", GoldColor},
+        {"Reward Electricity", "bolt", {1, 0.95f, 0.4f}}, {"Reward Diamonds", "diamond", {0.45f, 0.9f, 1}}};
     eng::Object& rewardLayer = kit::Group(world, canvas, "FightRewards", At({0.5f, 0.5f}, {}, {1080, 1920}));
     for (int kind = 0; kind < OrangeFight::RewardKinds; ++kind) {
         const RewardLook& look = rewardLooks[kind];
@@ -122,8 +129,13 @@ HudTexts BuildHudTexts(eng::World& world) {
     HudTexts texts;
     texts.Canvas = &kit::Canvas(world, "Canvas", 0);
     eng::Object& canvas = *texts.Canvas;
-    texts.ScoreText = &kit::Label(world, canvas, "ScoreText", "0", At({0.5f, 0}, {0, 150}, {600, 160}), 130,
-                                  kit::White, true);
+    texts.ScoreText = &kit::Label(world, canvas, "ScoreText", "0",
+                                  At({0.5f, 0}, {0, kit::SafeTop + 100}, {420, 170}), 130, kit::White, true);
+    // The score reads on any sky on a backing of its own, which the run's look keeps contrasting with
+    // the score's colour (see RunLook).
+    eng::Image& scoreBack = texts.ScoreText->Add<eng::Image>();
+    scoreBack.Sprite = "Panel";
+    scoreBack.Tint = {0.04f, 0.06f, 0.12f, 0.78f};
     texts.BigScoreText =
         &kit::Label(world, canvas, "BigScoreText", "", At({0.5f, 0.32f}, {0, 0}, {900, 320}), 280, kit::White, true);
     texts.BigScoreText->SetActive(false);
@@ -131,14 +143,16 @@ HudTexts BuildHudTexts(eng::World& world) {
                                      80, SpeedUpPalette[0], true);
     texts.PlusTextRight = &kit::Label(world, canvas, "PlusTextRight", "+1", At({0.5f, 0.62f}, {330, 0}, {220, 110}),
                                       80, SpeedUpPalette[0], true);
+    // The ratio labels show only while they pop after a cube.
+    for (eng::Object* label : {texts.PlusTextLeft, texts.PlusTextRight}) label->SetLocalScale({0, 0, 1});
     return texts;
 }
 
 Hud BuildHud(eng::World& world, eng::Object& canvas) {
     Hud hud;
     BuildHeartsAndColorBar(world, canvas, hud);
-    hud.PauseButton =
-        &kit::Button(world, canvas, "PauseButton", "II", At({1, 0}, {-90, 100}, {120, 120}), kit::SoftButtonColor);
+    hud.PauseButton = &kit::Button(world, canvas, "PauseButton", "II",
+                                   At({1, 0}, {-110, kit::SafeTop + 70}, {120, 120}), kit::SoftButtonColor);
     hud.StartText = &PoppingLabel(world, canvas, "StartText", At({0.5f, 0.4f}, {}, {800, 400}), 300, kit::White);
     hud.StartText->SetActive(false);
     hud.IncreaseRatioText =

@@ -33,6 +33,9 @@ inline constexpr eng::Vec3 FarPlace{0, 0, 14.8f};
 // places the fight bar below and ahead of it.
 inline constexpr eng::Vec3 MoveablePlace{0, 14.2f, -8};
 
+// A ratio label ("+1" beside a runner) pops and rises over this long after a cube, then hides.
+inline constexpr float RatioLabelSeconds = 0.7f;
+
 inline eng::Text* TextOf(eng::Object& object) { return object.Get<eng::Text>(); }
 inline eng::Image& ImageOf(eng::Object& object) { return *object.Get<eng::Image>(); }
 

@@ -47,9 +47,13 @@ struct EndLayer {
     eng::Text* BestScore = nullptr;
     eng::Text* TheScore = nullptr;
     eng::Text* TheCoin = nullptr;
+    eng::Text* Title = nullptr;           // "Run Over", or what a new best makes of it
+    eng::Text* BalanceCaption = nullptr;  // the caption of the balance's row
     eng::Button* Restart = nullptr;
     eng::Button* Menu = nullptr;
     eng::Object* PayCoinPanel = nullptr;
+    eng::Text* PayCoinText = nullptr;      // the offers' own lines, which the fight's round
+    eng::Text* HaveNotCoinText = nullptr;  // summary goes before
     eng::Button* Pay = nullptr;
     eng::Button* PayWatch = nullptr;
     eng::Button* PayCancel = nullptr;

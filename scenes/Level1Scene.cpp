@@ -35,6 +35,7 @@
 #include "scenes/Level1Panels.h"
 #include "scenes/Level1Side.h"
 #include "scenes/Level1Templates.h"
+#include "scenes/RunLook.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -44,16 +45,25 @@ namespace {
 
 using namespace level1;
 
-constexpr eng::Color SkyColor{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
+// A hazy horizon under a blue sky; the far track fades into the haze.
+constexpr eng::Color HorizonColor{0.80f, 0.86f, 0.88f, 1};
+constexpr eng::Color SkyTopColor{0.33f, 0.56f, 0.88f, 1};
+// The track streams in pieces; it has faded out before its farthest piece ends, so no edge shows.
+constexpr float ViewDistance = 95;
 
 // The camera stands behind and above the pair, looking down the track.
 constexpr eng::Vec3 CameraPlace{0, 7, -9};
 constexpr eng::Vec3 CameraAngle{24, 0, 0};
+// At the end of the hearts it closes in on the pair, as far as keeps both runners, falling, inside a
+// portrait frame (some 2.5 either side of the middle).
+constexpr eng::Vec3 ZoomPlace{0, 4.4f, -7.2f};
+constexpr eng::Vec3 ZoomAngle{20, 0, 0};
 // For the orange fight it comes closer and looks down the whole bar, far end at the top of the
 // screen, near end at the bottom, with the runners' spotlights just out of view above; each
 // countdown brings it back from there into place.
-constexpr eng::Vec3 FightCameraPlace{0, 7.5f, -7};
-constexpr eng::Vec3 FightCameraAngle{30, 0, 0};
+// It stands low and close, so the bar and its cubes fill the width of a phone's screen.
+constexpr eng::Vec3 FightCameraPlace{0, 5.2f, -3.2f};
+constexpr eng::Vec3 FightCameraAngle{34, 0, 0};
 
 // The main camera and the light; returns the light.
 eng::Light& BuildCameraAndLight(eng::World& world) {
@@ -61,15 +71,16 @@ eng::Light& BuildCameraAndLight(eng::World& world) {
     cameraObject.SetLocalPosition(CameraPlace);
     cameraObject.SetLocalEulerAngles(CameraAngle);
     eng::Camera& camera = cameraObject.Add<eng::Camera>();
-    camera.Background = SkyColor;
-    camera.Far = 260;
+    camera.Background = HorizonColor;
+    camera.SkyTop = SkyTopColor;
+    camera.Far = ViewDistance;
     eng::Animator& cameraAnimator = cameraObject.Add<eng::Animator>();
     // The countdown brings the camera down into place; the end of the hearts zooms in on the pair;
     // the orange fight turns it down to look along the fight bar.
     cameraAnimator.AddState("Camera First State Animation",
                             kit::MoveClip(1, FightCameraPlace, CameraPlace, FightCameraAngle, CameraAngle));
     cameraAnimator.AddState("Camera Zoom Animation",
-                            kit::MoveClip(1.2f, CameraPlace, {0, 3.6f, -4.6f}, CameraAngle, {18, 0, 0}));
+                            kit::MoveClip(1.2f, CameraPlace, ZoomPlace, CameraAngle, ZoomAngle));
     cameraAnimator.AddState("Turn Animation",
                             kit::MoveClip(1, CameraPlace, FightCameraPlace, CameraAngle, FightCameraAngle));
 
@@ -155,6 +166,24 @@ void Connect(const Side& side, const HudTexts& texts, const Hud& hud, const RunP
     controllVariables2.ElectricityItem = waveItems[4];
 
     side.playerAnimations->SkullParticlePrifabs = effects.Skull;
+
+    RunLook& runLook = texts.Canvas->Add<RunLook>();
+    runLook.ScoreText = TextOf(*texts.ScoreText);
+    runLook.PlusTexts = {TextOf(*texts.PlusTextLeft), TextOf(*texts.PlusTextRight)};
+    runLook.RunnerSlots = {side.Pair.LeftPlayer, side.Pair.RightPlayer};
+    runLook.SpeedButton = hud.SpeedButton;
+    for (size_t i = 0; i < hud.FireButtons.size(); ++i)
+        runLook.FireButtons[i] = {hud.FireButtons[i].Button,
+                                  hud.EnergyBars[static_cast<size_t>(hud.FireButtons[i].End)]};
+    runLook.Canvas = texts.Canvas;
+    runLook.ResultsTitle = end.Title;
+    runLook.BalanceCaption = end.BalanceCaption;
+    for (size_t kind = 0; kind < runLook.RewardItems.size() && kind < hud.RewardItems.size(); ++kind)
+        runLook.RewardItems[kind] = hud.RewardItems[kind];
+    runLook.OfferTexts = {end.PayCoinText, end.HaveNotCoinText};
+    runLook.activations = side.activations;
+    runLook.sceneManager = side.sceneManager;
+    runLook.Sparks = effects.Sparks;
 }
 
 }  // namespace

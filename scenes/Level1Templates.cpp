@@ -40,13 +40,15 @@ constexpr float BarStart = NearPlace.z + FireLead;
 constexpr float BarEnd = FarPlace.z - FireLead;
 constexpr float CubePitch = (BarEnd - BarStart) / FightCubeCount;
 constexpr float FightCubeSize = 0.7f;
+// Drawn wider and taller than what a strike hits, to read on a phone; as deep as the pitch allows.
+constexpr eng::Vec3 FightCubeLook{1.3f, 0.95f, 0.8f};
 constexpr float FightCubeY = 0.55f;
 // A strike is thinner than the gap between two cubes' contacts, so it never breaks two.
 constexpr float StrikeThickness = 0.02f;
 constexpr float CubeContactDepth = CubePitch - 0.03f;
 // From the strike's start down to just below the cubes' middle.
 constexpr float StrikeReach = FireHeight + StrikeHeight - (FightCubeY - 0.2f);
-constexpr float BoltLength = FireHeight + StrikeHeight - (FightCubeY + FightCubeSize / 2);
+constexpr float BoltLength = FireHeight + StrikeHeight - (FightCubeY + 0.95f / 2);  // to the drawn top
 
 constexpr eng::Color BoltColor{0.75f, 0.85f, 1, 1};
 constexpr eng::Color BarColor{0.18f, 0.16f, 0.24f};
@@ -54,7 +56,8 @@ constexpr eng::Color CubeColors[2] = {{0.98f, 0.72f, 0.2f}, {0.7f, 0.45f, 0.98f}
 
 constexpr eng::Vec3 OnFightBar(eng::Vec3 world) { return world - FightBarPlace; }
 
-// A burst of light on the interface: a star that pops and fades by itself; the caller removes it.
+// A burst of light on the interface: a ring that widens around what it celebrates and fades by
+// itself, so the text it rings stays readable; the caller removes it.
 eng::Template ScreenBurst(std::string name, eng::Color tint, float size, float length) {
     return {name, [=](eng::World& world) -> eng::Object& {
                 eng::Object& burst = world.Create(name);
@@ -62,10 +65,11 @@ eng::Template ScreenBurst(std::string name, eng::Color tint, float size, float l
                 rect.Place({0.5f, 0.5f}, {0, 0}, {size, size});
                 rect.RaycastTarget = false;
                 eng::Image& image = burst.Add<eng::Image>();
-                image.Sprite = "star";
+                image.Sprite = "ring";
                 image.Tint = tint;
-                eng::AnimationClip clip = kit::ScalePop(length, 0.2f, 1.5f);
-                clip.Tint = {{0, tint}, {length * 0.5f, tint}, {length, {tint.r, tint.g, tint.b, 0}}};
+                eng::AnimationClip clip = kit::ScalePop(length, 0.9f, 1.4f);
+                const eng::Color soft{tint.r, tint.g, tint.b, tint.a * 0.6f};
+                clip.Tint = {{0, soft}, {length * 0.5f, soft}, {length, {tint.r, tint.g, tint.b, 0}}};
                 eng::Animator& animator = burst.Add<eng::Animator>();
                 animator.AddState("Burst", clip);
                 animator.DefaultState = "Burst";
@@ -93,16 +97,19 @@ eng::Template FightClouds() {
 
 RunEffects MakeRunEffects() {
     return {
-        .Appear = kit::EffectTemplate("Appear Area Particle", eng::EffectKind::Sparkle, {1, 1, 1, 0.9f}, 1.5f, 1,
-                                      false, 2),
-        .Warp = kit::EffectTemplate("Warp Speed Effect", eng::EffectKind::Warp, {0.8f, 0.9f, 1, 0.7f}, 12, 0.6f,
-                                    true),
-        .RatioUp = ScreenBurst("Ratio Up Particle", GoldColor, 240, 1.2f),
-        .ScoreUp = ScreenBurst("Score Up Particle", {1, 1, 1, 1}, 150, 1.2f),
-        .Magnet = kit::EffectTemplate("Magnet Particle", eng::EffectKind::Glow, {0.45f, 0.95f, 0.5f, 0.5f}, 4, 1.5f,
-                                      true),
+        .Appear = kit::EffectTemplate("Appear Area Particle", eng::EffectKind::Sparkle, {1, 1, 1, 0.9f}, 1.5f,
+                                      1, false, 2),
+        .Warp = kit::EffectTemplate("Warp Speed Effect", eng::EffectKind::Warp, {0.8f, 0.9f, 1, 0.7f}, 12,
+                                    0.6f, true),
+        .RatioUp = ScreenBurst("Ratio Up Particle", GoldColor, 360, 1.2f),
+        .ScoreUp = ScreenBurst("Score Up Particle", {1, 1, 1, 1}, 180, 1.2f),
+        .Magnet = kit::EffectTemplate("Magnet Particle", eng::EffectKind::Glow, {0.45f, 0.95f, 0.5f, 0.5f}, 4,
+                                      1.5f, true),
         .Clouds = FightClouds(),
-        .Skull = kit::EffectTemplate("Skull Particle", eng::EffectKind::Glow, {0.95f, 0.95f, 0.9f, 1}, 0.6f, 1, true),
+        .Skull = kit::EffectTemplate("Skull Particle", eng::EffectKind::Skull, {0.93f, 0.9f, 0.82f, 1}, 0.6f,
+                                     1, true),
+        .Sparks = kit::EffectTemplate("Cube Sparks", eng::EffectKind::Burst, {1, 1, 1, 1}, 0.7f, 0.45f, false,
+                                      0.5f),
     };
 }
 
@@ -150,13 +157,12 @@ eng::Template FightBarTemplate() {
                 OrangeRewards& rewards = bar.Add<OrangeRewards>();
                 kit::ShapeObject(world, &bar, "FightBarBase", eng::ShapeKind::Box, BarColor,
                                  OnFightBar({0, 0.08f, (BarStart + BarEnd) / 2}),
-                                 {1.1f, 0.12f, BarEnd - BarStart + 0.3f});
+                                 {FightCubeLook.x + 0.4f, 0.12f, BarEnd - BarStart + 0.3f});
                 for (int i = 0; i < FightCubeCount; ++i) {
                     const float z = BarStart + CubePitch * (static_cast<float>(i) + 0.5f);
-                    eng::Object& cube = kit::ShapeObject(world, &bar, "Fight Cube " + std::to_string(i),
-                                                         eng::ShapeKind::Box, CubeColors[i % 2],
-                                                         OnFightBar({0, FightCubeY, z}),
-                                                         {FightCubeSize, FightCubeSize, FightCubeSize});
+                    eng::Object& cube =
+                        kit::ShapeObject(world, &bar, "Fight Cube " + std::to_string(i), eng::ShapeKind::Box,
+                                         CubeColors[i % 2], OnFightBar({0, FightCubeY, z}), FightCubeLook);
                     cube.Get<eng::Shape>()->Symbol = eng::ShapeSymbol::Diamond;
                     cube.Add<eng::Collider>().Size = {FightCubeSize, FightCubeSize, CubeContactDepth};
                     FightCubes& fightCube = cube.Add<FightCubes>();

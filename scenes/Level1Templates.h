@@ -18,6 +18,7 @@ struct RunEffects {
     eng::Template Magnet;
     eng::Template Clouds;
     eng::Template Skull;
+    eng::Template Sparks;  // a right cube's, tinted by the runner that took it
 };
 RunEffects MakeRunEffects();
 

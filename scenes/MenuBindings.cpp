@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "scenes/MenuKit.h"
+#include "scenes/WheelLook.h"
 
 namespace swapline::menuscene {
 
@@ -90,6 +91,9 @@ void BindShop(MenuSceneManager& menu, const ShopPanel& shop) {
 void BindChance(MenuSceneManager& menu, ChanceCircle& chance, const ChancePanel& panel) {
     panel.Turn->OnClick("ChanceCircle.TurnTheCicle", [&chance] { chance.TurnTheCicle(); });
     panel.Watch->OnClick("ChanceCircle.OnClick_WhatchAddsBtn", [&chance] { chance.OnClick_WhatchAddsBtn(); });
+    // After the rule's own binding, so that the button is still listed by what it does.
+    if (WheelLook* look = panel.wheelLook)
+        panel.Watch->OnClick("WheelLook.ShowWaiting", [look] { look->ShowWaiting(); });
     panel.Back->OnClick("MenuSceneManager.OnClick_BackBtn", [&menu] { menu.OnClick_BackBtn(); });
     panel.NoAdsCancel->OnClick("ChanceCircle.OnClick_CancelBtn", [&chance] { chance.OnClick_CancelBtn(); });
     panel.WinClose->OnClick("ChanceCircle.OnClick_CloseBtn", [&chance] { chance.OnClick_CloseBtn(); });

@@ -29,7 +29,7 @@ namespace swapline::menuscene {
 // ---- palette and timing ------------------------------------------------------------------------
 
 inline constexpr eng::Color Backdrop{0.04f, 0.05f, 0.12f, 0.72f};
-inline constexpr eng::Color PanelColour{0.13f, 0.15f, 0.3f, 0.97f};
+inline constexpr eng::Color PanelColour{0.13f, 0.15f, 0.3f, 1};  // opaque: nothing below shows through
 inline constexpr eng::Color RowColour{0.2f, 0.23f, 0.42f, 1};
 inline constexpr eng::Color Gold{1, 0.8f, 0.25f, 1};
 inline constexpr eng::Color Ink{1, 1, 1, 1};
@@ -68,11 +68,16 @@ eng::Image& Picture(eng::Object& object, std::string_view sprite, eng::Color tin
 eng::Text& Label(eng::World& world, eng::Object& parent, std::string_view name, std::string_view content,
                  eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, float fontSize, eng::Color colour = Ink,
                  bool bold = false);
-// A button with a sprite and a caption (named "<button> Label").
+// A button with a sprite and a one-line caption (named "<button> Label") in the ink that reads on
+// its colour.
 eng::Button& MakeButton(eng::World& world, eng::Object& parent, std::string_view name, std::string_view caption,
                         std::string_view sprite, eng::Color colour, eng::Vec2 anchor, eng::Vec2 position,
                         eng::Vec2 size, float fontSize = 56);
-// A panel in the middle of the screen, hidden until something opens it.
+// An icon on a button, drawn in the caption's ink: at the left of a wide button (its caption moves
+// over to make room), above the caption of a tall one.
+eng::Object& ButtonIcon(eng::World& world, eng::Button& button, std::string_view sprite);
+// A panel in the middle of the screen, hidden until something opens it; while it is drawn it is
+// modal (only its own buttons take a press) and opaque.
 eng::Object& Panel(eng::World& world, eng::Object& parent, std::string_view name, eng::Vec2 size,
                    std::string_view title);
 eng::AnimationClip ScaleClip(float length, bool loop, eng::KeyframeList keys);

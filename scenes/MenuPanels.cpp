@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/HelpPages.h"
 #include "scenes/MenuKit.h"
 
 namespace swapline::menuscene {
@@ -37,8 +38,11 @@ MenuPanel BuildMenuPanel(World& world, Object& canvas, Object& controller) {
                                 {-150, 1480}, {270, 130}, 44);
     menu.Help = &MakeButton(world, menuPanel, "HelpBtn", "Help", "Round Button", QuietButton, Top, {150, 1480},
                             {270, 130}, 44);
-    menu.Exit = &MakeButton(world, menuPanel, "ExitBtn", "Exit", "Round Button", {0.45f, 0.2f, 0.3f, 1}, Top,
-                            {0, 1640}, {270, 100}, 40);
+    ButtonIcon(world, *menu.Play, "Play");
+    // Exit sits at the top, under the balance, where no thumb reaching for the shop or the wheel
+    // at the bottom lands on it.
+    menu.Exit = &MakeButton(world, menuPanel, "ExitBtn", "Exit", "Round Button", {0.45f, 0.2f, 0.3f, 1},
+                            TopLeft, {115, 215}, {150, 80}, 36);
     menuPanel.SetActive(false);
 
     auto& panelEntry = menuPanel.Add<eng::Animator>();
@@ -69,6 +73,8 @@ CornerButtons BuildCornerButtons(World& world, Object& canvas) {
                                  {-290, 90}, {170, 110}, 38);
     corners.Chat = &MakeButton(world, canvas, "ChatBtn", "Chat", "Round Button", QuietButton, TopRight,
                                {-100, 90}, {170, 110}, 38);
+    ButtonIcon(world, *corners.Shop, "Diamond");
+    ButtonIcon(world, *corners.Chance, "Star");
     for (eng::Button* corner : {corners.Shop, corners.Chance, corners.Friend, corners.Chat})
         corner->Owner().SetActive(false);
     return corners;
@@ -105,26 +111,19 @@ PlayPanels BuildPlayPanels(World& world, Object& canvas) {
 }
 
 HelpPages BuildHelpPages(World& world, Object& canvas) {
-    const std::array<std::pair<const char*, const char*>, 3> pages{{
-        {"Swap!",
-         "Tap anywhere to swap the red and the blue runner.\n\nEach runner takes the cubes of its own "
-         "colour. A cube of the wrong colour costs a heart, unless you hold a shield."},
-        {"Lines and Speed",
-         "Crossing a coloured line turns a runner to that colour.\n\nHold the speed button to run "
-         "faster: every full gauge raises your score ratio."},
-        {"Specials",
-         "Score milestones turn the pair purple (a shield), green (a magnet), black (a fast run) and "
-         "orange: the fire fight.\n\nSpend diamonds in the shop, spin the wheel every day, and race the "
-         "bot in a versus run."},
-    }};
+    // The run's help pages, in the same words; the menu's last page adds what the menu offers.
+    const auto& pages = kit::HelpPageWords;
+    const std::string menuExtra = "\nSpend diamonds in the shop and spin the wheel every day.";
     HelpPages help;
     for (size_t i = 0; i < pages.size(); ++i) {
         const int index = static_cast<int>(i);
         const std::string name = "Help Page " + std::to_string(index + 1);
-        Object& page = Panel(world, canvas, name, {900, 1100}, pages[i].first);
-        Label(world, page, name + " Text", pages[i].second, Top, {0, 480}, {760, 620}, 46, SoftInk);
+        Object& page = Panel(world, canvas, name, {900, 1100}, pages[i].Title);
+        kit::HelpPicture(world, page, index, kit::At({0.5f, 0}, {0, 300}, {760, 220}));
+        const std::string text = std::string(pages[i].Text) + (i + 1 == pages.size() ? menuExtra : "");
+        Label(world, page, name + " Text", text, Top, {0, 640}, {780, 440}, 44, SoftInk);
         Label(world, page, name + " Number", std::to_string(index + 1) + " / " + std::to_string(pages.size()),
-              Top, {0, 860}, {300, 60}, 40, SoftInk);
+              Top, {0, 890}, {300, 60}, 40, SoftInk);
         help.Back.push_back(&MakeButton(world, page, name + " Back", "Back", "Round Button", QuietButton,
                                         BottomLeft, {200, -110}, {280, 120}, 48));
         if (i + 1 < pages.size()) {
@@ -171,7 +170,26 @@ MenuIntro BuildIntro(World& world, Object& canvas) {
     intro.Intro = &card;
     card.Get<eng::UiRect>()->RaycastTarget = false;
     Label(world, card, "IntroTitle", "Swapline", Centre, {0, -80}, {900, 200}, 170, Gold, true);
-    Label(world, card, "IntroRunners", "red  |  blue", Centre, {0, 90}, {900, 80}, 52, SoftInk);
+    Label(world, card, "IntroRunners", "tap to swap", Centre, {0, 90}, {900, 80}, 52, SoftInk);
+    // The pair under the title, red and blue, with the swap between them.
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -170.0f : 170.0f;
+        const Color colour = side == 0 ? Red : Blue;
+        const std::string who = side == 0 ? "Red" : "Blue";
+        Object& head = Element(world, card, "Intro " + who + " Head", Centre, {x, 250}, {90, 90});
+        head.Get<eng::UiRect>()->RaycastTarget = false;
+        Picture(head, "dot", colour);
+        Object& body = Element(world, card, "Intro " + who + " Body", Centre, {x, 390}, {120, 170});
+        body.Get<eng::UiRect>()->RaycastTarget = false;
+        Picture(body, "Round", colour);
+    }
+    for (int way = 0; way < 2; ++way) {
+        Object& arrow = Element(world, card, way == 0 ? "Intro Swap Left" : "Intro Swap Right", Centre,
+                                {0, way == 0 ? 300.0f : 360.0f}, {110, 60});
+        arrow.Get<eng::UiRect>()->RaycastTarget = false;
+        if (way == 1) arrow.SetLocalEulerAngles({0, 0, 180});
+        Picture(arrow, "Arrow", SoftInk);
+    }
     auto& introAnimation = card.Add<eng::Animator>();
     introAnimation.AddState(
         "Menu Intro Animation",

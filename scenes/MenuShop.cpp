@@ -91,7 +91,7 @@ const std::vector<RowLook>& Rows() {
         {"ExtraHeartItem", "Extra Heart", "Heart", Red, 1, {150, 300, 500}, "Extra hearts x", ""},
         {"ShildItem", "Shield", "Shield", Blue, 1, {120, 250, 400}, "Shields x", ""},
         {"ExtraChanceItem", "Wheel Spin", "Star", Gold, 1, {100, 200, 300, 400}, "Extra spins x", ""},
-        {"SpeedUpItem", "Speed-Up", "Play", Green, 1, {200, 400, 700, 1000}, "Top ratio x", ""},
+        {"SpeedUpItem", "Speed-Up", "Speed", Green, 1, {200, 400, 700, 1000}, "Top ratio x", ""},
         {"ElectricityItem", "Fight Energy", "Bolt", Gold, 1, {150, 300, 500, 800}, "Energy ", " (fires x2)"},
         {"BombItem", "Bomb", "Circle", Charcoal, 1, {250, 500, 800, 1200}, "Bomb level ", ""},
         {"ColorInverterItem", "Recolour", "Ring", Violet, 1, {250, 500, 800, 1200}, "Recolour level ", ""},

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/MenuKit.h"
+#include "scenes/WheelLook.h"
 
 namespace swapline::menuscene {
 
@@ -91,7 +92,7 @@ void BuildCircle(World& world, Object& chancePanel, ChancePanel& wheel) {
         }
     }
     const std::array<std::pair<const char*, Color>, 5> prizeIcons{
-        {{"Heart", Red}, {"Shield", Blue}, {"Star", Gold}, {"Play", Green}, {"Bolt", Gold}}};
+        {{"Heart", Red}, {"Shield", Blue}, {"Star", Gold}, {"Speed", Green}, {"Bolt", Gold}}};
     const std::array<const char*, 5> prizeNames{"Extra Heart Icon", "Shield Icon", "Extra Chance Icon",
                                                 "Speed Up Icon", "Electricity Icon"};
     for (size_t i = 0; i < prizeIcons.size(); ++i) {
@@ -120,8 +121,8 @@ void BuildControls(World& world, Object& chancePanel, ChancePanel& wheel) {
     wheel.SaveFailedText->Owner().SetActive(false);
     wheel.Turn = &MakeButton(world, chancePanel, "TurnButton", "SPIN", "Start Button", ButtonColour, Top,
                              {0, 1390}, {460, 160}, 80);
-    wheel.Watch = &MakeButton(world, chancePanel, "WatchAddsBtn", "Watch a Video: +1 Spin", "Play Button", Green,
-                              Top, {0, 1580}, {720, 130}, 48);
+    wheel.Watch = &MakeButton(world, chancePanel, "WatchAddsBtn", "Watch a Video: +1 Spin", "Video Button",
+                              Green, Top, {0, 1580}, {720, 130}, 44);
     Object& redPoint = Element(world, wheel.Watch->Owner(), "RedPointReadyAdds", TopRight, {-10, 10}, {44, 44});
     redPoint.Get<eng::UiRect>()->RaycastTarget = false;
     Picture(redPoint, "dot", Red);
@@ -150,19 +151,24 @@ void BuildWheelPanels(World& world, Object& chancePanel, ChancePanel& wheel) {
     const std::array<std::pair<const char*, Color>, 6> wonIcons{{{"Heart", Red},
                                                                  {"Shield", Blue},
                                                                  {"Star", Gold},
-                                                                 {"Play", Green},
+                                                                 {"Speed", Green},
                                                                  {"Bolt", Gold},
                                                                  {"Diamond", Diamond}}};
     const std::array<const char*, 6> wonNames{"Won Extra Heart", "Won Shield",      "Won Extra Chance",
                                               "Won Speed Up",    "Won Electricity", "Won Diamonds"};
+    // Each prize says what it is under its icon, which shows it; the amount follows below.
+    const std::array<const char*, 6> prizeWords{"Extra Heart", "Shield",    "Extra Chance",
+                                                "Speed Up",    "Lightning", "Diamonds"};
     for (size_t i = 0; i < wonIcons.size(); ++i) {
-        Object& icon = Element(world, winPanel, wonNames[i], Top, {0, 330}, {220, 220});
+        Object& icon = Element(world, winPanel, wonNames[i], Top, {0, 300}, {200, 200});
         icon.Get<eng::UiRect>()->RaycastTarget = false;
         Picture(icon, wonIcons[i].first, wonIcons[i].second);
+        Label(world, icon, std::string(wonNames[i]) + " Name", prizeWords[i], Top, {0, 250}, {700, 80}, 60,
+              Ink, true);
         icon.SetActive(false);
         wined.Icons[i] = &icon;
     }
-    wined.InfoText = &Label(world, winPanel, "InfoText", "", Top, {0, 530}, {400, 110}, 90, Gold, true);
+    wined.InfoText = &Label(world, winPanel, "InfoText", "", Top, {0, 560}, {400, 100}, 80, Gold, true);
     wheel.WinClose = &MakeButton(world, winPanel, "WinCloseBtn", "Great!", "Start Button", ButtonColour, Top,
                                  {0, 690}, {360, 130}, 60);
 }
@@ -180,6 +186,14 @@ ChancePanel BuildWheel(World& world, Object& canvas) {
     BuildCircle(world, chancePanel, wheel);
     BuildControls(world, chancePanel, wheel);
     BuildWheelPanels(world, chancePanel, wheel);
+    // The wheel turns in steps; it is drawn gliding between them.
+    wheel.Circle->Get<eng::UiRect>()->SmoothTurnSeconds = 0.1f;
+    WheelLook& look = chancePanel.Add<WheelLook>();
+    look.TimeText = wheel.TimeText;
+    look.Turn = wheel.Turn;
+    look.Watch = wheel.Watch;
+    look.BGPanel = wheel.BGPanel;
+    wheel.wheelLook = &look;
     return wheel;
 }
 

@@ -14,6 +14,7 @@ class World;
 namespace swapline {
 
 class SetChanceItems;
+class WheelLook;
 class WinedChanceItemShow;
 
 namespace menuscene {
@@ -35,6 +36,7 @@ struct ChancePanel {
     eng::Object* WinPanel = nullptr;
     WinedChanceItemShow* winedChanceItemShow = nullptr;
     eng::Button* WinClose = nullptr;
+    WheelLook* wheelLook = nullptr;
 };
 ChancePanel BuildWheel(eng::World& world, eng::Object& canvas);
 

@@ -20,6 +20,7 @@
 #include "run/ColoredPlayerCollisions.h"
 #include "run/PlayerCollisions.h"
 #include "run/RedPlayerCollisions.h"
+#include "scenes/Level1Look.h"
 #include "scenes/SceneKit.h"
 
 namespace swapline {
@@ -90,10 +91,28 @@ struct EffectTemplates {
 // The collisions only play these states; they animate scale alone so that the colour the score is
 // given stays its own.
 
-eng::AnimationClip ScalePulse(float length, float peak) {
+// The score jumps, overshoots back a little and settles, as a counter that was hit.
+eng::AnimationClip ScoreBounce(float length) {
     eng::AnimationClip clip;
     clip.Length = length;
-    clip.Scale = {{0, {1, 1, 1}}, {length * 0.4f, {peak, peak, peak}}, {length, {1, 1, 1}}};
+    clip.Scale = {{0, {1, 1, 1}},
+                  {length * 0.3f, {1.32f, 1.32f, 1}},
+                  {length * 0.6f, {0.93f, 0.93f, 1}},
+                  {length * 0.8f, {1.04f, 1.04f, 1}},
+                  {length, {1, 1, 1}}};
+    return clip;
+}
+
+// A ratio label pops in, holds while it rises (RunLook moves it) and shrinks away: it shows only
+// while it has something to say.
+eng::AnimationClip RatioLabelPop(float length) {
+    eng::AnimationClip clip;
+    clip.Length = length;
+    clip.Scale = {{0, {0.4f, 0.4f, 1}},
+                  {length * 0.2f, {1.35f, 1.35f, 1}},
+                  {length * 0.35f, {1, 1, 1}},
+                  {length * 0.8f, {1, 1, 1}},
+                  {length, {0, 0, 1}}};
     return clip;
 }
 
@@ -216,10 +235,10 @@ void Wire(BuiltSlot<Side>& own, BuiltSlot<Side>& other, const RunnerPairRefs& re
 
 template <class Side>
 RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs) {
-    EnsureState(refs.ScoreText, "Increase Animation", ScalePulse(0.25f, 1.3f));
+    EnsureState(refs.ScoreText, "Increase Animation", ScoreBounce(0.3f));
     EnsureState(refs.BigScoreText, "Big Text Animation", BigTextPop());
-    EnsureState(refs.PlusTextLeft, "Plus Animation", ScalePulse(0.3f, 1.4f));
-    EnsureState(refs.PlusTextRight, "Plus Animation", ScalePulse(0.3f, 1.4f));
+    EnsureState(refs.PlusTextLeft, "Plus Animation", RatioLabelPop(level1::RatioLabelSeconds));
+    EnsureState(refs.PlusTextRight, "Plus Animation", RatioLabelPop(level1::RatioLabelSeconds));
 
     eng::Object& pair = world.Create("Pair", refs.Parent);
     pair.SetPosition(refs.Position);

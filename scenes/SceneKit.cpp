@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/Body.h"
@@ -26,11 +27,47 @@ eng::UiRect& PlaceRect(eng::Object& object, Place place) {
 // Cubes sit on the track; lines lie flat on it and reach up to a runner's height for contact.
 constexpr float CubeSize = 0.8f;
 constexpr float CubeHeight = 0.5f;  // above the group, which stands 0.3 above the ground
-constexpr eng::Vec3 LineLook{2.6f, 0.05f, 0.45f};
+constexpr eng::Vec3 LineLook{2.6f, 0.05f, 0.7f};  // wide enough for its symbols to read
 constexpr eng::Vec3 LineContact{2.6f, 2.2f, 0.45f};
 constexpr float LineDepth = -0.27f;
 
+// Bold DejaVu Sans advances, in ems: capitals and digits run widest; the rest average below this.
+constexpr float WideAdvance = 0.84f;
+constexpr float NarrowAdvance = 0.66f;
+constexpr float SpaceAdvance = 0.35f;
+
+float Channel(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
 }  // namespace
+
+// ---- readability ----------------------------------------------------------------------------------
+
+float Luminance(eng::Color color) {
+    return 0.2126f * Channel(color.r) + 0.7152f * Channel(color.g) + 0.0722f * Channel(color.b);
+}
+
+float Contrast(eng::Color a, eng::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+eng::Color InkOn(eng::Color background) {
+    return Contrast(White, background) >= Contrast(DarkInk, background) ? White : DarkInk;
+}
+
+float FittingFontSize(std::string_view text, float width, float preferred) {
+    float ems = 0;
+    for (char c : text) {
+        if (c == ' ')
+            ems += SpaceAdvance;
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            ems += WideAdvance;
+        else
+            ems += NarrowAdvance;
+    }
+    if (!(ems > 0) || !(width > 0)) return preferred;
+    return std::min(preferred, width / ems);
+}
 
 // ---- user interface -------------------------------------------------------------------------------
 
@@ -61,7 +98,9 @@ eng::Object& Panel(eng::World& world, eng::Object& parent, std::string_view name
                    bool shown) {
     eng::Object& panel = world.Create(name, &parent);
     PlaceRect(panel, place);
-    panel.Add<eng::Image>().Tint = color;
+    eng::Image& card = panel.Add<eng::Image>();
+    card.Sprite = "Panel";
+    card.Tint = color;
     panel.SetActive(shown);
     return panel;
 }
@@ -92,12 +131,16 @@ eng::Button& Button(eng::World& world, eng::Object& parent, std::string_view nam
                     Place place, eng::Color color) {
     eng::Object& object = world.Create(name, &parent);
     PlaceRect(object, place);
-    object.Add<eng::Image>().Tint = color;
+    eng::Image& face = object.Add<eng::Image>();
+    face.Sprite = "Button";
+    face.Tint = color;
     eng::Button& button = object.Add<eng::Button>();
     if (!caption.empty()) {
-        const float fontSize = std::min(place.Size.y * 0.42f, 64.0f);
-        Label(world, object, std::string(name) + " Caption", caption, At({0.5f, 0.5f}, {0, 0}, place.Size), fontSize,
-              White, true);
+        // A margin of a fifth of the height on either side keeps the caption off the rounded ends.
+        const float room = place.Size.x - place.Size.y * 0.4f;
+        const float fontSize = FittingFontSize(caption, room, std::min(place.Size.y * 0.42f, 64.0f));
+        Label(world, object, std::string(name) + " Caption", caption, At({0.5f, 0.5f}, {0, 0}, place.Size),
+              fontSize, InkOn(color), true);
     }
     return button;
 }
@@ -178,6 +221,9 @@ eng::Template GroupTemplate(const GroupPattern& pattern) {
                                                             {x, LineDepth, row.Z}, LineLook);
                             line.SetTag(red ? "Red Line" : "Blue Line");
                             line.Get<eng::Shape>()->Emissive = true;
+                            // A line carries its colour's symbol too, repeated along it.
+                            line.Get<eng::Shape>()->Symbol =
+                                red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
                             eng::Collider& contact = line.Add<eng::Collider>();
                             contact.Size = LineContact;
                             contact.Center = {0, LineContact.y / 2, 0};

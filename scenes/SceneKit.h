@@ -37,6 +37,32 @@ inline constexpr eng::Color Dim{0, 0, 0, 0.62f};
 inline constexpr eng::Color PanelColor{0.11f, 0.13f, 0.18f, 0.94f};
 inline constexpr eng::Color ButtonColor{0.98f, 0.76f, 0.18f};
 inline constexpr eng::Color SoftButtonColor{0.32f, 0.36f, 0.46f};
+// Dark text for light buttons and panels.
+inline constexpr eng::Color DarkInk{0.09f, 0.08f, 0.12f};
+
+// ---- readability ----------------------------------------------------------------------------------
+// Contrast of two colours as their relative luminances' ratio, (L1 + 0.05) / (L2 + 0.05), 1..21; text
+// reads well from 4.5 on. Alpha is ignored: the colours are taken as drawn.
+float Luminance(eng::Color color);
+float Contrast(eng::Color a, eng::Color b);
+// The ink (White or DarkInk) that reads better on the given background.
+eng::Color InkOn(eng::Color background);
+// The largest font size up to `preferred` at which a one-line text of bold DejaVu Sans fits the width,
+// from the font's widest glyph advances, so a caption never wraps.
+float FittingFontSize(std::string_view text, float width, float preferred);
+
+// Phones draw their status bar and round their corners over the canvas's edge: what the player must
+// read or press keeps this far from the top.
+inline constexpr float SafeTop = 90;
+
+// ---- cosmetics -----------------------------------------------------------------------------------
+// Effects that no rule reads and only a drawn frame shows (sparks, flashes) are made only while a
+// renderer draws the game: a run without a window (tests, the computer player, benchmarks) leaves
+// them out, so what it counts and records is the game's own. The window and the screenshot mode
+// switch it on before the first scene.
+struct Cosmetics {
+    static inline bool Drawn = false;
+};
 
 // ---- layout ---------------------------------------------------------------------------------------
 // Where an element sits in its parent: anchored at a point (0..1 each way, 0,0 top left), moved by
@@ -53,7 +79,8 @@ inline Place At(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) { return {an
 eng::Object& Canvas(eng::World& world, std::string_view name, int sortOrder, bool drawn = true);
 // A plain element (a group or an anchor): placed, drawn as nothing, letting touches through.
 eng::Object& Group(eng::World& world, eng::Object& parent, std::string_view name, Place place);
-// A panel filling its parent (or placed), with a backdrop that shields what lies below it.
+// A panel filling its parent (a plain backdrop), or placed (a rounded card), shielding what lies
+// below it.
 eng::Object& Panel(eng::World& world, eng::Object& parent, std::string_view name, eng::Color color,
                    bool shown = false);
 eng::Object& Panel(eng::World& world, eng::Object& parent, std::string_view name, eng::Color color, Place place,
@@ -63,7 +90,8 @@ eng::Object& Label(eng::World& world, eng::Object& parent, std::string_view name
                    Place place, float fontSize, eng::Color color = White, bool bold = false);
 eng::Object& Picture(eng::World& world, eng::Object& parent, std::string_view name, std::string_view sprite,
                      eng::Color tint, Place place);
-// A button with a centred caption; returns the button to bind.
+// A rounded button with a centred one-line caption in the ink that reads on its colour; returns the
+// button to bind.
 eng::Button& Button(eng::World& world, eng::Object& parent, std::string_view name, std::string_view caption,
                     Place place, eng::Color color = ButtonColor);
 

@@ -91,6 +91,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("SECONDS")
         ->needs(botOption)
         ->group(headlessGroup);
+    app.add_flag("--summary", options.Summary,
+                 "Report each computer player's run in a few readable lines instead of a JSON line")
+        ->needs(botOption)
+        ->group(headlessGroup);
 
     const std::string windowGroup = "Window";
     app.add_option("--width", options.Width, "Window width in pixels")

@@ -29,6 +29,7 @@ struct LaunchOptions {
     std::optional<double> Bot;
     int Runs = 1;             // bot runs to play
     double MaxSeconds = 600;  // game seconds a bot run may last
+    bool Summary = false;     // a bot run's report in a few lines for a person instead of JSON
     // Render the frame reached to this PNG and exit (the window's screenshot mode).
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> SettingsFile;

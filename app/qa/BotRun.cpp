@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <sstream>
 
 #include "app/core/GameSession.h"
 #include "app/qa/Dump.h"
@@ -110,6 +111,19 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     run.Coins = session->Store().GetInt(keys::TotalCoins) - coinsBefore;
     run.Actions = bot.Done();
     return run;
+}
+
+std::string BotRun::Summary(int64_t run, uint64_t seed, const BotRunResult& result) {
+    std::ostringstream text;
+    text << "Run " << run + 1 << " (seed " << seed << "): scene \"Level 1\", "
+         << (result.Ended ? "the results shown after " : "cut after ") << std::lround(result.Seconds)
+         << " s of play\n";
+    text << "  score       " << result.Score << " (best of the run " << result.MaxScore << ")\n";
+    text << "  milestones  ";
+    if (result.Milestones.empty()) text << "none";
+    for (size_t i = 0; i < result.Milestones.size(); ++i) text << (i ? ", " : "") << result.Milestones[i];
+    text << "\n  diamonds    " << (result.Coins >= 0 ? "+" : "") << result.Coins << '\n';
+    return text.str();
 }
 
 std::string BotRun::Line(int64_t run, const BotRunResult& result) {

@@ -70,6 +70,12 @@ public:
     // The run's JSON line:
     // {"run":i,"score":…,"maxScore":…,"seconds":…,"milestones":[…],"coins":…,"objectsPeak":…}
     static std::string Line(int64_t run, const BotRunResult& result);
+    // The same for a person, a few lines ending in a newline:
+    //   Run 1 (seed 1): scene "Level 1", the results shown after 153 s of play
+    //     score       500 (best of the run 500)
+    //     milestones  30, 70, 200, 500
+    //     diamonds    +740
+    static std::string Summary(int64_t run, uint64_t seed, const BotRunResult& result);
 };
 
 }  // namespace swapline::qa

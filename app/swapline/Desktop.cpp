@@ -14,6 +14,7 @@
 #include "app/qa/ScriptRunner.h"
 #include "app/swapline/StoreNotice.h"
 #include "content/MenuSounds.h"
+#include "platform/Haptics.h"
 #include "platform/LateAudioOutput.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
@@ -24,10 +25,12 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/Rumble.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/Window.h"
 #include "platform/ui/UiRect.h"
 #include "save/PrefsStore.h"
+#include "scenes/SceneKit.h"
 
 namespace swapline {
 
@@ -122,7 +125,15 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     music.join();
     eng::DesktopUrlOpener links;
     eng::LocalRewardedVideoService ads(LocalAds(settings.Ads));
+    // A gamepad's or a touch device's motor, when there is one, gives the game's short vibrations.
+    std::unique_ptr<eng::sdl::Rumble> rumble = eng::sdl::Rumble::Open();
+    if (rumble) eng::Haptics::SetMotor([&rumble](float seconds) { rumble->Play(seconds); });
+    struct MotorOff {
+        ~MotorOff() { eng::Haptics::SetMotor({}); }
+    } motorOff;
 
+    // A drawn game shows the effects that only a drawn frame has.
+    kit::Cosmetics::Drawn = true;
     SessionConfig config;
     config.DataDir = options.DataDir ? *options.DataDir : DefaultDataDir();
     config.Seed = options.Seed;
@@ -198,6 +209,8 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
         return UsageError;
     }
     bool clockOk = true;
+    // A drawn game shows the effects that only a drawn frame has.
+    kit::Cosmetics::Drawn = true;
     SessionConfig config;
     config.Now = ClockStart(options, err, clockOk);
     if (!clockOk) return UsageError;

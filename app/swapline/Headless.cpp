@@ -33,7 +33,10 @@ int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ost
             return 1;
         }
         // Flushed at once, so a long batch shows its runs as they end.
-        out << qa::BotRun::Line(i, *run) << '\n';
+        if (options.Summary)
+            out << qa::BotRun::Summary(i, setup.Seed, *run);
+        else
+            out << qa::BotRun::Line(i, *run) << '\n';
         out.flush();
     }
     return 0;

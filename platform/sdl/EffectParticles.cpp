@@ -180,6 +180,21 @@ void Glow(Builder& b, Color tint, float age) {
           WithAlpha(Color::Lerp(tint, {1, 1, 1, 1}, 0.5f), tint.a * 0.6f), 1);
 }
 
+void Skull(Builder& b, Color tint, float age) {
+    float bob = 0.08f * std::sin(age * 5);
+    Quat nod = Quat::AxisAngle({0, 0, 1}, 8 * std::sin(age * 3));
+    Color bone = WithAlpha(tint, tint.a);
+    Color hollow{0.08f, 0.06f, 0.07f, tint.a};
+    Vec3 up{0, bob, 0};
+    b.Add(MeshKind::Sphere, up + Vec3{0, 0.15f, 0}, nod, {1.1f, 1.05f, 1.0f}, bone, 0);
+    b.Add(MeshKind::Box, up + Vec3{0, -0.42f, -0.05f}, nod, {0.62f, 0.36f, 0.6f}, bone, 0);
+    for (float side : {-1.0f, 1.0f})
+        b.Add(MeshKind::Sphere, up + Vec3{0.21f * side, 0.12f, -0.4f}, {}, {0.3f, 0.32f, 0.22f}, hollow, 0);
+    b.Add(MeshKind::Sphere, up + Vec3{0, -0.14f, -0.46f}, {}, {0.12f, 0.16f, 0.1f}, hollow, 0);
+    for (float x : {-0.15f, 0.0f, 0.15f})
+        b.Add(MeshKind::Box, up + Vec3{x, -0.48f, -0.36f}, {}, {0.025f, 0.2f, 0.02f}, hollow, 0);
+}
+
 }  // namespace
 
 float EffectParticles::Progress(float age, float duration, bool loop) {
@@ -221,6 +236,9 @@ void EffectParticles::Build(EffectKind kind, Color tint, float age, float durati
             break;
         case EffectKind::Glow:
             Glow(b, tint, age);
+            break;
+        case EffectKind::Skull:
+            Skull(b, tint, age);
             break;
     }
 }

@@ -10,6 +10,7 @@
 //   Warp       speed streaks rushing backward around the origin (the fast run)
 //   Clouds     soft clusters drifting slowly
 //   Glow       a pulsing halo around a bright core
+//   Skull      a bobbing skull facing the camera (-z): cranium, jaw, dark eyes and nose
 // Bursts and lightning are one-shots: over after their Duration (nothing more is drawn) unless they
 // loop. Every other kind lasts as long as its object; Duration does not end it.
 

@@ -34,8 +34,10 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
     if (!uiProgram_) return false;
     sceneUniforms_ = {sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
                       sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
-                      sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog")};
-    uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture")};
+                      sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
+                      sceneProgram_->Uniform("uSkyTop")};
+    uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture"),
+                   uiProgram_->Uniform("uRareShapes")};
 
     // The unit primitives, once.
     MeshGeometry geometry = MeshGeometry::Build();
@@ -192,6 +194,7 @@ void Renderer::DrawScene(const PixelRect&) {
                 view.CameraPosition.z);
     glUniform3f(sceneUniforms_.FogColor, view.Background.r, view.Background.g, view.Background.b);
     glUniform2f(sceneUniforms_.Fog, view.FogStart, view.FogEnd);
+    glUniform4f(sceneUniforms_.SkyTop, view.SkyTop.r, view.SkyTop.g, view.SkyTop.b, view.SkyTop.a);
 
     glBindVertexArray(sceneVao_);
     Upload(sceneInstances_, sceneInstanceCapacity_, frameInstances_.data(),
@@ -248,6 +251,7 @@ void Renderer::DrawUi() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const UiBatch& batch : ui_.Batches()) {
         glBindTexture(GL_TEXTURE_2D, batch.Texture ? batch.Texture : whiteTexture_);
+        glUniform1i(uiUniforms_.RareShapes, batch.RareShapes ? 1 : 0);
         PointUiInstances(batch.First);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.Count));
         ++stats_.DrawCalls;

@@ -55,10 +55,10 @@ private:
 
     std::unique_ptr<ShaderProgram> sceneProgram_, uiProgram_;
     struct {
-        int ViewProjection, LightDirection, LightColor, CameraPosition, FogColor, Fog;
+        int ViewProjection, LightDirection, LightColor, CameraPosition, FogColor, Fog, SkyTop;
     } sceneUniforms_{};
     struct {
-        int CanvasSize, Texture;
+        int CanvasSize, Texture, RareShapes;
     } uiUniforms_{};
     uint32_t sceneVao_ = 0, meshVertices_ = 0, meshIndices_ = 0, sceneInstances_ = 0;
     uint32_t uiVao_ = 0, uiCorners_ = 0, uiInstances_ = 0;

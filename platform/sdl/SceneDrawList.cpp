@@ -78,6 +78,8 @@ void SceneDrawList::Build(World& world, float aspect) {
         // Far track fades into the sky instead of popping in at the far plane.
         view_.FogEnd = std::min(farPlane, 160.0f);
         view_.FogStart = view_.FogEnd * 0.45f;
+        view_.SkyTop = camera->SkyTop;
+        if (view_.SkyTop.a > 0) AddSky(o.Rotation(), fov, aspect, farPlane);
     }
 
     bool haveLight = false;
@@ -97,6 +99,30 @@ void SceneDrawList::Build(World& world, float aspect) {
     }
     if (!haveLight) view_.LightDirection = Normalized({-0.3f, -1.0f, 0.5f}, {0, -1, 0});
     SortBlended();
+}
+
+void SceneDrawList::AddSky(Quat cameraRotation, float fov, float aspect, float farPlane) {
+    // A backdrop just inside the far plane; the shader paints it by the height of the view's
+    // direction, from the horizon's colour up to the top's. It spans the view's width, and from a
+    // little below the horizon (the ground hides the rest) to the top, so it costs only what shows.
+    const float distance = farPlane * 0.99f;
+    const Vec3 forward = cameraRotation.Rotate({0, 0, 1});
+    const float halfFov = fov * 0.5f * DegToRad;
+    const float lookUp = std::asin(std::clamp(forward.y, -1.0f, 1.0f));
+    const float top = halfFov * 1.1f;
+    const float bottom = std::max(-SkyBelowHorizon * DegToRad - lookUp, -halfFov * 1.1f);
+    if (bottom >= top) return;  // the view looks down past the horizon
+    const float topY = distance * std::tan(top), bottomY = distance * std::tan(bottom);
+    const float halfWidth = distance * std::tan(halfFov) * aspect * 1.1f;
+    const Vec3 up = cameraRotation.Rotate({0, 1, 0});
+    MeshInstance sky;
+    sky.Model =
+        Mat4::Trs(view_.CameraPosition + forward * distance + up * ((topY + bottomY) * 0.5f),
+                  cameraRotation * Quat::AxisAngle({1, 0, 0}, -90), {halfWidth * 2, 1, topY - bottomY});
+    sky.Tint = view_.Background;
+    sky.Emissive = 1;
+    sky.Reserved = SkyCode;
+    AddInstance(MeshKind::Plane, sky);
 }
 
 void SceneDrawList::AddShape(const Shape& shape) {

@@ -30,7 +30,8 @@ struct SceneView {
     Mat4 Projection;
     Mat4 ViewProjection;
     Vec3 CameraPosition;  // including the shake
-    Color Background{0, 0, 0, 1};
+    Color Background{0, 0, 0, 1};   // the sky at the horizon, and the fog's colour there
+    Color SkyTop{0, 0, 0, 0};       // the sky above; clear: a flat sky of Background
     Vec3 LightDirection{0, -1, 0};  // the way the light travels, unit length
     Color LightColor{1, 1, 1, 1};   // the light's tint times its intensity
     float FogStart = 60, FogEnd = 160;
@@ -41,6 +42,10 @@ public:
     // A runner model (Shape::Kind Runner) stands with its feet on its object's origin and is this
     // tall, times the shape's Size; every other primitive is centred on its origin, one unit a side.
     static constexpr float RunnerHeight = 2;
+    // MeshInstance::Reserved of the sky's backdrop.
+    static constexpr float SkyCode = 1;
+    // How far below the horizon the sky's backdrop reaches, in degrees of the view.
+    static constexpr float SkyBelowHorizon = 6;
 
     SceneDrawList();
 
@@ -63,6 +68,7 @@ private:
     void AddShape(const Shape& shape);
     void AddEffect(const Effect& effect);
     // A primitive of the given size placed by `placement` (which may scale).
+    void AddSky(Quat cameraRotation, float fov, float aspect, float farPlane);
     void AddPrimitive(ShapeKind kind, const Mat4& placement, Vec3 size, Color tint, float symbol,
                       float emissive);
     void AddInstance(MeshKind mesh, const MeshInstance& instance);

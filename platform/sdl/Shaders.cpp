@@ -11,7 +11,7 @@ layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iTint;
-layout(location = 8) in vec4 iParams;  // symbol, emissive, rim, unused
+layout(location = 8) in vec4 iParams;  // symbol, emissive, rim, sky
 
 uniform mat4 uViewProjection;
 
@@ -44,8 +44,9 @@ flat in vec4 vParams;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, end
+uniform vec3 uFogColor;  // the sky at the horizon
+uniform vec4 uSkyTop;    // the sky above; alpha 0: a flat sky
+uniform vec2 uFog;       // start, end
 
 out vec4 outColor;
 
@@ -54,26 +55,62 @@ float Coverage(float d) {
     return clamp(0.5 - d / w, 0.0, 1.0);
 }
 
-// Distance to the symbol on a face, negative inside; p spans -1..1 across the face.
+// Distance to the symbol on a face, negative inside; p spans -1..1 across the face. The symbols
+// fill most of the face, so that they still read on a far cube.
 float SymbolDistance(float symbol, vec2 p) {
-    if (symbol < 1.5) return length(p) - 0.42;                          // circle
+    if (symbol < 1.5) return length(p) - 0.52;                          // circle
     if (symbol < 2.5) {                                                  // cross
         vec2 q = abs(vec2(p.x + p.y, p.x - p.y)) * 0.7071;
-        float arm = min(max(q.x - 0.11, q.y - 0.5), max(q.y - 0.11, q.x - 0.5));
+        float arm = min(max(q.x - 0.15, q.y - 0.62), max(q.y - 0.15, q.x - 0.62));
         return arm;
     }
-    if (symbol < 3.5) return abs(length(p) - 0.36) - 0.1;               // ring
-    return (abs(p.x) + abs(p.y) - 0.55) * 0.7071;                       // diamond
+    if (symbol < 3.5) return abs(length(p) - 0.42) - 0.13;              // ring
+    return (abs(p.x) + abs(p.y) - 0.65) * 0.7071;                       // diamond
+}
+
+// Where a face is long (a line across a lane), its symbol repeats along it in square cells: the
+// face's sides are measured from how the world and the face's coordinates change across the pixel.
+// Returns the symbol's coordinates in the cell (-1..1) and, in w, how far they move across a pixel,
+// measured before the cells repeat, so that a cell's edge draws no seam.
+vec2 SymbolCell(vec2 uv, out float w) {
+    vec3 wx = dFdx(vWorld), wy = dFdy(vWorld);
+    vec2 ux = dFdx(uv), uy = dFdy(uv);
+    vec2 cells = vec2(1.0);
+    float det = ux.x * uy.y - ux.y * uy.x;
+    if (abs(det) > 1e-12) {
+        // d(world)/du and d(world)/dv, from the inverse of the pixel's uv steps.
+        vec3 du = (wx * uy.y - wy * ux.y) / det;
+        vec3 dv = (wy * ux.x - wx * uy.x) / det;
+        float aspect = length(du) / max(length(dv), 1e-6);
+        if (aspect > 1.5) cells.x = floor(aspect + 0.5);
+        else if (aspect < 0.6667) cells.y = floor(1.0 / aspect + 0.5);
+    }
+    vec2 scaled = uv * cells;
+    w = max(length(fwidth(scaled)) * 2.0, 1e-4);
+    return fract(scaled) * 2.0 - 1.0;
+}
+
+// The sky's colour in a direction: the horizon's up to a little above it, then toward the top's.
+vec3 SkyColor(vec3 direction) {
+    float up = smoothstep(-0.02, 0.16, direction.y);
+    return mix(uFogColor, uSkyTop.rgb, uSkyTop.a * up);
 }
 
 void main() {
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    if (vParams.w > 0.5) {
+        outColor = vec4(SkyColor(-toEye), 1.0);
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 base = vTint.rgb;
     if (vParams.x > 0.5) {
         float luminance = dot(base, vec3(0.2126, 0.7152, 0.0722));
         vec3 ink = luminance > 0.55 ? base * 0.3 : mix(base, vec3(1.0), 0.8);
-        base = mix(base, ink, Coverage(SymbolDistance(vParams.x, vUv * 2.0 - 1.0)));
+        float w;
+        vec2 cell = SymbolCell(vUv, w);
+        base = mix(base, ink, clamp(0.5 - SymbolDistance(vParams.x, cell) / w, 0.0, 1.0));
     }
 
     vec3 color;
@@ -85,7 +122,6 @@ void main() {
         color = base * uLightColor * (0.5 * sky + 0.6 * diffuse);
     }
 
-    vec3 toEye = normalize(uCameraPosition - vWorld);
     float alpha = vTint.a;
     if (vParams.z > 0.0) {
         float edge = 1.0 - abs(dot(n, toEye));
@@ -94,7 +130,7 @@ void main() {
     }
 
     float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uCameraPosition));
-    outColor = vec4(mix(color, uFogColor, fog), alpha);
+    outColor = vec4(mix(color, SkyColor(-toEye), fog), alpha);
 }
 )";
 
@@ -133,6 +169,7 @@ flat in vec4 vParams;
 flat in vec2 vSize;
 
 uniform sampler2D uTexture;
+uniform int uRareShapes;  // the batch draws a shape from the hand on (UiBatch::RareShapes)
 
 out vec4 outColor;
 
@@ -176,6 +213,8 @@ float Star(vec2 p, float r, float rf) {
     return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
 }
 
+const float FrameWidth = 90.0;
+
 // Distance to the sprite's outline, negative inside. q spans -1..1 with y up.
 float ShapeDistance(float shape, vec2 q, vec2 pixel) {
     if (shape < 0.5) return -1.0;                                        // rectangle
@@ -203,8 +242,34 @@ float ShapeDistance(float shape, vec2 q, vec2 pixel) {
         float head = Triangle(q, vec2(-0.85, 0.0), vec2(-0.1, 0.65), vec2(-0.1, -0.65));
         return min(shaft, head);
     }
-    return min(Triangle(q, vec2(0.35, 1.0), vec2(-0.5, -0.1), vec2(0.12, -0.1)),  // bolt
-               Triangle(q, vec2(-0.12, 0.1), vec2(0.5, 0.1), vec2(-0.35, -1.0)));
+    if (shape < 12.5)
+        return min(Triangle(q, vec2(0.35, 1.0), vec2(-0.5, -0.1), vec2(0.12, -0.1)),  // bolt
+                   Triangle(q, vec2(-0.12, 0.1), vec2(0.5, 0.1), vec2(-0.35, -1.0)));
+    // The shapes few batches use are looked at only in those: a software rasteriser works through
+    // every shape of this chain for each pixel, but skips what a uniform turns off.
+    if (uRareShapes == 0) return -1.0;
+    if (shape < 13.5) {                                                  // hand pointing up
+        float palm = Box(q - vec2(0.1, -0.3), vec2(0.32, 0.36)) - 0.14;  // the fist
+        float finger = Box(q - vec2(-0.2, 0.38), vec2(0.03, 0.42)) - 0.11;
+        float thumb = Box(q - vec2(-0.42, -0.2), vec2(0.05, 0.18)) - 0.1;
+        return min(min(palm, finger), thumb);
+    }
+    if (shape < 14.5) {                                                  // skull
+        float head = min(length(q - vec2(0.0, 0.2)) - 0.72, Box(q - vec2(0.0, -0.45), vec2(0.3, 0.22)) - 0.12);
+        float eyes = length(vec2(abs(q.x), q.y) - vec2(0.3, 0.12)) - 0.2;
+        float nose = Box(q - vec2(0.0, -0.16), vec2(0.05, 0.08));
+        return max(head, -min(eyes, nose));
+    }
+    if (shape < 15.5) {                                                  // speed: two chevrons
+        vec2 c = vec2(q.x + 0.3, abs(q.y));
+        vec2 d = vec2(q.x - 0.3, abs(q.y));
+        vec2 a = vec2(-0.3, 0.62), b = vec2(0.2, 0.0);
+        vec2 ab = b - a;
+        float first = length(c - a - ab * clamp(dot(c - a, ab) / dot(ab, ab), 0.0, 1.0)) - 0.13;
+        float second = length(d - a - ab * clamp(dot(d - a, ab) / dot(ab, ab), 0.0, 1.0)) - 0.13;
+        return min(first, second);
+    }
+    return -Box(pixel, vSize * 0.5 - FrameWidth);                        // edge frame
 }
 
 float FillMask(float method, float amount, vec2 local) {
@@ -223,6 +288,8 @@ void main() {
     float d = ShapeDistance(vParams.x, q, pixel);
     float w = max(fwidth(d), 1e-4);
     float coverage = clamp(0.5 - d / w, 0.0, 1.0);
+    // The edge frame glows: full at the edge, fading to nothing FrameWidth inward.
+    if (uRareShapes != 0 && vParams.x > 15.5) coverage = clamp(-d / FrameWidth, 0.0, 1.0);
     vec4 color = vTint * texture(uTexture, vTexture);
     color.a *= coverage * FillMask(vParams.y, vParams.z, vLocal);
     if (color.a <= 0.002) discard;

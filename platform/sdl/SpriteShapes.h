@@ -22,6 +22,10 @@ enum class UiShape : uint8_t {
     Cross,
     ArrowLeft,
     Bolt,
+    Hand,  // a hand pointing up with its index finger
+    Skull,
+    Speed,  // two chevrons pointing right
+    Frame,  // a glow along the edges, fading inward (the screen's edge flash)
 };
 
 class SpriteShapes {

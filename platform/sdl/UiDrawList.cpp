@@ -64,13 +64,14 @@ Color UiDrawList::DisabledLook(Color c) {
     return {g.r * 0.85f, g.g * 0.85f, g.b * 0.85f, c.a * 0.55f};
 }
 
-UiDrawList::Affine UiDrawList::ElementTransform(const Object& object) const {
+UiDrawList::Affine UiDrawList::ElementTransform(const Object& object, double seconds) const {
     Affine m;
     for (const Object* o = &object; o; o = o->Parent()) {
         const auto* rect = o->Get<UiRect>();
         if (!rect) continue;
         Vec3 s = o->LocalScale();
-        float angle = o->LocalEulerAngles().z;
+        float angle = rect->SmoothTurnSeconds > 0 ? rect->DrawnTurn(o->LocalEulerAngles().z, seconds)
+                                                  : o->LocalEulerAngles().z;
         if (s.x == 1 && s.y == 1 && angle == 0) continue;
         Rect r = rect->CanvasRect();
         Vec2 pivot{r.X + rect->Pivot.x * r.Width, r.Y + rect->Pivot.y * r.Height};
@@ -90,8 +91,11 @@ UiQuad UiDrawList::MakeQuad(const Rect& r, const Affine& m, Color tint) {
 
 void UiDrawList::Push(const UiQuad& quad, uint32_t texture) {
     if (quad.Tint.a <= 0.003f) return;
-    if (batches_.empty() || batches_.back().Texture != texture)
-        batches_.push_back({texture, static_cast<uint32_t>(quads_.size()), 0});
+    // Scaled to nothing (a label between its pops): no pixel to draw, no batch to break.
+    if (quad.AxisX.x * quad.AxisY.y - quad.AxisX.y * quad.AxisY.x == 0) return;
+    const bool rare = quad.Shape >= static_cast<float>(UiShape::Hand);
+    if (batches_.empty() || batches_.back().Texture != texture || batches_.back().RareShapes != rare)
+        batches_.push_back({texture, static_cast<uint32_t>(quads_.size()), 0, rare});
     quads_.push_back(quad);
     ++batches_.back().Count;
 }
@@ -111,7 +115,7 @@ void UiDrawList::AddElement(UiRect& rect, TextSource* texts, float pixelScale, d
         // A text may sit in a zero-sized rectangle and still be meant to show; nothing else can.
         if (!object.Get<Text>()) return;
     }
-    Affine m = ElementTransform(object);
+    Affine m = ElementTransform(object, seconds);
 
     // The button look reaches the button's own drawing and everything on it.
     bool pressed = false, disabled = false;

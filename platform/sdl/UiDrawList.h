@@ -10,7 +10,8 @@
 // - an InputField without a Text of its own shows its text (or its placeholder, dimmed) and a
 //   blinking caret while focused.
 // Scale and rotation (z) of the element and of its UI parents turn and scale the drawing about
-// each pivot; the hit rectangles stay as they are. The nearest Button at or above an element gives
+// each pivot; the hit rectangles stay as they are. An element with a smooth turn is drawn at its
+// gliding angle (UiRect::SmoothTurnSeconds). The nearest Button at or above an element gives
 // it the pressed look (darker, slightly smaller) while held, and the disabled look (greyed, faded)
 // while not interactable.
 
@@ -45,6 +46,9 @@ static_assert(sizeof(UiQuad) == 18 * sizeof(float), "the quad layout is read by 
 struct UiBatch {
     uint32_t Texture = 0;  // 0: untextured
     uint32_t First = 0, Count = 0;
+    // Draws a shape of the few that most frames never show (UiShape::Hand and after); the shader
+    // looks at those only in such a batch.
+    bool RareShapes = false;
 };
 
 struct TextTexture {
@@ -85,7 +89,7 @@ private:
         Affine Then(const Affine& outer) const;  // outer applied after this
     };
     static Affine AboutPoint(Vec2 pivot, float scaleX, float scaleY, float degrees);
-    Affine ElementTransform(const Object& object) const;
+    Affine ElementTransform(const Object& object, double seconds) const;
 
     void AddElement(UiRect& rect, TextSource* texts, float pixelScale, double seconds);
     void AddText(std::string_view content, const Rect& box, float fontSize, bool bold, TextAlign align,

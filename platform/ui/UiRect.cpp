@@ -1,5 +1,8 @@
 #include "platform/ui/UiRect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Object.h"
 
 namespace eng {
@@ -35,6 +38,26 @@ UiRect& UiRect::Place(Vec2 anchor, Vec2 position, Vec2 size) {
     AnchoredPosition = position;
     SizeDelta = size;
     return *this;
+}
+
+float UiRect::DrawnAt(double seconds) const {
+    if (!(SmoothTurnSeconds > 0)) return glideTo_;
+    const double t = std::clamp((seconds - glideStart_) / static_cast<double>(SmoothTurnSeconds), 0.0, 1.0);
+    return glideFrom_ + (glideTo_ - glideFrom_) * static_cast<float>(t);
+}
+
+float UiRect::DrawnTurn(float setAngle, double seconds) const {
+    if (!(SmoothTurnSeconds > 0) || !std::isfinite(setAngle)) return setAngle;
+    if (glideStart_ < 0 || seconds < glideStart_) {
+        // The first drawing, or a clock that went back: start where it is set.
+        glideFrom_ = glideTo_ = setAngle;
+        glideStart_ = seconds;
+    } else if (setAngle != glideTo_) {
+        glideFrom_ = DrawnAt(seconds);
+        glideTo_ = setAngle;
+        glideStart_ = seconds;
+    }
+    return DrawnAt(seconds);
 }
 
 }  // namespace eng

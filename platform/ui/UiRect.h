@@ -35,6 +35,13 @@ public:
     // elements, wherever on the screen, so that no button outside it can be pressed, not even one
     // that it does not cover. Of several drawn, the topmost one rules.
     bool Modal = false;
+    // A turn that its owner sets in steps (the wheel turns every 0.1 s) is drawn gliding from the
+    // last drawn angle to the new one over this many seconds of real time; 0 draws each step as it
+    // is. Only the drawing glides: the object's rotation stays what was set.
+    float SmoothTurnSeconds = 0;
+
+    // The z angle to draw at this real time, for a smooth turn; kept by the renderer.
+    float DrawnTurn(float setAngle, double seconds) const;
 
     // Canvas-space rectangle (ignores the object's scale, which only animates the drawing).
     Rect CanvasRect() const;
@@ -42,6 +49,13 @@ public:
     // Convenience setters for authoring.
     UiRect& Stretch(float inset = 0);                        // fill the parent
     UiRect& Place(Vec2 anchor, Vec2 position, Vec2 size);    // anchored at one point
+
+private:
+    float DrawnAt(double seconds) const;
+
+    // The glide under way: from the angle drawn when the set angle last changed, to that angle.
+    mutable float glideFrom_ = 0, glideTo_ = 0;
+    mutable double glideStart_ = -1;
 };
 
 }  // namespace eng

@@ -37,6 +37,39 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// A bot run told for a person says what its JSON line says: the scene, the score, the milestones
+// and the diamonds, each run on lines of its own.
+TEST(Headless, ABotRunsSummaryTellsWhatItsJsonLineHolds) {
+    const std::vector<std::string> bot = {"--headless", "--bot", "1", "--runs", "2", "--max-seconds", "40"};
+    const Finished json = RunSwapline(bot);
+    const Finished summary = RunSwapline(With(bot, {"--summary"}));
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    ASSERT_EQ(summary.ExitCode, 0) << summary.Err;
+    const std::vector<std::string> runs = Lines(json.Out);
+    ASSERT_EQ(runs.size(), 2u);
+    const std::vector<std::string> told = Lines(summary.Out);
+    ASSERT_EQ(told.size(), 8u) << summary.Out;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Json run = Json::parse(runs[i]);
+        const std::vector<std::string> lines(told.begin() + static_cast<long>(4 * i),
+                                             told.begin() + static_cast<long>(4 * i + 4));
+        EXPECT_THAT(lines[0],
+                    HasSubstr("Run " + std::to_string(i + 1) + " (seed " + std::to_string(i + 1) + ")"));
+        EXPECT_THAT(lines[0], HasSubstr("scene \"Level 1\""));
+        EXPECT_THAT(lines[0], HasSubstr("cut after 40 s"));  // no run of skill 1 ends that soon
+        EXPECT_THAT(lines[1],
+                    HasSubstr("score       " + std::to_string(run["score"].get<int>()) +
+                              " (best of the run " + std::to_string(run["maxScore"].get<int>()) + ")"));
+        std::string milestones;
+        for (const Json& m : run["milestones"])
+            milestones += (milestones.empty() ? "" : ", ") + std::to_string(m.get<int>());
+        EXPECT_EQ(lines[2], "  milestones  " + (milestones.empty() ? std::string("none") : milestones));
+        EXPECT_EQ(lines[3], "  diamonds    +" + std::to_string(run["coins"].get<int>()));
+    }
+    // Without the computer player there is nothing to tell.
+    EXPECT_EQ(RunSwapline({"--headless", "--summary"}).ExitCode, 2);
+}
+
 TEST(Headless, APrefWrittenByTheScriptIsInTheDumpAndHoldsItsExpect) {
     Finished run = RunSwapline(Headless, "pref int X 5\ndump\nexpect prefs.X == 5\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/sdl/EffectParticles.h"
 
 namespace eng::sdl {
 namespace {
 
-constexpr EffectKind AllKinds[] = {EffectKind::Burst,     EffectKind::Bubble, EffectKind::Spotlight,
-                                   EffectKind::Lightning, EffectKind::Smoke,  EffectKind::Sparkle,
-                                   EffectKind::Warp,      EffectKind::Clouds, EffectKind::Glow};
+constexpr EffectKind AllKinds[] = {
+    EffectKind::Burst,   EffectKind::Bubble, EffectKind::Spotlight, EffectKind::Lightning, EffectKind::Smoke,
+    EffectKind::Sparkle, EffectKind::Warp,   EffectKind::Clouds,    EffectKind::Glow,      EffectKind::Skull};
 constexpr Color Blue{0.2f, 0.4f, 1, 1};
 
 float Farthest(const EffectPieces& pieces) {
@@ -82,6 +84,30 @@ TEST(EffectParticles, LightningStrikesAnewEveryFewHundredthsOfASecond) {
     float lowest = 1e9f;
     for (int i = 0; i < a.Count; ++i) lowest = std::min(lowest, a.Pieces[i].Instance.Model.Translation().y);
     EXPECT_LT(lowest, 0.5f);
+}
+
+// The skull reads as one from the camera, which looks along +z: a light head with dark hollows
+// (eyes, nose) lying in front of it, the eyes side by side above the nose.
+TEST(EffectParticles, TheSkullShowsDarkEyesAndNoseOnItsFace) {
+    EffectPieces pieces;
+    const Color bone{0.93f, 0.9f, 0.82f, 1};
+    EffectParticles::Build(EffectKind::Skull, bone, 0.4f, 1, true, pieces);
+    auto brightness = [](Color c) { return c.r + c.g + c.b; };
+    std::vector<Vec3> hollows;
+    float headFront = 1e9f;
+    for (int i = 0; i < pieces.Count; ++i) {
+        const MeshInstance& m = pieces.Pieces[i].Instance;
+        if (brightness(m.Tint) < 0.5f)
+            hollows.push_back(m.Model.Translation());
+        else
+            headFront = std::min(headFront, m.Model.Translation().z);
+    }
+    ASSERT_GE(hollows.size(), 3u);
+    for (const Vec3& h : hollows) EXPECT_LT(h.z, headFront) << "a hollow behind the head cannot be seen";
+    // The two eyes: the highest hollows, one on each side of the middle.
+    std::sort(hollows.begin(), hollows.end(), [](Vec3 a, Vec3 b) { return a.y > b.y; });
+    EXPECT_LT(hollows[0].x * hollows[1].x, 0);
+    EXPECT_GT(std::min(hollows[0].y, hollows[1].y), hollows[2].y);
 }
 
 TEST(EffectParticles, ProgressRepeatsWhenLoopingAndStopsOtherwise) {

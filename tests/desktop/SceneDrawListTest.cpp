@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -38,6 +40,44 @@ protected:
     Camera* camera_ = nullptr;
     SceneDrawList list_;
 };
+
+// A sky with a top colour is a backdrop across the whole view behind everything within the far
+// plane, drawn as sky; without one the sky is the flat clear colour and nothing is added.
+TEST_F(SceneDrawListTest, ASkyWithATopColourIsABackdropBehindEverythingAcrossTheView) {
+    camera_->Far = 100;
+    AddShape("Far Tree", ShapeKind::Cylinder, {0, 1, 85});
+    Build();
+    EXPECT_EQ(Count(list_, MeshKind::Plane), 0u);
+
+    camera_->SkyTop = {0.3f, 0.5f, 0.9f, 1};
+    Build();
+    ASSERT_EQ(list_.Opaque(MeshKind::Plane).size(), 1u);
+    const MeshInstance& sky = list_.Opaque(MeshKind::Plane)[0];
+    EXPECT_EQ(sky.Reserved, SceneDrawList::SkyCode);
+    EXPECT_EQ(sky.Tint, camera_->Background);
+    EXPECT_EQ(list_.View().SkyTop, camera_->SkyTop);
+    const Vec3 centre = sky.Model.Translation();
+    EXPECT_GT(centre.z, 85 + 1.0f) << "behind the farthest shape";
+    EXPECT_LT(centre.z, -10 + 100.0f) << "within the far plane";
+    // It spans the view's width and reaches above its top, and down to a little below the horizon,
+    // where the ground takes over: no higher, so the sky is shaded only where it shows.
+    const float* m = sky.Model.m;
+    for (float u : {-0.5f, 0.5f})
+        for (float v : {-0.5f, 0.5f}) {
+            const Vec3 corner{m[0] * u + m[8] * v + m[12], m[1] * u + m[9] * v + m[13],
+                              m[2] * u + m[10] * v + m[14]};
+            const float* p = list_.View().ViewProjection.m;
+            const float x = p[0] * corner.x + p[4] * corner.y + p[8] * corner.z + p[12];
+            const float y = p[1] * corner.x + p[5] * corner.y + p[9] * corner.z + p[13];
+            const float w = p[3] * corner.x + p[7] * corner.y + p[11] * corner.z + p[15];
+            EXPECT_GT(std::abs(x / w), 1) << "u " << u << " v " << v;
+            if (corner.y > 2)
+                EXPECT_GT(y / w, 1) << "the top edge lies above the view";
+            else
+                EXPECT_LT(corner.y, 2 - 1.0f) << "the bottom edge lies below the horizon";
+            EXPECT_GT(y / w, -0.5f) << "the lower half of the view is ground";
+        }
+}
 
 TEST_F(SceneDrawListTest, EachShownShapeIsOneInstanceOfItsPrimitive) {
     AddShape("Ground", ShapeKind::Plane, {0, 0, 10});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FakeTextSource.h"
 #include "platform/Application.h"
 #include "platform/sdl/UiDrawList.h"
@@ -158,6 +160,42 @@ TEST_F(UiDrawListTest, PlainQuadsShareOneBatchUntilATextComes) {
     EXPECT_EQ(list_.Batches()[2].Count, 1u);
 }
 
+// A text scaled to nothing (a label hidden between its pops) draws nothing and leaves the quads
+// around it in one batch; scaled back it draws again.
+TEST_F(UiDrawListTest, AnElementScaledToNothingDrawsNothingAndBreaksNoBatch) {
+    Panel("A", {0, 0, 10, 10}, Orange);
+    Text& label = Label("T", {0, 40, 100, 50}, "+1");
+    Panel("C", {0, 60, 10, 10}, Orange);
+    for (Vec3 nothing : {Vec3{0, 0, 1}, Vec3{1, 0, 1}, Vec3{0, 1, 1}}) {
+        label.Owner().SetLocalScale(nothing);
+        Build();
+        ASSERT_EQ(list_.Batches().size(), 1u) << nothing.x << " " << nothing.y;
+        EXPECT_EQ(Quads().size(), 2u);
+    }
+    label.Owner().SetLocalScale({1, 1, 1});
+    Build();
+    EXPECT_EQ(list_.Batches().size(), 3u);
+}
+
+// The shapes few frames show are drawn in batches of their own, marked, so that the shader looks
+// for them only there; the common shapes around them share one batch as before.
+TEST_F(UiDrawListTest, RareShapesGetBatchesOfTheirOwn) {
+    Panel("A", {0, 0, 10, 10}, Orange).Sprite = "Heart";
+    Panel("B", {0, 20, 10, 10}, Orange).Sprite = "Button";
+    Build();
+    ASSERT_EQ(list_.Batches().size(), 1u);
+    EXPECT_FALSE(list_.Batches()[0].RareShapes);
+    Panel("Hand", {0, 40, 10, 10}, Orange).Sprite = "hand";
+    Panel("Frame", {0, 60, 10, 10}, Orange).Sprite = "Edge Frame";
+    Panel("C", {0, 80, 10, 10}, Orange);
+    Build();
+    ASSERT_EQ(list_.Batches().size(), 3u);
+    EXPECT_FALSE(list_.Batches()[0].RareShapes);
+    EXPECT_TRUE(list_.Batches()[1].RareShapes);
+    EXPECT_EQ(list_.Batches()[1].Count, 2u);
+    EXPECT_FALSE(list_.Batches()[2].RareShapes);
+}
+
 TEST_F(UiDrawListTest, AHeldButtonLooksPressedAndADisabledOneGreyed) {
     Image& image = Panel("Speed", {400, 1500, 200, 200}, Orange);
     Button& button = image.Owner().Add<Button>();
@@ -203,6 +241,38 @@ TEST_F(UiDrawListTest, ScaleAndRotationTurnTheDrawingAboutThePivot) {
     Vec2 centre = Quads()[0].Origin + Quads()[0].AxisX * 0.5f + Quads()[0].AxisY * 0.5f;
     EXPECT_NEAR(centre.x, 200, 1e-3f);
     EXPECT_NEAR(centre.y, 150, 1e-3f);
+}
+
+// A turn set in steps glides in the drawing over SmoothTurnSeconds of real time, from what was drawn
+// to the new angle; the object keeps the angle it was given.
+TEST_F(UiDrawListTest, ASmoothTurnGlidesBetweenItsStepsInTheDrawingOnly) {
+    Image& wheel = Panel("Wheel", {100, 100, 200, 200}, Orange);
+    wheel.Owner().Get<UiRect>()->SmoothTurnSeconds = 0.1f;
+    auto drawnDegrees = [&] {
+        const UiQuad& q = Quads()[0];
+        return -std::atan2(q.AxisX.y, q.AxisX.x) / DegToRad;  // canvas y points down
+    };
+    Build(1, 1.0);
+    EXPECT_NEAR(drawnDegrees(), 0, 1e-3);
+    wheel.Owner().SetLocalEulerAngles({0, 0, 30});
+    Build(1, 2.0);
+    EXPECT_NEAR(drawnDegrees(), 0, 1e-3) << "the glide starts where the drawing stood";
+    Build(1, 2.05);
+    EXPECT_NEAR(drawnDegrees(), 15, 1e-2);
+    // A step in the middle of a glide goes on from where the drawing is.
+    wheel.Owner().SetLocalEulerAngles({0, 0, 40});
+    Build(1, 2.05);
+    EXPECT_NEAR(drawnDegrees(), 15, 1e-2);
+    Build(1, 2.1);
+    EXPECT_NEAR(drawnDegrees(), 27.5f, 1e-2);
+    Build(1, 2.5);
+    EXPECT_NEAR(drawnDegrees(), 40, 1e-3);
+    EXPECT_EQ(wheel.Owner().LocalEulerAngles().z, 40);
+    // Without a smooth turn every step is drawn as it is set.
+    wheel.Owner().Get<UiRect>()->SmoothTurnSeconds = 0;
+    wheel.Owner().SetLocalEulerAngles({0, 0, 70});
+    Build(1, 2.5);
+    EXPECT_NEAR(drawnDegrees(), 70, 1e-3);
 }
 
 TEST_F(UiDrawListTest, AChildTurnsWithItsParent) {
