@@ -1,7 +1,6 @@
 #pragma once
-// Texts rendered by SDL2_ttf into GL textures, kept by content, pixel size, weight, wrap width and
-// alignment, so a text that does not change is rendered once. Entries that no frame has asked for
-// in EvictAfterFrames frames are freed; when the cache is full the least recently used goes.
+// Texts rendered by SDL2_ttf into GL textures, kept as TextTextures keeps them (by content, size,
+// weight, wrap width and alignment; unused ones freed, the least recently used going when full).
 //
 // The font is DejaVu Sans (regular and bold), which the build puts into the executable, so the game
 // does not depend on where fonts are installed. Glyphs are white; the UI tints them.
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/TextTextures.h"
 #include "platform/sdl/UiDrawList.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -20,8 +20,8 @@ namespace eng::sdl {
 
 class TextCache : public TextSource {
 public:
-    static constexpr int EvictAfterFrames = 120;
-    static constexpr size_t Capacity = 384;
+    static constexpr int EvictAfterFrames = TextTextures::EvictAfterFrames;
+    static constexpr size_t Capacity = TextTextures::Capacity;
 
     // Opens the fonts in the folder, or the ones built in when the folder is empty; null with the
     // reason when they cannot be opened.
@@ -36,32 +36,18 @@ public:
                     TextAlign align) override;
 
     // Once per frame, after drawing: frees what has gone unused.
-    void EndFrame();
-    size_t Size() const { return live_; }
+    void EndFrame() { textures_.EndFrame(); }
+    size_t Size() const { return textures_.Size(); }
     // Textures rendered since the cache opened (each render is a miss).
-    uint64_t Renders() const { return renders_; }
+    uint64_t Renders() const { return textures_.Renders(); }
 
 private:
-    struct Entry {
-        uint64_t Hash = 0;
-        std::string Content;
-        int PixelSize = 0, WrapWidth = 0;
-        bool Bold = false;
-        TextAlign Align = TextAlign::Center;
-        TextTexture Texture;
-        uint64_t LastUsed = 0;
-        bool Live = false;
-    };
     TextCache(TTF_Font* regular, TTF_Font* bold);
-    bool Render(Entry& entry);
-    void Free(Entry& entry);
+    bool Render(TextTextures::Entry& entry);
 
     TTF_Font* regular_;
     TTF_Font* bold_;
-    std::vector<Entry> entries_;
-    size_t live_ = 0;
-    uint64_t frame_ = 1;
-    uint64_t renders_ = 0;
+    TextTextures textures_;
 };
 
 }  // namespace eng::sdl

@@ -1,7 +1,5 @@
 #include "platform/web/WebTextCache.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,14 +15,6 @@ namespace {
 constexpr const char* RegularFile = "DejaVuSans.ttf";
 constexpr const char* BoldFile = "DejaVuSans-Bold.ttf";
 constexpr int MaxTexturePixels = 4096;
-
-uint64_t HashOf(std::string_view content, int pixelSize, bool bold, int wrap, TextAlign align) {
-    uint64_t h = 1469598103934665603ULL;  // FNV-1a
-    for (unsigned char c : content) h = (h ^ c) * 1099511628211ULL;
-    for (int v : {pixelSize, wrap, bold ? 1 : 0, static_cast<int>(align)})
-        h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ULL;
-    return h;
-}
 
 // Strict UTF-8: false for a broken sequence, an overlong form, a surrogate or a value past U+10FFFF.
 bool DecodeUtf8(std::string_view text, std::u32string& out) {
@@ -96,22 +86,9 @@ std::unique_ptr<WebTextCache> WebTextCache::Open(std::string& error) {
     return cache;
 }
 
-WebTextCache::WebTextCache() { entries_.reserve(Capacity); }
+WebTextCache::WebTextCache() = default;
 
-WebTextCache::~WebTextCache() {
-    for (Entry& entry : entries_) Free(entry);
-}
-
-void WebTextCache::Free(Entry& entry) {
-    if (!entry.Live) return;
-    if (entry.Texture.Texture) {
-        GLuint id = entry.Texture.Texture;
-        glDeleteTextures(1, &id);
-    }
-    entry.Texture = {};
-    entry.Live = false;
-    --live_;
-}
+WebTextCache::~WebTextCache() = default;
 
 TextLayout WebTextCache::Layout(std::string_view content, int pixelSize, bool bold, int wrapWidth) const {
     TextLayout layout;
@@ -164,46 +141,11 @@ TextLayout WebTextCache::Layout(std::string_view content, int pixelSize, bool bo
 
 sdl::TextTexture WebTextCache::Get(std::string_view content, int pixelSize, bool bold, int wrapWidth,
                                    TextAlign align) {
-    if (content.empty() || pixelSize <= 0) return {};
-    uint64_t hash = HashOf(content, pixelSize, bold, wrapWidth, align);
-    Entry* slot = nullptr;
-    Entry* oldest = nullptr;
-    for (Entry& entry : entries_) {
-        if (!entry.Live) {
-            if (!slot) slot = &entry;
-            continue;
-        }
-        if (entry.Hash == hash && entry.PixelSize == pixelSize && entry.Bold == bold &&
-            entry.WrapWidth == wrapWidth && entry.Align == align && entry.Content == content) {
-            entry.LastUsed = frame_;
-            return entry.Texture;
-        }
-        if (!oldest || entry.LastUsed < oldest->LastUsed) oldest = &entry;
-    }
-    if (!slot) {
-        if (entries_.size() < Capacity) {
-            slot = &entries_.emplace_back();
-        } else {
-            slot = oldest;
-            Free(*slot);
-        }
-    }
-    slot->Hash = hash;
-    slot->Content.assign(content);
-    slot->PixelSize = pixelSize;
-    slot->WrapWidth = wrapWidth;
-    slot->Bold = bold;
-    slot->Align = align;
-    slot->LastUsed = frame_;
-    slot->Live = true;
-    ++live_;
-    // A text that cannot be rendered (bad UTF-8, too large) stays cached as empty, so it is tried once.
-    if (!Render(*slot)) slot->Texture = {};
-    return slot->Texture;
+    return textures_.Get(content, pixelSize, bold, wrapWidth, align,
+                         [this](sdl::TextTextures::Entry& entry) { return Render(entry); });
 }
 
-bool WebTextCache::Render(Entry& entry) {
-    ++renders_;
+bool WebTextCache::Render(sdl::TextTextures::Entry& entry) {
     TextLayout layout = Layout(entry.Content, entry.PixelSize, entry.Bold, entry.WrapWidth);
     const int width = static_cast<int>(std::ceil(layout.Width)), height = layout.Height;
     if (width <= 0 || height <= 0 || width > MaxTexturePixels || height > MaxTexturePixels) return false;
@@ -251,23 +193,8 @@ bool WebTextCache::Render(Entry& entry) {
         }
     }
 
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    entry.Texture = {id, width, height};
+    entry.Texture = sdl::TextTextures::Upload(pixels_.data(), width, height, width);
     return true;
-}
-
-void WebTextCache::EndFrame() {
-    for (Entry& entry : entries_)
-        if (entry.Live && frame_ - entry.LastUsed > static_cast<uint64_t>(EvictAfterFrames)) Free(entry);
-    ++frame_;
 }
 
 }  // namespace eng::web

@@ -1,9 +1,8 @@
 #pragma once
 // Texts for the browser: the desktop's font (DejaVu Sans, regular and bold, built into the game)
-// rasterised with stb_truetype into WebGL textures, kept as the desktop's text cache keeps them: by
-// content, pixel size, weight, wrap width and alignment, so a text that does not change is rendered
-// once; entries no frame asked for in EvictAfterFrames frames are freed, and when the cache is full
-// the least recently used goes.
+// rasterised with stb_truetype into WebGL textures, kept as the desktop's text cache keeps them
+// (sdl::TextTextures: by content, size, weight, wrap width and alignment; unused ones freed, the
+// least recently used going when full).
 //
 // Layout follows the desktop's: a line is as high as the font's ascent to descent, wrapped lines
 // are a line skip apart, words wrap at spaces (a word wider than the wrap width stands alone on its
@@ -16,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/TextTextures.h"
 #include "platform/sdl/UiDrawList.h"
 
 namespace eng::web {
@@ -33,8 +33,8 @@ struct TextLayout {
 
 class WebTextCache : public sdl::TextSource {
 public:
-    static constexpr int EvictAfterFrames = 120;
-    static constexpr size_t Capacity = 384;
+    static constexpr int EvictAfterFrames = sdl::TextTextures::EvictAfterFrames;
+    static constexpr size_t Capacity = sdl::TextTextures::Capacity;
 
     // Null with the reason when the built-in fonts cannot be read.
     static std::unique_ptr<WebTextCache> Open(std::string& error);
@@ -46,35 +46,21 @@ public:
                          TextAlign align) override;
 
     // Once per frame, after drawing: frees what has gone unused.
-    void EndFrame();
-    size_t Size() const { return live_; }
-    uint64_t Renders() const { return renders_; }
+    void EndFrame() { textures_.EndFrame(); }
+    size_t Size() const { return textures_.Size(); }
+    uint64_t Renders() const { return textures_.Renders(); }
 
     // The layout a text gets; an empty one for text that is not valid UTF-8.
     TextLayout Layout(std::string_view content, int pixelSize, bool bold, int wrapWidth) const;
 
 private:
     struct Font;
-    struct Entry {
-        uint64_t Hash = 0;
-        std::string Content;
-        int PixelSize = 0, WrapWidth = 0;
-        bool Bold = false;
-        TextAlign Align = TextAlign::Center;
-        sdl::TextTexture Texture;
-        uint64_t LastUsed = 0;
-        bool Live = false;
-    };
     WebTextCache();
-    bool Render(Entry& entry);
-    void Free(Entry& entry);
+    bool Render(sdl::TextTextures::Entry& entry);
 
     std::unique_ptr<Font> regular_, bold_;
-    std::vector<Entry> entries_;
+    sdl::TextTextures textures_;
     std::vector<uint8_t> pixels_;  // scratch of one render, kept for its capacity
-    size_t live_ = 0;
-    uint64_t frame_ = 1;
-    uint64_t renders_ = 0;
 };
 
 }  // namespace eng::web
