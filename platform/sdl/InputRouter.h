@@ -45,13 +45,6 @@ public:
     // Lifts every finger this router put down (a scene change, the window going away).
     void ReleaseAll(Application& app);
 
-    // The first drawn, interactable, uncovered button with one of the targets, or null.
-    static Button* FindTarget(Application& app, std::span<const KeyTarget> targets);
-    // A canvas point where a finger touches no button; none when the whole screen is buttons.
-    static std::optional<Vec2> FreePoint(Application& app);
-    // The drawn input field that has the focus, or null.
-    static InputField* FocusedField(Application& app);
-
 private:
     void FingerDown(Application& app, int finger, Vec2 canvasPoint);
     void FingerUp(Application& app, int finger);
@@ -59,7 +52,6 @@ private:
     void KeyUp(const SDL_KeyboardEvent& key, Application& app);
     void FocusLost(Application& app);
     int TouchFinger(SDL_FingerID id, bool allocate);
-    static void UnfocusFields(Application& app);
 
     bool mouseDown_ = false;
     std::array<SDL_FingerID, MaxTouches> touchIds_{};

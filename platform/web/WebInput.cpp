@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Object.h"
+#include "platform/sdl/UiReach.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
@@ -14,13 +15,6 @@
 namespace eng::web {
 
 namespace {
-
-// Where a key's tap on free ground is tried first: the middle of the play area, then outward
-// (the desktop's points).
-constexpr Vec2 FreeCandidates[] = {
-    {540, 1150}, {540, 950}, {300, 1150}, {780, 1150}, {540, 1350}, {300, 950},
-    {780, 950},  {540, 750}, {200, 1400}, {880, 1400}, {540, 1600}, {540, 500},
-};
 
 struct CodeKey {
     std::string_view Code;
@@ -44,24 +38,12 @@ constexpr CodeKey CodeKeys[] = {
     {"NumpadEnter", SDL_SCANCODE_KP_ENTER},
 };
 
-void DropLastCodePoint(std::string& text) {
-    if (text.empty()) return;
-    size_t i = text.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-    text.erase(i);
-}
-
 // The page names a printable key by its character, one code point; other keys by words ("Shift").
 bool IsOneCharacter(std::string_view text) {
     if (text.empty()) return false;
     const auto c = static_cast<unsigned char>(text[0]);
     const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     return length != 0 && text.size() == length && (length > 1 || (c >= 0x20 && c != 0x7F));
-}
-
-void UnfocusFields(Application& app) {
-    for (Component* component : app.GetWorld().ComponentsInOrder())
-        if (auto* field = dynamic_cast<InputField*>(component)) field->Focused = false;
 }
 
 Vec2 Target(const EmscriptenTouchPoint& touch) {
@@ -157,38 +139,9 @@ SDL_Scancode WebInput::KeyFromCode(std::string_view code) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
-Button* WebInput::FindTarget(Application& app, std::span<const sdl::KeyTarget> targets) {
-    World& world = app.GetWorld();
-    for (const sdl::KeyTarget& target : targets)
-        for (Component* component : world.ComponentsInOrder()) {
-            auto* button = dynamic_cast<Button*>(component);
-            if (!button || !button->Enabled() || !button->Interactable) continue;
-            if (!button->HasBinding(target.Binding, target.Arg) || !IsDrawn(button->Owner())) continue;
-            const auto* rect = button->Owner().Get<UiRect>();
-            if (!rect) continue;
-            // Covered buttons are out of reach, for a key as for a finger.
-            if (app.Ui().ButtonAt(world, rect->CanvasRect().Center()) == button) return button;
-        }
-    return nullptr;
-}
-
-std::optional<Vec2> WebInput::FreePoint(Application& app) {
-    for (Vec2 p : FreeCandidates)
-        if (!app.Ui().ButtonAt(app.GetWorld(), p)) return p;
-    return std::nullopt;
-}
-
-InputField* WebInput::FocusedField(Application& app) {
-    for (Component* component : app.GetWorld().ComponentsInOrder())
-        if (auto* field = dynamic_cast<InputField*>(component);
-            field && field->Focused && field->Enabled() && IsDrawn(field->Owner()))
-            return field;
-    return nullptr;
-}
-
 void WebInput::FingerDown(int finger, Vec2 canvasPoint) {
     // The UI system focuses the field under the finger in the next frame; every other loses it.
-    UnfocusFields(app_);
+    sdl::UnfocusFields(app_);
     app_.GetInput().FingerDown(finger, canvasPoint);
 }
 
@@ -241,10 +194,10 @@ void WebInput::MouseUp() {
 
 bool WebInput::KeyDown(std::string_view code, std::string_view text, bool repeat) {
     const SDL_Scancode key = KeyFromCode(code);
-    if (InputField* field = FocusedField(app_)) {
+    if (InputField* field = sdl::FocusedField(app_)) {
         if (key == SDL_SCANCODE_BACKSPACE) {
             std::string typed = field->Text();
-            DropLastCodePoint(typed);
+            sdl::DropLastCodePoint(typed);
             field->SetTextFromUser(typed);
         } else if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER || key == SDL_SCANCODE_ESCAPE) {
             field->Focused = false;
@@ -260,8 +213,8 @@ bool WebInput::KeyDown(std::string_view code, std::string_view text, bool repeat
     if (index >= keyHeld_.size() || keyHeld_[index]) return true;
     std::optional<Vec2> point;
     if (binding->Targets.empty()) {
-        point = FreePoint(app_);
-    } else if (Button* button = FindTarget(app_, binding->Targets)) {
+        point = sdl::FreePoint(app_);
+    } else if (Button* button = sdl::FindKeyTarget(app_, binding->Targets)) {
         point = button->Owner().Get<UiRect>()->CanvasRect().Center();
     }
     if (!point) return true;
@@ -300,7 +253,7 @@ void WebInput::PageHidden() {
 void WebInput::AfterFrame() {
     if (!pauseAsked_) return;
     pauseAsked_ = false;
-    Button* pause = FindTarget(app_, sdl::KeyBindings::FocusLossTargets());
+    Button* pause = sdl::FindKeyTarget(app_, sdl::KeyBindings::FocusLossTargets());
     if (!pause) return;
     pause->PointerDown(FocusPressFinger);
     pause->PointerUp(FocusPressFinger, true);

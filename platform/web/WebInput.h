@@ -64,9 +64,6 @@ public:
     bool KeyUp(std::string_view code);
 
 private:
-    static Button* FindTarget(Application& app, std::span<const sdl::KeyTarget> targets);
-    static std::optional<Vec2> FreePoint(Application& app);
-    static InputField* FocusedField(Application& app);
     void FingerDown(int finger, Vec2 canvasPoint);
     int TouchFinger(long id, bool allocate);
 
