@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/core/GameSession.h"
+#include "app/core/LocalAds.h"
 #include "app/qa/Dump.h"
 #include "app/qa/GameDriver.h"
 #include "app/qa/Script.h"
@@ -42,18 +43,6 @@ constexpr int UsageError = 2;
 // The scene the window opens on.
 // The game opens on its menu, as on a phone.
 std::string FirstScene(const eng::Application&) { return "Menu"; }
-
-// The desktop's stand-in ad service, with the zones the settings name.
-eng::LocalRewardedVideoService::Options LocalAds(const AdsSettings& ads) {
-    eng::LocalRewardedVideoService::Options options;
-    for (auto [name, id] : {std::pair{"zone_continue", &ads.ZoneContinue},
-                            std::pair{"zone_fight", &ads.ZoneFight}, std::pair{"zone_menu", &ads.ZoneMenu}})
-        if (!id->empty()) options.Zones.push_back({name, *id});
-    options.FillRate = ads.FillRate;
-    options.ShowFailureRate = ads.ShowFailureRate;
-    options.RequestDelaySeconds = ads.RequestDelaySeconds;
-    return options;
-}
 
 // The drawing side of a window: renderer and texts, both needing the window's GL context.
 struct Painter {

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "app/core/GameSession.h"
+#include "app/core/LocalAds.h"
 #include "app/qa/Bot.h"
 #include "app/qa/Dump.h"
 #include "app/qa/GameDriver.h"
@@ -91,18 +92,6 @@ constexpr double LongestFrameSeconds = 0.25;
 // The framebuffer holds at most the canvas's own pixels: finer screens are scaled up by the page,
 // which costs less than drawing every device pixel of a large phone.
 constexpr double MostPixels = 1080.0 * 1920.0;
-
-// The stand-in ad service with the zones the settings name, as on the desktop.
-eng::LocalRewardedVideoService::Options LocalAds(const AdsSettings& ads) {
-    eng::LocalRewardedVideoService::Options options;
-    for (auto [name, id] : {std::pair{"zone_continue", &ads.ZoneContinue},
-                            std::pair{"zone_fight", &ads.ZoneFight}, std::pair{"zone_menu", &ads.ZoneMenu}})
-        if (!id->empty()) options.Zones.push_back({name, *id});
-    options.FillRate = ads.FillRate;
-    options.ShowFailureRate = ads.ShowFailureRate;
-    options.RequestDelaySeconds = ads.RequestDelaySeconds;
-    return options;
-}
 
 struct Game {
     explicit Game(const BuildSettings& settings) : Settings(settings), Ads(LocalAds(settings.Ads)) {}
