@@ -123,10 +123,13 @@ eng::Object& Place(eng::Object& piece, eng::Object& environment, eng::Vec3 at) {
     return piece;
 }
 
-// The first stretches end 105 ahead (122 with a double group last); the first new stretch is laid
-// once the farthest authored piece has come within 50, 35 beyond it: so the authored track reaches
-// to 70, for both tracks.
+// The player's first stretch ends 105 ahead (122 with a double group last); its first new stretch
+// is laid once the farthest authored piece has come within 50, 35 beyond it: so the authored track
+// reaches to 70. The computer's first stretch ends 115 ahead of its pair and its first new stretch
+// is laid 75 ahead of the pair once the pair is within 40 of its farthest piece: so its authored
+// track reaches to 80, and the stretches meet end to end.
 constexpr float AuthoredPieces[] = {-30, 20, 70};
+constexpr float BotAuthoredPieces[] = {-20, 30, 80};
 
 // A collector volume with its reference point; returns the collector.
 Collector2& BuildCollector(eng::World& world, std::string_view name, eng::Object* parent, eng::Vec3 at,
@@ -241,10 +244,11 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     eng::Object* lastGround = nullptr;
     for (float z : AuthoredPieces) {
         lastGround = &Place(BuildGround(world, false), environment, {PlayerTrackX, 0, z});
-        built.BotLastGround = &Place(BuildGround(world, true), environment, {BotTrackX, 0, z});
         Place(BuildRoadside(world, false), environment, {LeftRoadsideX, 0, z});
         Place(BuildRoadside(world, true), environment, {RightRoadsideX, 0, z});
     }
+    for (float z : BotAuthoredPieces)
+        built.BotLastGround = &Place(BuildGround(world, true), environment, {BotTrackX, 0, z});
     built.Environment = &environment;
 
     const float leftEdge = LeftRoadsideX - RoadsideWidth / 2;
