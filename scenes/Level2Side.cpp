@@ -59,6 +59,10 @@ constexpr float CollectorDepth = 36;
 constexpr float CollectorHeight = 20;
 constexpr float ReferenceZ = -20;
 constexpr float LaneSplitX = 1.5f;  // between the tracks
+// The ground that the player's track lays under the computer's lane goes once it is this far behind
+// the player's pair: far enough that a computer's pair that long behind still finds its own groups
+// (its collector takes the rest), near enough that the pieces between stay few.
+constexpr float BotLaneReferenceZ = -2000;
 
 // ---- ground and roadsides -------------------------------------------------------------------------
 
@@ -133,7 +137,7 @@ constexpr float BotAuthoredPieces[] = {-20, 30, 80};
 
 // A collector volume with its reference point; returns the collector.
 Collector2& BuildCollector(eng::World& world, std::string_view name, eng::Object* parent, eng::Vec3 at,
-                           float width) {
+                           float width, float referenceZ = ReferenceZ) {
     eng::Object& collector = world.Create(name, parent);
     collector.SetLocalPosition(at);
     eng::Collider& volume = collector.Add<eng::Collider>();
@@ -141,7 +145,7 @@ Collector2& BuildCollector(eng::World& world, std::string_view name, eng::Object
     collector.Add<eng::Body>();
     Collector2& collector2 = collector.Add<Collector2>();
     eng::Object& reference = world.Create("_OtherCollider", &collector);
-    reference.SetLocalPosition({0, 0, ReferenceZ - CollectorZ});
+    reference.SetLocalPosition({0, 0, referenceZ - CollectorZ});
     collector2.OtherCollider = &reference;
     return collector2;
 }
@@ -258,6 +262,7 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     const float rightEdge = RightRoadsideX + RoadsideWidth / 2;
     BuildCollector(world, "Collector Right", nullptr, {(rightStart + rightEdge) / 2, 1, CollectorZ},
                    rightEdge - rightStart);
+    BuildCollector(world, "Collector BotLane", nullptr, {BotTrackX, 1, CollectorZ}, TrackWidth, BotLaneReferenceZ);
 
     side.MoveableObject = &world.Create("MoveableObject");
     side.MoveableObject->SetLocalPosition(eng::Vec3{PlayerTrackX, 0, 0} + MoveablePlace);
