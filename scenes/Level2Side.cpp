@@ -262,7 +262,8 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     const float rightEdge = RightRoadsideX + RoadsideWidth / 2;
     BuildCollector(world, "Collector Right", nullptr, {(rightStart + rightEdge) / 2, 1, CollectorZ},
                    rightEdge - rightStart);
-    BuildCollector(world, "Collector BotLane", nullptr, {BotTrackX, 1, CollectorZ}, TrackWidth, BotLaneReferenceZ);
+    BuildCollector(world, "Collector BotLane", nullptr, {BotTrackX, 1, CollectorZ}, TrackWidth,
+                   BotLaneReferenceZ);
 
     side.MoveableObject = &world.Create("MoveableObject");
     side.MoveableObject->SetLocalPosition(eng::Vec3{PlayerTrackX, 0, 0} + MoveablePlace);
