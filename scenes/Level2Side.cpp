@@ -52,8 +52,9 @@ constexpr float RightRoadsideX = 38;
 
 // Where a collector stands behind its pair, its size, and the point behind which what leaves it
 // goes. The player's covers the player's track and the left roadside, a second one the right
-// roadside; the computer's, carried with its pair, covers the computer's track alone, so that
-// neither takes what still lies ahead of the other pair.
+// roadside, a third the computer's lane with its point far behind; the computer's, carried with its
+// pair, covers the computer's track alone. So neither side takes what still lies ahead of the other
+// pair.
 constexpr float CollectorZ = -24;
 constexpr float CollectorDepth = 36;
 constexpr float CollectorHeight = 20;
