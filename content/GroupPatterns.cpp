@@ -125,20 +125,22 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
         if (words.size() >= 2 && words[1] == ">") {
             // A lane marker: "<z> > <left> <right>".
             if (words.size() != 4 || !IsMarkerWord(words[2]) || !IsMarkerWord(words[3])) {
-                fail(lineNumber, "a lane marker is written \"<z> > <left> <right>\" with R, B or N, for example "
-                                 "\"-1 > R B\"");
+                fail(lineNumber,
+                     "a lane marker is written \"<z> > <left> <right>\" with R, B or N, for example "
+                     "\"-0.6 > R B\"");
                 continue;
             }
             PatternMarker marker;
             marker.Line = lineNumber;
             if (!ParseNumber(words[0], marker.Z) || !(marker.Z >= -MarkerLead) || marker.Z >= limit) {
-                fail(lineNumber, "the marker's distance \"" + std::string(words[0]) + "\" is not a number from -1.5 "
-                                     "to below " + std::to_string(static_cast<int>(limit)));
+                fail(lineNumber, "the marker's distance \"" + std::string(words[0]) +
+                                     "\" is not a number from -1.5 to below " +
+                                     std::to_string(static_cast<int>(limit)));
                 continue;
             }
             if (group.Markers.size() == MaxRows) {
-                fail(lineNumber, "group " + group.Set + " " + std::to_string(group.Index) + " has more than " +
-                                     std::to_string(MaxRows) + " lane markers");
+                fail(lineNumber, "group " + group.Set + " " + std::to_string(group.Index) +
+                                     " has more than " + std::to_string(MaxRows) + " lane markers");
                 continue;
             }
             if ((!group.Markers.empty() && marker.Z <= group.Markers.back().Z) ||

@@ -28,9 +28,9 @@ struct PatternRow {
 // that reaches it, left slot first ("R", "B" or "N" for either), for the row it announces: the first
 // row beyond it, whose first object carries it.
 struct PatternMarker {
-    float Z = 0;         // from the group's start; may lie just before it
-    std::string Stete;   // "R B", "N R", ...
-    size_t Row = 0;      // index of the announced row in Rows
+    float Z = 0;        // from the group's start; may lie just before it
+    std::string Stete;  // "R B", "N R", ...
+    size_t Row = 0;     // index of the announced row in Rows
     int Line = 0;
 };
 

@@ -89,7 +89,8 @@ public:
 
     struct Enter {
         Enter(int group, const eng::ClassField<bool>& flag, float lookAhead) {
-            if (group >= 0 && group <= MaxGroupNumber) Table()[static_cast<size_t>(group)] = {&flag, lookAhead};
+            if (group >= 0 && group <= MaxGroupNumber)
+                Table()[static_cast<size_t>(group)] = {&flag, lookAhead};
         }
     };
 
@@ -129,8 +130,8 @@ struct SideFields {
 
     struct SpawnerFields {
         eng::ClassField<bool> IsStartTime{Names::Spawner, "IsStartTime", true};
-        [[no_unique_address]] FieldIf<Side::HasSpeedButton, bool> HaveToIncrease{Names::Spawner, "HaveToIncrease",
-                                                                                 false};
+        [[no_unique_address]] FieldIf<Side::HasSpeedButton, bool> HaveToIncrease{Names::Spawner,
+                                                                                 "HaveToIncrease", false};
         // The computer's gauge runs from "GO" on; the hardship level sets it.
         [[no_unique_address]] FieldIf<Side::HasBotGauge, bool> FastRun{Names::Spawner, "FastRun", false};
         [[no_unique_address]] FieldIf<Side::HasEasyCubes, bool> CreateEasyCubes{Names::Spawner,
@@ -143,8 +144,8 @@ struct SideFields {
         eng::ClassField<int> TouchIndex{Names::PlayerMovement, "TouchIndex", 0};
         eng::ClassField<bool> CanMove{Names::PlayerMovement, "CanMove", true};
         // The auto-run power-up steers the pair; taps are ignored.
-        [[no_unique_address]] FieldIf<Side::HasAutoRun, bool> IsOnAutoRun{Names::PlayerMovement, "IsOnAutoRun",
-                                                                          false};
+        [[no_unique_address]] FieldIf<Side::HasAutoRun, bool> IsOnAutoRun{Names::PlayerMovement,
+                                                                          "IsOnAutoRun", false};
         // The pair's colour order, left word first ("B R", "R B"), which every swap exchanges.
         [[no_unique_address]] FieldIf<Side::IsVersus, std::string> State{Names::PlayerMovement, "State",
                                                                          std::string("B R")};
@@ -156,7 +157,8 @@ struct SideFields {
         eng::ClassField<float> SlowSpeed{Names::CameraController, "SlowSpeed", Side::SlowSpeed};
         eng::ClassField<float> VeryFastSpeed{Names::CameraController, "VeryFastSpeed", Side::VeryFastSpeed};
         // The factor on the side's own motion (stones slow the computer's pair).
-        [[no_unique_address]] FieldIf<Side::IsVersus, float> SpeedRatio{Names::CameraController, "SpeedRatio", 1.0f};
+        [[no_unique_address]] FieldIf<Side::IsVersus, float> SpeedRatio{Names::CameraController, "SpeedRatio",
+                                                                        1.0f};
     } CameraController;
 
     struct PlayerCollisionsFields {
@@ -179,8 +181,8 @@ struct SideFields {
         eng::ClassField<int> ScoreRatio{Names::Activations, Names::ScoreRatio, 1};
         // The computer's gauge is kept apart from its fill (Activations3), so its fill is nobody
         // else's.
-        FieldOrUnlisted<Side::HasSpeedButton, float> SpeedSliderAmount{Names::Activations, "SpeedSliderAmount",
-                                                                        0.0f};
+        FieldOrUnlisted<Side::HasSpeedButton, float> SpeedSliderAmount{Names::Activations,
+                                                                       "SpeedSliderAmount", 0.0f};
         eng::ClassField<bool> IsSpeedingUp{Names::Activations, "IsSpeedingUp", false};
         eng::ClassField<bool> IsInFastRun{Names::Activations, "IsInFastRun", false};
     } Activations;

@@ -20,6 +20,7 @@
 #include "run/ColoredPlayerCollisions.h"
 #include "run/PlayerCollisions.h"
 #include "run/RedPlayerCollisions.h"
+#include "scenes/SceneKit.h"
 #include "versus/BluePlayerCollisions2.h"
 #include "versus/BluePlayerCollisions3.h"
 #include "versus/ColoredPlayerCollisions2.h"
@@ -28,7 +29,6 @@
 #include "versus/PlayerCollisions3.h"
 #include "versus/RedPlayerCollisions2.h"
 #include "versus/RedPlayerCollisions3.h"
-#include "scenes/SceneKit.h"
 
 namespace swapline {
 
@@ -166,7 +166,8 @@ BuiltSlot<Side> BuildSlot(eng::World& world, eng::Object& pair, std::string_view
     slot.Add<eng::AudioSource>();
 
     BuiltSlot<Side> built{&slot, &collisions, {}};
-    for (const ModelLook& look : Looks) built.Models[look.Index] = &BuildModel(world, slot, prefix, side, look);
+    for (const ModelLook& look : Looks)
+        built.Models[look.Index] = &BuildModel(world, slot, prefix, side, look);
     for (int i = 0; i < ModelCount; ++i) {
         const bool shown = (i == RedModel && startsRed) || (i == BlueModel && !startsRed);
         built.Models[i]->SetActive(shown);
@@ -235,10 +236,10 @@ RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs
     eng::Object& middle = world.Create("MiddlePoint", &pair);
 
     // The slots stand where PlayerMovement will put them at start: 1.5 either side, 0.8 ahead.
-    BuiltSlot<Side> left =
-        BuildSlot<Side>(world, pair, refs.ModelPrefix, "LeftPlayer", "Left", {-1.5f, 0, 0.8f}, refs.LeftStartsRed);
-    BuiltSlot<Side> right =
-        BuildSlot<Side>(world, pair, refs.ModelPrefix, "RightPlayer", "Right", {1.5f, 0, 0.8f}, !refs.LeftStartsRed);
+    BuiltSlot<Side> left = BuildSlot<Side>(world, pair, refs.ModelPrefix, "LeftPlayer", "Left",
+                                           {-1.5f, 0, 0.8f}, refs.LeftStartsRed);
+    BuiltSlot<Side> right = BuildSlot<Side>(world, pair, refs.ModelPrefix, "RightPlayer", "Right",
+                                            {1.5f, 0, 0.8f}, !refs.LeftStartsRed);
 
     const EffectTemplates effects;
     const SoundBank& sounds = SoundBank::Get();

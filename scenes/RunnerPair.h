@@ -92,7 +92,8 @@ RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs
 
 extern template RunnerPair BuildRunnerPair<SingleRunSide>(eng::World& world, const RunnerPairRefs& refs);
 // The versus run's two pairs (scene "Level 2").
-extern template RunnerPairOf<PlayerSide> BuildRunnerPair<PlayerSide>(eng::World& world, const RunnerPairRefs& refs);
+extern template RunnerPairOf<PlayerSide> BuildRunnerPair<PlayerSide>(eng::World& world,
+                                                                     const RunnerPairRefs& refs);
 extern template RunnerPairOf<BotSide> BuildRunnerPair<BotSide>(eng::World& world, const RunnerPairRefs& refs);
 
 }  // namespace swapline

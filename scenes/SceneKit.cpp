@@ -197,7 +197,8 @@ eng::Template GroupTemplate(const GroupPattern& pattern, LaneMarkers markers) {
                 }
                 if (markers == LaneMarkers::Built)
                     for (const PatternMarker& marker : pattern.Markers) {
-                        if (marker.Row >= pattern.Rows.size() || marker.Row >= rowFirst.size() || !rowFirst[marker.Row])
+                        if (marker.Row >= pattern.Rows.size() || marker.Row >= rowFirst.size() ||
+                            !rowFirst[marker.Row])
                             continue;
                         eng::Object& carrier = *rowFirst[marker.Row];
                         eng::Object& laneMarker = world.Create("ChangeController", &carrier);
