@@ -138,7 +138,8 @@ public:
     const eng::AudioClip* DidClip = nullptr;
     SideSlot* playerCollisions = nullptr;  // the other slot
     // The scene's controller object; sceneManager and activations (and the single run's
-    // orangeFight) are looked up on it when the slot wakes, unless the scene set them itself.
+    // orangeFight, a versus side's playerMovement) are looked up on it when the slot wakes, unless
+    // the scene set them itself.
     eng::Object* Controller = nullptr;
     typename Side::SceneManager* sceneManager = nullptr;
     typename Side::Activations* activations = nullptr;
@@ -301,6 +302,8 @@ void PlayerCollisionsOf<Side>::Awake() {
     if (Controller) {
         if (!sceneManager) sceneManager = Controller->Get<typename Side::SceneManager>();
         if (!activations) activations = Controller->Get<typename Side::Activations>();
+        if constexpr (Side::HasLaneMarkers)
+            if (!this->playerMovement) this->playerMovement = Controller->Get<typename Side::PlayerMovement>();
     }
 }
 
