@@ -54,8 +54,7 @@ public:
     // Owned here (SideFields): points per right cube, the gauge's fill, whether the speed button is
     // held, and whether the black runner's fast run is on.
     static constexpr eng::ClassField<int>& ScoreRatio = SideFields<Side>::Instance.Activations.ScoreRatio;
-    static constexpr eng::ClassField<float>& SpeedSliderAmount =
-        SideFields<Side>::Instance.Activations.SpeedSliderAmount;
+    static constexpr auto& SpeedSliderAmount = SideFields<Side>::Instance.Activations.SpeedSliderAmount;
     static constexpr eng::ClassField<bool>& IsSpeedingUp =
         SideFields<Side>::Instance.Activations.IsSpeedingUp;
     static constexpr eng::ClassField<bool>& IsInFastRun = SideFields<Side>::Instance.Activations.IsInFastRun;
@@ -255,7 +254,7 @@ void ActivationsOf<Side>::IncreaseSpeedSlider() {
     if (Side::Spawner::IsStartTime) {
         // The countdown carries the press out at "GO"; the tutorial's hand has been obeyed.
         if constexpr (Side::HasEasyCubes) Show(Self().HandImage, false);
-        Side::Spawner::HaveToIncrease = true;
+        if constexpr (Side::HasSpeedButton) Side::Spawner::HaveToIncrease = true;
         return;
     }
     Show(SpeedUpSliderGP, true);
@@ -351,7 +350,8 @@ void ActivationsOf<Side>::ResetSpeedSlider() {
     }
     SetPlusTexts();
     SetPlusColors();
-    if (Side::Spawner::IsStartTime) Side::Spawner::HaveToIncrease = false;
+    if constexpr (Side::HasSpeedButton)
+        if (Side::Spawner::IsStartTime) Side::Spawner::HaveToIncrease = false;
 }
 
 template <class Side>

@@ -1,0 +1,11 @@
+#include "versus/ColoredPlayerCollisions2.h"
+
+#include "run/PlayerCollisions.h"
+#include "versus/PlayerCollisions2.h"
+
+namespace swapline {
+
+static_assert(ColoredPlayerCollisions2::StaticClassName == PlayerSide::Names::ColoredPlayerCollisions);
+template class ColoredPlayerCollisionsOf<PlayerSide>;
+
+}  // namespace swapline

@@ -1,0 +1,11 @@
+#include "versus/ColoredPlayerCollisions3.h"
+
+#include "run/PlayerCollisions.h"
+#include "versus/PlayerCollisions3.h"
+
+namespace swapline {
+
+static_assert(ColoredPlayerCollisions3::StaticClassName == BotSide::Names::ColoredPlayerCollisions);
+template class ColoredPlayerCollisionsOf<BotSide>;
+
+}  // namespace swapline
