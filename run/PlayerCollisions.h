@@ -77,7 +77,7 @@ struct MilestoneFlagsOf<Side, true> {
 
 // The extra cubes: the adder that lays them on this side's track and the count laid so far in the
 // run, class-wide and owned here (SideFields). Nothing on a side without them.
-template <class Side, bool Has = Side::HasExtraCubes>
+template <class Side, bool Has = Side::IsVersus>
 struct ExtraCubePartsOf {};
 
 template <class Side>
@@ -89,7 +89,7 @@ struct ExtraCubePartsOf<Side, true> {
 
 // The lane markers: the side's PlayerMovement, which swaps the pair, and the result of the last fit
 // test. Nothing on a side without them.
-template <class Side, bool Has = Side::HasLaneMarkers>
+template <class Side, bool Has = Side::IsVersus>
 struct LaneMarkerPartsOf {};
 
 template <class Side>
@@ -213,7 +213,7 @@ public:
     // A lane marker asks for the arrangement `state` ("R B", "B N", ...; left slot first): the pair
     // swaps when the present one does not fit.
     void CheckForChange(std::string_view state)
-        requires Side::HasLaneMarkers;
+        requires Side::IsVersus;
 
     // Hooks, called on the side's class; what is written here is the single run's way.
     // A right cube came down: the ratio label of its lane plays (the left one below the side's
@@ -250,10 +250,10 @@ protected:
                                  float y_offset);
     // The fit test of a lane marker; it keeps its answer in NeedChange.
     bool CheckState(std::string_view state)
-        requires Side::HasLaneMarkers;
+        requires Side::IsVersus;
     // Every further tenth point brings one extra cube, at most one per right cube.
     void CheckForCreateExtraCube()
-        requires Side::HasExtraCubes;
+        requires Side::IsVersus;
     // Pieces of the special runners' starts that a side's own starts share.
     void MakeShieldBubble();
     void MakeFastRunTrail();
@@ -302,7 +302,7 @@ void PlayerCollisionsOf<Side>::Awake() {
     if (Controller) {
         if (!sceneManager) sceneManager = Controller->Get<typename Side::SceneManager>();
         if (!activations) activations = Controller->Get<typename Side::Activations>();
-        if constexpr (Side::HasLaneMarkers)
+        if constexpr (Side::IsVersus)
             if (!this->playerMovement) this->playerMovement = Controller->Get<typename Side::PlayerMovement>();
     }
 }
@@ -313,7 +313,7 @@ void PlayerCollisionsOf<Side>::Start() {
     HitedPlayerIsRed = false;
     HitedPlayerIsBlue = false;
     IsColored = false;
-    if constexpr (Side::HasExtraCubes) this->ExtraCubeCounter = 0;
+    if constexpr (Side::IsVersus) this->ExtraCubeCounter = 0;
     Side::SceneManager::Score = 0;
     this->CanActivePurple = true;
     this->CanActiveBlack = true;
@@ -336,7 +336,7 @@ void PlayerCollisionsOf<Side>::TrueCollision(eng::Object& goj) {
     Side::SceneManager::Score += static_cast<int>(Side::Activations::ScoreRatio);
     const int score = Side::SceneManager::Score;
     self.ShowRightCube(score);
-    if constexpr (Side::HasExtraCubes) CheckForCreateExtraCube();
+    if constexpr (Side::IsVersus) CheckForCreateExtraCube();
 
     // Every milestone the new score has reached is reached, in this order; only this slot's flags
     // decide, read afresh for each, since reaching one clears its flag.
@@ -355,7 +355,7 @@ void PlayerCollisionsOf<Side>::PlayRatioLabel(const eng::Object& cube) {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::ShowRightCube(int score) {
-    if constexpr (Side::HasExtraCubes) {
+    if constexpr (Side::IsVersus) {
         // The score pops only when it brings an extra cube.
         SetText(ScoreText, score);
         PlayOnce(CollectClip, 0.5f);
@@ -367,7 +367,7 @@ void PlayerCollisionsOf<Side>::ShowRightCube(int score) {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::CheckForCreateExtraCube()
-    requires Side::HasExtraCubes
+    requires Side::IsVersus
 {
     // A score that jumps past several tens is caught up one cube at a time, on later cubes.
     if (this->ExtraCubeCounter < Side::SceneManager::Score / 10) {
@@ -480,7 +480,7 @@ void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
 template <class Side>
 void PlayerCollisionsOf<Side>::ScoreStartsAgain() {
     Side::SceneManager::Score = 0;
-    if constexpr (Side::HasExtraCubes) {
+    if constexpr (Side::IsVersus) {
         // The extra cubes count again from the new score, and the 0 comes without the pop.
         this->ExtraCubeCounter = 0;
         SetText(ScoreText, 0);
@@ -559,23 +559,17 @@ void PlayerCollisionsOf<Side>::SetScoreLimitations() {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::CheckForChange(std::string_view state)
-    requires Side::HasLaneMarkers
+    requires Side::IsVersus
 {
     if (CheckState(state) && this->playerMovement) this->playerMovement->Change();
 }
 
 template <class Side>
 bool PlayerCollisionsOf<Side>::CheckState(std::string_view state)
-    requires Side::HasLaneMarkers
+    requires Side::IsVersus
 {
-    // Only a marker that names the other colour on a slot, in either word, asks for a swap; "N"
-    // takes either colour.
     this->NeedChange = false;
-    const std::string_view present = Side::PlayerMovement::State.Get();
-    if (present == "R B")
-        this->NeedChange = state == "B R" || state == "B N" || state == "N R";
-    else if (present == "B R")
-        this->NeedChange = state == "R B" || state == "R N" || state == "N B";
+    this->NeedChange = Side::RobotController::NeedsChange(Side::PlayerMovement::State.Get(), state);
     return this->NeedChange;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Hands a lane marker's arrangement to the own slot, as a contact with the marker does.
     void PreCheckForChange(std::string_view state)
-        requires Side::HasLaneMarkers
+        requires Side::IsVersus
     {
         if (playerCollisions) playerCollisions->CheckForChange(state);
     }

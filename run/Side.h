@@ -76,16 +76,6 @@ struct SingleRunSide {
     // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand), which a speed
     // press in the countdown hides (Activations.HandImage).
     static constexpr bool HasEasyCubes = true;
-    // Every tenth point adds an extra cube to the track (CubeAdderController). With it the score text
-    // pops for each extra cube instead of for every right cube, and a right cube sounds at half
-    // volume, beside the other track's.
-    static constexpr bool HasExtraCubes = false;
-    // The track carries lane markers ("ChangeController") that swap a pair on its own when the
-    // arrangement they ask for does not fit (PlayerCollisions.CheckForChange).
-    static constexpr bool HasLaneMarkers = false;
-    // Stones can be laid on the track; the runners tell PowerUpController when they touch and leave
-    // them.
-    static constexpr bool HasStones = false;
 
     // The versus run's parts, which the single run has none of: the pair's colour order (State),
     // the speed ratio of the motion and the extra cubes (IsVersus); the win reward

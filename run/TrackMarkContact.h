@@ -2,11 +2,11 @@
 // What a side's runners do on touching the marks of a versus track, before the cube and line tests:
 // a lane marker ("ChangeController") may swap the pair, and stones are reported to the power-ups,
 // once per stretch of contact. Written once for every handler of every side that has them; a side
-// without them (Side::HasLaneMarkers, Side::HasStones) has neither the field nor the tests.
+// without them (a single run, !Side::IsVersus) has neither the field nor the tests.
 //
 // What it must guarantee:
-// - A lane marker counts only while the side's slot class follows markers (FollowsLaneMarkers): the
-//   computer's pair always does, the player's only during auto-run.
+// - A lane marker counts for the red and blue runners; on a side with the auto-run (the player's)
+//   only while it steers, elsewhere (the computer's) always.
 // - While PowerUpController.ColliderStones holds, a further stones contact of any runner of either
 //   side enters nothing; the end of any stones contact clears it and reports the exit.
 
@@ -18,7 +18,7 @@
 namespace swapline {
 
 // The scene's one PowerUpController, on each handler of a side with stones.
-template <class Side, bool Has = Side::HasStones>
+template <class Side, bool Has = Side::IsVersus>
 struct StonesContactOf {};
 
 template <class Side>
@@ -41,14 +41,14 @@ void TrackMarkContactEnds(Handler& handler, const eng::Object& touched);
 template <class Side, class Handler>
 void TrackMarkContact([[maybe_unused]] Handler& handler, [[maybe_unused]] typename Side::PlayerCollisions* slot,
                       [[maybe_unused]] eng::Object& touched, [[maybe_unused]] bool laneMarkers) {
-    if constexpr (Side::HasLaneMarkers) {
-        using Slot = typename Side::PlayerCollisions;
-        if (laneMarkers && slot && touched.CompareTag("ChangeController") && Slot::FollowsLaneMarkers()) {
+    if constexpr (Side::IsVersus) {
+        // A side with the auto-run follows the markers only while it steers.
+        bool followsMarkers = laneMarkers;
+        if constexpr (Side::HasAutoRun) followsMarkers = followsMarkers && Side::PlayerMovement::IsOnAutoRun;
+        if (followsMarkers && slot && touched.CompareTag(Side::RobotController::Tag)) {
             if (const auto* marker = touched.Get<typename Side::RobotController>())
                 slot->CheckForChange(marker->Stete);
         }
-    }
-    if constexpr (Side::HasStones) {
         using PowerUps = typename Side::PowerUpController;
         if (touched.CompareTag("Stones") && !PowerUps::ColliderStones) {
             PowerUps::ColliderStones = true;
@@ -59,7 +59,7 @@ void TrackMarkContact([[maybe_unused]] Handler& handler, [[maybe_unused]] typena
 
 template <class Side, class Handler>
 void TrackMarkContactEnds([[maybe_unused]] Handler& handler, [[maybe_unused]] const eng::Object& touched) {
-    if constexpr (Side::HasStones) {
+    if constexpr (Side::IsVersus) {
         using PowerUps = typename Side::PowerUpController;
         if (touched.CompareTag("Stones")) {
             PowerUps::ColliderStones = false;
