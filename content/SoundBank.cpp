@@ -151,9 +151,6 @@ SoundBank::SoundBank() {
     clips_.push_back(blip("SpeedUpClick", 300, 600, 0.07f, Wave::Square));
     clips_.push_back(ChimeWhenHeard("IncreaseScoreRatio", {0, 7, 12, 16, 19, 24}, 0.05f, 0.4f));
     clips_.push_back(WhenHeard("Timer", 3.8f, false, [] { return Countdown("Timer"); }));
-    // The versus run's: a boost unlocked, an extra cube laid.
-    clips_.push_back(ChimeWhenHeard("AvailableNewColor", {0, 4, 7, 11, 14}, 0.07f, 0.5f));
-    clips_.push_back(blip("ExtraCube", 900, 1500, 0.1f));
     // The orange fight's.
     clips_.push_back(blip("Fire", 300, 1200, 0.25f, Wave::Triangle));
     clips_.push_back(wobble("CameraMove"));

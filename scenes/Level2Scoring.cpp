@@ -104,7 +104,7 @@ CubeAdderController& BuildCubeAdder(eng::World& world, std::string_view name, en
     adder.Add<eng::Body>();
     CubeAdderController& cubeAdder = adder.Add<CubeAdderController>();
     cubeAdder.SoundAudio = controls.SoundAudio;
-    cubeAdder.ExtraCubeAudio = SoundBank::Get().Find("ExtraCube");
+    cubeAdder.ExtraCubeAudio = SoundBank::Get().Find("Coin");
     cubeAdder.EnvironmentGP = environment;
     cubeAdder.Cubes = {ExtraCubeTemplate(true), ExtraCubeTemplate(false)};
     cubeAdder.XOffset = laneX;
@@ -149,7 +149,7 @@ void BuildLevel2Scoring(eng::World& world, Scene& scene) {
     scene.BoostButtons = BuildBoostButtons(world, *scene.Texts.Canvas);
     const eng::Template stars =
         kit::EffectTemplate("Stars Particle", eng::EffectKind::Sparkle, {1, 0.95f, 0.6f, 1}, 2.5f, 1, false);
-    const eng::AudioClip* unlocked = SoundBank::Get().Find("AvailableNewColor");
+    const eng::AudioClip* unlocked = SoundBank::Get().Find("Star");
     for (PlayerCollisions2* slot : {player.Pair.LeftPlayerCollisions, player.Pair.RightPlayerCollisions}) {
         if (!slot) continue;
         slot->PinkBtn = scene.BoostButtons[0];
