@@ -166,6 +166,26 @@ TEST_F(PlayerSlots, AHitThatLeavesHeartsClearsTheScoreAndTheExtraCubeCount) {
     EXPECT_TRUE(left2->HitedPlayerIsRed);
 }
 
+TEST_F(PlayerSlots, TheEffectsOverTheSlotShowTheirCopyEvenFromAHiddenTemplate) {
+    StartRace();
+    // An effect authored hidden: the player's side shows each copy it places.
+    const eng::Template hidden{"Hidden Shield", [](eng::World& world) -> eng::Object& {
+                                   eng::Object& effect = world.Create("Hidden Shield");
+                                   effect.SetActive(false);
+                                   return effect;
+                               }};
+    left2->ShildParticlePrefab = hidden;
+    Store().SetInt(keys::ShildNum, 1);
+
+    left2->WrongColorCube(Cube("Red Cube"), false);
+
+    EXPECT_EQ(PrefInt(keys::ShildNum), 0);
+    EXPECT_NE(Find("Hidden Shield"), nullptr);
+    ASSERT_TRUE(Run(0.8));
+    EXPECT_EQ(Find("Hidden Shield"), nullptr) << "a used shield's flash lasts 0.7 s";
+    EXPECT_EQ(App().GetWorld().FindIncludingHidden("Hidden Shield"), nullptr);
+}
+
 // Which ratio label a right cube plays, by the cube's x: each side splits at the middle of its own
 // track.
 struct LabelCase {
