@@ -1,5 +1,6 @@
 #include "versus/PowerUpController.h"
 
+#include <array>
 #include <string>
 
 #include "platform/Object.h"
@@ -83,6 +84,15 @@ void PowerUpController::WriteState(eng::StateWriter& out) const {
     fill("BumpFill", BumpFillImage);
     fill("ColorChangerFill", ColorChangerFillImage);
     fill("BombFill", BombFillImage);
+    // The previews a player sees: each area, then the stones', colour changer's and bomb's signs.
+    auto shown = [](eng::StateWriter& item, const eng::Object* object) {
+        if (object)
+            item.Item(object->ActiveInHierarchy());
+        else
+            item.NullItem();
+    };
+    out.List("GreenAreas", GreenAreas, shown);
+    out.List("PreviewSigns", std::array<const eng::Object*, 3>{StoneSign, ColorChangerSign, BombSign}, shown);
 }
 
 void PowerUpController::Play(const eng::AudioClip* clip) {
