@@ -26,7 +26,6 @@
 #include "versus/BombAreaCollector.h"
 #include "versus/CameraController2.h"
 #include "versus/ColorChanger.h"
-#include "versus/LeftBehind.h"
 #include "versus/PowerUpButtons.h"
 #include "versus/PowerUpController.h"
 #include "versus/RobotController.h"
@@ -104,27 +103,20 @@ eng::Object& TrackArea(eng::World& world, eng::Object* parent, std::string_view 
 
 // ---- templates --------------------------------------------------------------------------------------
 
-// What a power-up lays goes once it lies behind the pairs.
-void GoesWhenLeftBehind(eng::Object& object, eng::Object* playerPos) {
-    object.Add<LeftBehind>().PlayerPos = playerPos;
-}
-
 // One block of a zone: a trigger the computer's runners, cubes and lines run into, tagged for the
-// runners' stone rule or the collector, over the lane it was placed on.
-eng::Object& ZoneBlock(eng::World& world, std::string_view name, std::string_view tag, float width,
-                       eng::Object* playerPos) {
+// runners' stone rule and for the computer's collector, over the lane it was placed on.
+eng::Object& ZoneBlock(eng::World& world, std::string_view name, std::string_view tag, float width) {
     eng::Object& block = world.Create(name);
     block.SetTag(tag);
     eng::Collider& contact = block.Add<eng::Collider>();
     contact.Size = {width, BlockContactHeight, BlockDepth};
     block.Add<eng::Body>();
-    GoesWhenLeftBehind(block, playerPos);
     return block;
 }
 
-eng::Template StonesTemplate(eng::Object* playerPos) {
-    return {"Stones", [playerPos](eng::World& world) -> eng::Object& {
-                eng::Object& block = ZoneBlock(world, "Stones", "Stones", StonesWidth, playerPos);
+eng::Template StonesTemplate() {
+    return {"Stones", [](eng::World& world) -> eng::Object& {
+                eng::Object& block = ZoneBlock(world, "Stones", "Stones", StonesWidth);
                 // Rough rocks strewn over both lanes.
                 const std::array<eng::Vec3, 6> rocks{{{-2.2f, -0.3f, -1.4f},
                                                       {-0.9f, -0.25f, 0.9f},
@@ -195,9 +187,9 @@ eng::Template ReplacementLine(bool red) {
             }};
 }
 
-eng::Template ColorChangerTemplate(eng::Object* playerPos) {
-    return {"Color Changer", [playerPos](eng::World& world) -> eng::Object& {
-                eng::Object& block = ZoneBlock(world, "Color Changer", ColorChanger::Tag, LaneBlockWidth, playerPos);
+eng::Template ColorChangerTemplate() {
+    return {"Color Changer", [](eng::World& world) -> eng::Object& {
+                eng::Object& block = ZoneBlock(world, "Color Changer", ColorChanger::Tag, LaneBlockWidth);
                 ColorChanger& changer = block.Add<ColorChanger>();
                 changer.RedCube = ReplacementCube(true);
                 changer.BlueCube = ReplacementCube(false);
@@ -212,9 +204,9 @@ eng::Template ColorChangerTemplate(eng::Object* playerPos) {
             }};
 }
 
-eng::Template BombAreaTemplate(eng::Object* playerPos) {
-    return {"Bomb Area", [playerPos](eng::World& world) -> eng::Object& {
-                eng::Object& block = ZoneBlock(world, "Bomb Area", BombAreaCollector::Tag, LaneBlockWidth, playerPos);
+eng::Template BombAreaTemplate() {
+    return {"Bomb Area", [](eng::World& world) -> eng::Object& {
+                eng::Object& block = ZoneBlock(world, "Bomb Area", BombAreaCollector::Tag, LaneBlockWidth);
                 block.Add<BombAreaCollector>();
                 kit::ShapeObject(world, &block, "Scorch", eng::ShapeKind::Box, BombAreaColor, {0, -0.46f, 0},
                                  {LaneBlockWidth, 0.03f, BlockDepth - 0.2f});
@@ -236,15 +228,14 @@ eng::Template BombTemplate() {
 // A used sign: built at the origin with its post at the lane, so that copied at z beyond the pair it
 // stands at the far end of the zone. Tagged as passed, the computer's collector takes it once it
 // lies behind the computer's pair.
-eng::Template UsedSignTemplate(const AttackLook& look, eng::Object* playerPos) {
+eng::Template UsedSignTemplate(const AttackLook& look) {
     const std::string name = std::string(look.Name) + " Used";
-    return {name, [look, name, playerPos](eng::World& world) -> eng::Object& {
+    return {name, [look, name](eng::World& world) -> eng::Object& {
                 eng::Object& sign = world.Create(name);
                 sign.SetTag("Passed");
                 eng::Collider& contact = sign.Add<eng::Collider>();
                 contact.Center = {look.X, 1, 0};
                 contact.Size = {0.3f, 2, 0.3f};
-                GoesWhenLeftBehind(sign, playerPos);
                 BuildSignShape(world, sign, look);
                 return sign;
             }};
@@ -409,17 +400,17 @@ void BuildLevel2PowerUps(eng::World& world, Scene& scene) {
     powerUpController.StoneSign = previews.StoneSign;
     powerUpController.ColorChangerSign = previews.ColorChangerSign;
     powerUpController.BombSign = previews.BombSign;
-    powerUpController.StoneSignUsed = UsedSignTemplate(StonesLook, &playerPos);
-    powerUpController.ColorChangerSignUsed = UsedSignTemplate(ChangerLook, &playerPos);
-    powerUpController.BombSignUsed = UsedSignTemplate(BombLook, &playerPos);
+    powerUpController.StoneSignUsed = UsedSignTemplate(StonesLook);
+    powerUpController.ColorChangerSignUsed = UsedSignTemplate(ChangerLook);
+    powerUpController.BombSignUsed = UsedSignTemplate(BombLook);
     powerUpController.OrangeAreas.clear();
     for (int level = 1; level <= MaxLevel; ++level)
         powerUpController.OrangeAreas.push_back(PlacedZoneTemplate(level, pairZ));
     powerUpController.PlayerPos = &playerPos;
     powerUpController.EnvironmentParent = scene.Player.Environment;
-    powerUpController.StonesPrefab = StonesTemplate(&playerPos);
-    powerUpController.ColorChangerPrefab = ColorChangerTemplate(&playerPos);
-    powerUpController.BombAreaPrefab = BombAreaTemplate(&playerPos);
+    powerUpController.StonesPrefab = StonesTemplate();
+    powerUpController.ColorChangerPrefab = ColorChangerTemplate();
+    powerUpController.BombAreaPrefab = BombAreaTemplate();
     powerUpController.BombPrefab = BombTemplate();
     powerUpController.ExplosionPrefab =
         kit::EffectTemplate("Explosion Particle", eng::EffectKind::Burst, ExplosionColor, 4, 1.2f, false);
