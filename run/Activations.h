@@ -143,6 +143,8 @@ protected:
     // The colour as 8 bits per channel and back: what the label texts can hold.
     static eng::Color To8Bit(eng::Color c);
 
+    // The ratio at 1 under the saved ceiling, and the gauge empty and idle.
+    void StartGauge();
     void InstantiateExtraHearts();
     void InstantiateShields();
     void SetPlusColors();
@@ -169,6 +171,15 @@ void ActivationsOf<Side>::Awake() {
 
 template <class Side>
 void ActivationsOf<Side>::Start() {
+    StartGauge();
+    // The icons, from the saved counts of this moment.
+    InstantiateExtraHearts();
+    InstantiateShields();
+    SetShields();
+}
+
+template <class Side>
+void ActivationsOf<Side>::StartGauge() {
     // The ratio and its ceiling.
     ScoreRatio = 1;
     ScoreRatio_Max = Prefs().GetInt(keys::SpeedUpMaxNum);
@@ -177,10 +188,6 @@ void ActivationsOf<Side>::Start() {
     IsInFastRun = false;
     SpeedSliderAmount = 0.0f;
     if (SpeedSlider) SpeedSlider->SetFillAmount(0);
-    // The icons, from the saved counts of this moment.
-    InstantiateExtraHearts();
-    InstantiateShields();
-    SetShields();
 }
 
 template <class Side>

@@ -79,9 +79,10 @@ void BuildSpeedButton(eng::World& world, eng::Object& canvas, Hud& hud) {
     hud.SliderGroup->SetActive(false);
     hud.SpeedButton =
         &kit::Button(world, canvas, "SpeedButton", "HOLD TO SPEED UP", At({0.5f, 1}, {0, -170}, {560, 190}));
+    // The eye button's two pictures are a full and an open circle (Activations2.EyeBtnSprite).
     hud.EyeButton =
-        &kit::Button(world, canvas, "EyeBtn", "", At({1, 1}, {-110, -170}, {150, 150}), kit::SoftButtonColor);
-    if (auto* picture = hud.EyeButton->Owner().Get<eng::Image>()) picture->Sprite = "eye";
+        &kit::Button(world, canvas, "EyeBtn", "VIEW", At({1, 1}, {-110, -170}, {170, 170}), kit::SoftButtonColor);
+    if (auto* picture = hud.EyeButton->Owner().Get<eng::Image>()) picture->Sprite = "circle";
 }
 
 }  // namespace

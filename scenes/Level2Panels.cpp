@@ -44,6 +44,7 @@ EndLayer BuildEndLayer(eng::World& world) {
                           At({0.5f, 0}, {0, 260}, {840, 200}), 130, kit::White, true));
 
     eng::Object& reward = kit::Group(world, panel, "RewardedCoinGp", At({0.5f, 0}, {0, 560}, {600, 140}));
+    end.RewardedCoinGp = &reward;
     kit::Picture(world, reward, "RewardDiamond", "diamond", DiamondColor,
                  At({0.5f, 0.5f}, {-120, 0}, {120, 120}));
     end.RewardedCoinNumTxt = TextOf(kit::Label(world, reward, "RewardedCoinNumTxt", "",

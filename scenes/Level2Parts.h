@@ -3,11 +3,14 @@
 // interface and the end layer. The builders of the scene's further parts (Level2Scoring,
 // Level2PowerUps) receive it to add their objects and connect them.
 
+#include <array>
+
 #include "scenes/Level2Hud.h"
 #include "scenes/Level2Panels.h"
 #include "scenes/Level2Side.h"
 
 namespace eng {
+class Button;
 class Light;
 }  // namespace eng
 
@@ -27,6 +30,8 @@ struct Scene {
     eng::Light* Light = nullptr;
     MultiPlayerController* multiPlayerController = nullptr;
     PowerUpController* powerUpController = nullptr;
+    // The player's boost buttons, pink, gray, black (Level2Scoring), for the power-ups to bind.
+    std::array<eng::Button*, 3> BoostButtons{};
 };
 
 }  // namespace level2

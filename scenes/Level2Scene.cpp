@@ -50,7 +50,7 @@ constexpr eng::Color SkyColor{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
 
 // The camera stands above and behind the middle of the two tracks, far enough back that both
 // pairs and the groups coming at them fit the width of a portrait screen.
-constexpr eng::Vec3 CameraPlace{1, 11, -15};
+constexpr eng::Vec3 CameraPlace{1, 14, -19};
 constexpr eng::Vec3 CameraAngle{30, 0, 0};
 // The countdown brings it down from high above into place; the end zooms in between the pairs.
 constexpr eng::Vec3 HighCameraPlace{1, 22, -12};
@@ -131,7 +131,7 @@ void Connect(Scene& scene) {
     activations2.SpeedSlider = &level1::ImageOf(*hud.Slider);
     activations2.LinearLight = scene.Light;
     activations2.EyeBtn = hud.EyeButton;
-    activations2.EyeBtnSprite = {"eye", "eye closed"};
+    activations2.EyeBtnSprite = {"circle", "ring"};
     bot.activations->IncreasePlusRatioText = level1::TextOf(*hud.BotIncreaseRatioText);
 }
 

@@ -59,6 +59,10 @@ constexpr float CollectorDepth = 36;
 constexpr float CollectorHeight = 20;
 constexpr float ReferenceZ = -20;
 constexpr float LaneSplitX = 1.5f;  // between the tracks
+// The ground that the player's track lays under the computer's lane goes once it is this far behind
+// the player's pair: far enough that a computer's pair that long behind still finds its own groups
+// (its collector takes the rest), near enough that the pieces between stay few.
+constexpr float BotLaneReferenceZ = -2000;
 
 // ---- ground and roadsides -------------------------------------------------------------------------
 
@@ -123,14 +127,17 @@ eng::Object& Place(eng::Object& piece, eng::Object& environment, eng::Vec3 at) {
     return piece;
 }
 
-// The first stretches end 105 ahead (122 with a double group last); the first new stretch is laid
-// once the farthest authored piece has come within 50, 35 beyond it: so the authored track reaches
-// to 70, for both tracks.
+// The player's first stretch ends 105 ahead (122 with a double group last); its first new stretch
+// is laid once the farthest authored piece has come within 50, 35 beyond it: so the authored track
+// reaches to 70. The computer's first stretch ends 115 ahead of its pair and its first new stretch
+// is laid 75 ahead of the pair once the pair is within 40 of its farthest piece: so its authored
+// track reaches to 80, and the stretches meet end to end.
 constexpr float AuthoredPieces[] = {-30, 20, 70};
+constexpr float BotAuthoredPieces[] = {-20, 30, 80};
 
 // A collector volume with its reference point; returns the collector.
 Collector2& BuildCollector(eng::World& world, std::string_view name, eng::Object* parent, eng::Vec3 at,
-                           float width) {
+                           float width, float referenceZ = ReferenceZ) {
     eng::Object& collector = world.Create(name, parent);
     collector.SetLocalPosition(at);
     eng::Collider& volume = collector.Add<eng::Collider>();
@@ -138,7 +145,7 @@ Collector2& BuildCollector(eng::World& world, std::string_view name, eng::Object
     collector.Add<eng::Body>();
     Collector2& collector2 = collector.Add<Collector2>();
     eng::Object& reference = world.Create("_OtherCollider", &collector);
-    reference.SetLocalPosition({0, 0, ReferenceZ - CollectorZ});
+    reference.SetLocalPosition({0, 0, referenceZ - CollectorZ});
     collector2.OtherCollider = &reference;
     return collector2;
 }
@@ -241,10 +248,11 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     eng::Object* lastGround = nullptr;
     for (float z : AuthoredPieces) {
         lastGround = &Place(BuildGround(world, false), environment, {PlayerTrackX, 0, z});
-        built.BotLastGround = &Place(BuildGround(world, true), environment, {BotTrackX, 0, z});
         Place(BuildRoadside(world, false), environment, {LeftRoadsideX, 0, z});
         Place(BuildRoadside(world, true), environment, {RightRoadsideX, 0, z});
     }
+    for (float z : BotAuthoredPieces)
+        built.BotLastGround = &Place(BuildGround(world, true), environment, {BotTrackX, 0, z});
     built.Environment = &environment;
 
     const float leftEdge = LeftRoadsideX - RoadsideWidth / 2;
@@ -254,6 +262,7 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     const float rightEdge = RightRoadsideX + RoadsideWidth / 2;
     BuildCollector(world, "Collector Right", nullptr, {(rightStart + rightEdge) / 2, 1, CollectorZ},
                    rightEdge - rightStart);
+    BuildCollector(world, "Collector BotLane", nullptr, {BotTrackX, 1, CollectorZ}, TrackWidth, BotLaneReferenceZ);
 
     side.MoveableObject = &world.Create("MoveableObject");
     side.MoveableObject->SetLocalPosition(eng::Vec3{PlayerTrackX, 0, 0} + MoveablePlace);

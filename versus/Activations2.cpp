@@ -13,15 +13,22 @@ static_assert(Activations2::StaticClassName == PlayerSide::Names::Activations);
 template class ActivationsOf<PlayerSide>;
 
 void Activations2::Start() {
-    ActivationsOf::Start();
-    // The player's hearts are set here as well as by the run start, and shown at once.
+    StartGauge();
     SceneManager2::Lifes = 3;
+    InstantiateExtraHearts();
     SetHearts();
+    InstantiateShields();
+    SetShields();
+}
+
+void Activations2::FastRunSet() {
+    // Both slots start the black runner, each with a fast run: the second finds the warp alive.
+    if (WarpSpeedEffect) return;
+    ActivationsOf::FastRunSet();
 }
 
 void Activations2::OnClick_EyeBtn() {
-    if (!EyeBtn) return;
-    eng::Image* picture = EyeBtn->Owner().Get<eng::Image>();
+    eng::Image* picture = EyeBtn ? EyeBtn->Owner().Get<eng::Image>() : nullptr;
     if (!picture) return;
     picture->Sprite = picture->Sprite == EyeBtnSprite[0] ? EyeBtnSprite[1] : EyeBtnSprite[0];
 }

@@ -1,7 +1,13 @@
 #pragma once
-// What the player's side of the versus run switches on and off (scene "Level 2"): the single run's
-// hearts, shields, gauge, ratio labels, fast run and magnet effect on the player's track, and the
-// eye button.
+// The player's activations (scene "Level 2", the player's track): as the single run's, with the
+// speed button's gauge, the ratio labels, the fast run, the magnet and the darkened scene of the
+// orange milestone, and without the colour bar, the hint hand and the orange fight. It adds the eye
+// button, which swaps its picture.
+//
+// What it must guarantee, beyond every side's rules (ActivationsOf):
+// - The run starts with three hearts, and the heart and shield icons are made from the saved
+//   counts that the computer's side shows and spends too.
+// - One warp effect at a time: a fast run that starts while one still lives makes none.
 
 #include <array>
 #include <string>
@@ -23,7 +29,7 @@ public:
 
     void Start() override;
 
-    // The eye button: its picture turns to the other one.
+    void FastRunSet();
     void OnClick_EyeBtn();
 };
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/Collider.h"
 #include "run/BluePlayerCollisions.h"
 #include "versus/VersusFields.h"
 
@@ -7,11 +6,10 @@ namespace swapline {
 
 extern template class BluePlayerCollisionsOf<BotSide>;
 
-// The computer's blue runners (scene "Level 2"): a lane marker is looked at first.
+// The computer's blue runners (scene "Level 2"): a lane marker and stones come before the cubes
+// and lines (TrackMarkContact), and the end of a stones contact is reported.
 class BluePlayerCollisions3 final : public BluePlayerCollisionsOf<BotSide> {
     ENG_COMPONENT(BluePlayerCollisions3)
-public:
-    void OnTriggerEnter(eng::Collider& other) override;
 };
 
 }  // namespace swapline

@@ -2,6 +2,9 @@
 
 #include "run/PlayerCollisions.h"
 #include "versus/PlayerCollisions2.h"
+#include "versus/PlayerMovement2.h"
+#include "versus/PowerUpController.h"
+#include "versus/RobotController.h"
 
 namespace swapline {
 

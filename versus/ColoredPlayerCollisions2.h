@@ -6,7 +6,7 @@ namespace swapline {
 
 extern template class ColoredPlayerCollisionsOf<PlayerSide>;
 
-// The player's special runners (scene "Level 2").
+// The player's special runners (scene "Level 2"): stones are reported as they are touched and left.
 class ColoredPlayerCollisions2 final : public ColoredPlayerCollisionsOf<PlayerSide> {
     ENG_COMPONENT(ColoredPlayerCollisions2)
 };

@@ -2,6 +2,9 @@
 
 #include "run/PlayerCollisions.h"
 #include "versus/PlayerCollisions3.h"
+#include "versus/PlayerMovement3.h"
+#include "versus/PowerUpController.h"
+#include "versus/RobotController.h"
 
 namespace swapline {
 

@@ -1,6 +1,9 @@
 #pragma once
-// A slot of the computer's pair (scene "Level 2"). Each slot keeps its own milestone flags, as in the single
-// run. The lane markers swap the pair through CheckForChange.
+// A slot of the computer's pair (scene "Level 2"): every side's slot rules (PlayerCollisionsOf),
+// with the computer's differences: its milestones start its special runners by themselves, as in the
+// single run but without the easy cubes and the colour bar; the orange one leaves the scene's light
+// alone; the ratio labels split at x 5, the middle of its track; and it always obeys the lane
+// markers, which is how it steers. Its shields and extra hearts are the player's saved ones.
 
 #include <string_view>
 
@@ -14,22 +17,12 @@ extern template class PlayerCollisionsOf<BotSide>;
 class PlayerCollisions3 final : public PlayerCollisionsOf<BotSide> {
     ENG_COMPONENT(PlayerCollisions3)
 public:
-    // Owned here (SideFields): extra cubes the side has added in this run.
-    static constexpr auto& ExtraCubeCounter = SideFields<BotSide>::Instance.PlayerCollisions.ExtraCubeCounter;
+    static constexpr float LeftLabelBelowX = 5;
+    static constexpr std::string_view RatioLabelState = "Plus Text GameObj Animation";
 
-    // Looked up on Controller when the slot wakes.
-    BotSide::PlayerMovement* playerMovement3 = nullptr;
-
-    // The result of the last CheckState.
-    bool NeedChange = false;
-
-    void Awake() override;
-
-    // Swaps the side's pair when its colour order does not fit `state` (a lane marker's Stete).
-    void CheckForChange(std::string_view state);
-
-private:
-    bool CheckState(std::string_view state);
+    // Hooks of the slot rules.
+    // The computer's orange milestone darkens nothing: the scene's light is the player's.
+    void SetEnvironmentForOrange() {}
 };
 
 }  // namespace swapline

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/Collider.h"
 #include "run/RedPlayerCollisions.h"
 #include "versus/VersusFields.h"
 
@@ -7,11 +6,10 @@ namespace swapline {
 
 extern template class RedPlayerCollisionsOf<PlayerSide>;
 
-// The player's red runners (scene "Level 2"): a lane marker is looked at first.
+// The player's red runners (scene "Level 2"): a lane marker and stones come before the cubes
+// and lines (TrackMarkContact), and the end of a stones contact is reported.
 class RedPlayerCollisions2 final : public RedPlayerCollisionsOf<PlayerSide> {
     ENG_COMPONENT(RedPlayerCollisions2)
-public:
-    void OnTriggerEnter(eng::Collider& other) override;
 };
 
 }  // namespace swapline

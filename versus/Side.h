@@ -17,6 +17,7 @@ class BluePlayerCollisions3;
 class CameraController2;
 class CameraController3;
 class Collector2;
+class CubeAdderController;
 class ColoredPlayerCollisions2;
 class ColoredPlayerCollisions3;
 class PlayerAnimations2;
@@ -25,8 +26,10 @@ class PlayerCollisions2;
 class PlayerCollisions3;
 class PlayerMovement2;
 class PlayerMovement3;
+class PowerUpController;
 class RedPlayerCollisions2;
 class RedPlayerCollisions3;
+class RobotController;
 class SceneManager2;
 class SceneManager3;
 class Spawner2;
@@ -39,6 +42,10 @@ struct VersusSideBase {
     using LineGroups = swapline::LineGroups;
     using MagneticField = swapline::MagneticField;
     using Collector = swapline::Collector2;
+    // The lane markers, the scene's one power-up controller (stones) and the extra cubes' adder.
+    using RobotController = swapline::RobotController;
+    using PowerUpController = swapline::PowerUpController;
+    using CubeAdderController = swapline::CubeAdderController;
 
     static constexpr bool HasOrangeFight = false;
     static constexpr bool HasColorBar = false;
