@@ -58,9 +58,9 @@ SideHearts BuildSideHearts(eng::World& world, eng::Object& canvas, float x, std:
     kit::Label(world, canvas, "SideName" + s, name, At({0, 0}, {x, 70}, {480, 80}), 56, kit::White, true);
     eng::Object& heartsRow = kit::Group(world, canvas, "Hearts" + s, At({0, 0}, {x, 150}, {260, 72}));
     for (int i = 0; i < 3; ++i)
-        side.Hearts[static_cast<size_t>(i)] =
-            &kit::Picture(world, heartsRow, "Heart " + std::to_string(i + 1) + s, "heart", kit::RedColor,
-                          At({0, 0.5f}, {46.0f + 84.0f * static_cast<float>(i), 0}, {72, 72}));
+        side.Hearts[static_cast<size_t>(i)] = &kit::Picture(
+            world, heartsRow, std::string(suffix.empty() ? "" : "Bot ") + "Heart " + std::to_string(i + 1),
+            "heart", kit::RedColor, At({0, 0.5f}, {46.0f + 84.0f * static_cast<float>(i), 0}, {72, 72}));
     side.HeartGp = &kit::Group(world, canvas, "HeartGp" + s, At({0, 0}, {x, 330}, {300, 56}));
     side.HeartGp->Add<RowLayout>();
     side.ShieldGp = &kit::Group(world, canvas, "ShieldGp" + s, At({0, 0}, {x, 392}, {300, 56}));
@@ -80,8 +80,8 @@ void BuildSpeedButton(eng::World& world, eng::Object& canvas, Hud& hud) {
     hud.SpeedButton =
         &kit::Button(world, canvas, "SpeedButton", "HOLD TO SPEED UP", At({0.5f, 1}, {0, -170}, {560, 190}));
     // The eye button's two pictures are a full and an open circle (Activations2.EyeBtnSprite).
-    hud.EyeButton =
-        &kit::Button(world, canvas, "EyeBtn", "VIEW", At({1, 1}, {-110, -170}, {170, 170}), kit::SoftButtonColor);
+    hud.EyeButton = &kit::Button(world, canvas, "EyeBtn", "VIEW", At({1, 1}, {-110, -170}, {170, 170}),
+                                 kit::SoftButtonColor);
     if (auto* picture = hud.EyeButton->Owner().Get<eng::Image>()) picture->Sprite = "circle";
 }
 

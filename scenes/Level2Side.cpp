@@ -52,8 +52,9 @@ constexpr float RightRoadsideX = 38;
 
 // Where a collector stands behind its pair, its size, and the point behind which what leaves it
 // goes. The player's covers the player's track and the left roadside, a second one the right
-// roadside; the computer's, carried with its pair, covers the computer's track alone, so that
-// neither takes what still lies ahead of the other pair.
+// roadside, a third the computer's lane with its point far behind; the computer's, carried with its
+// pair, covers the computer's track alone. So neither side takes what still lies ahead of the other
+// pair.
 constexpr float CollectorZ = -24;
 constexpr float CollectorDepth = 36;
 constexpr float CollectorHeight = 20;
@@ -262,7 +263,8 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     const float rightEdge = RightRoadsideX + RoadsideWidth / 2;
     BuildCollector(world, "Collector Right", nullptr, {(rightStart + rightEdge) / 2, 1, CollectorZ},
                    rightEdge - rightStart);
-    BuildCollector(world, "Collector BotLane", nullptr, {BotTrackX, 1, CollectorZ}, TrackWidth, BotLaneReferenceZ);
+    BuildCollector(world, "Collector BotLane", nullptr, {BotTrackX, 1, CollectorZ}, TrackWidth,
+                   BotLaneReferenceZ);
 
     side.MoveableObject = &world.Create("MoveableObject");
     side.MoveableObject->SetLocalPosition(eng::Vec3{PlayerTrackX, 0, 0} + MoveablePlace);

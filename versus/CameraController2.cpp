@@ -11,7 +11,11 @@ template class CameraControllerOf<PlayerSide>;
 
 void CameraController2::Onclick_Down() { PlayerMovement2::TouchIndex += 1; }
 
-void CameraController2::Onclick_Up() { PlayerMovement2::TouchIndex -= 1; }
+void CameraController2::Onclick_Up() {
+    // The speed button's release sets the index back to 0 on its own; a control released after it
+    // must not take it below, or no finger would swap any more.
+    if (PlayerMovement2::TouchIndex > 0) PlayerMovement2::TouchIndex -= 1;
+}
 
 void CameraController2::FixedUpdate() {
     CameraPos.z += TrackStep();

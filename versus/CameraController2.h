@@ -21,7 +21,7 @@ public:
     void FixedUpdate() override;
 
     // Bound to pressing and releasing the versus run's other on-screen controls: a finger resting
-    // on one is never the one that swaps.
+    // on one is never the one that swaps. The index never goes below 0.
     void Onclick_Down();
     void Onclick_Up();
 };

@@ -20,13 +20,13 @@ namespace {
 enum class Colour { Red, Blue };
 
 struct Pair {
-    std::string State;                // the order the pair believes it is in
-    std::array<Colour, 2> Lanes;      // the runners' colours in the left and right lane
+    std::string State;            // the order the pair believes it is in
+    std::array<Colour, 2> Lanes;  // the runners' colours in the left and right lane
 };
 
 struct Walk {
     int WrongCubes = 0;
-    int Swaps = 0;          // swaps after the group's first row
+    int Swaps = 0;           // swaps after the group's first row
     std::string FirstWrong;  // where the first wrong cube lay
 };
 
@@ -36,7 +36,8 @@ Walk WalkGroup(const GroupPattern& group, Pair pair, bool obeysMarkers) {
     size_t marker = 0;
     for (size_t row = 0; row < group.Rows.size(); ++row) {
         for (; marker < group.Markers.size() && group.Markers[marker].Row == row; ++marker) {
-            if (!obeysMarkers || !RobotController::NeedsChange(pair.State, group.Markers[marker].Stete)) continue;
+            if (!obeysMarkers || !RobotController::NeedsChange(pair.State, group.Markers[marker].Stete))
+                continue;
             pair.State = PlayerMovementOf<BotSide>::ExchangedWords(pair.State);
             std::swap(pair.Lanes[0], pair.Lanes[1]);
             if (row > 0) ++walk.Swaps;
@@ -46,8 +47,9 @@ Walk WalkGroup(const GroupPattern& group, Pair pair, bool obeysMarkers) {
             const LaneMark mark = r.Lanes[lane];
             const bool cube = mark == LaneMark::RedCube || mark == LaneMark::BlueCube;
             if (cube && pair.Lanes[lane] != (mark == LaneMark::RedCube ? Colour::Red : Colour::Blue)) {
-                if (walk.WrongCubes++ == 0) walk.FirstWrong = "row at z " + std::to_string(r.Z) + ", file line " +
-                                                              std::to_string(r.Line);
+                if (walk.WrongCubes++ == 0)
+                    walk.FirstWrong =
+                        "row at z " + std::to_string(r.Z) + ", file line " + std::to_string(r.Line);
             }
         }
         for (size_t lane = 0; lane < 2; ++lane) {
@@ -84,11 +86,13 @@ TEST_P(LaneMarkersTest, APairObeyingTheMarkersTakesEveryCubeWithItsColourAndOneI
         bool needsSteering = false;
         for (const Pair& arrival : Arrivals()) {
             const Walk obeying = WalkGroup(group, arrival, true);
-            EXPECT_EQ(obeying.WrongCubes, 0) << "arriving as \"" << arrival.State << "\": " << obeying.FirstWrong;
+            EXPECT_EQ(obeying.WrongCubes, 0)
+                << "arriving as \"" << arrival.State << "\": " << obeying.FirstWrong;
             if (obeying.Swaps > 0) {
                 needsSteering = true;
                 // Without its swaps the same pair meets a cube in the wrong colour.
-                EXPECT_GT(WalkGroup(group, arrival, false).WrongCubes, 0) << "arriving as \"" << arrival.State << "\"";
+                EXPECT_GT(WalkGroup(group, arrival, false).WrongCubes, 0)
+                    << "arriving as \"" << arrival.State << "\"";
             }
         }
         steeredGroups += needsSteering ? 1 : 0;

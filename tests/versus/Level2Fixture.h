@@ -43,10 +43,11 @@ protected:
 
     // A component of a side's controller ("GameController2" or "GameController3").
     template <class T>
-    T& OnController(std::string_view controller, std::source_location where = std::source_location::current()) {
+    T& OnController(std::string_view controller,
+                    std::source_location where = std::source_location::current()) {
         eng::Object& object = Named(controller, where);
-        return Found(object.Get<T>(), "no " + std::string(T::StaticClassName) + " on " + std::string(controller),
-                     where);
+        return Found(object.Get<T>(),
+                     "no " + std::string(T::StaticClassName) + " on " + std::string(controller), where);
     }
 
     // What a text holds, drawn or not (the end panel is written before its layer is drawn).

@@ -71,5 +71,21 @@ TEST_F(PlayerMovementVersusTest, AFingerOnTheEyeButtonLeavesSwapsToTheNextFinger
     EXPECT_EQ(FieldInt("PlayerMovement2.TouchIndex"), 0);
 }
 
+TEST_F(PlayerMovementVersusTest, ReleasingAControlAfterTheSpeedButtonLeavesTapsSwapping) {
+    StartRunning();
+    ASSERT_TRUE(Hold("CameraController2.SpeedUp"));
+    ASSERT_TRUE(Hold("CameraController2.Onclick_Down"));
+    ASSERT_TRUE(Frames(1));
+    EXPECT_EQ(FieldInt("PlayerMovement2.TouchIndex"), 2);
+    // The speed button's release sets the index to 0; the control's release must not take it below.
+    ASSERT_TRUE(Release("CameraController2.SpeedUp"));
+    ASSERT_TRUE(Release("CameraController2.Onclick_Down"));
+    ASSERT_TRUE(Frames(1));
+    EXPECT_EQ(FieldInt("PlayerMovement2.TouchIndex"), 0);
+    ASSERT_TRUE(Tap());
+    ASSERT_TRUE(Frames(1));
+    EXPECT_EQ(FieldText("PlayerMovement2.State"), "R B");
+}
+
 }  // namespace
 }  // namespace swapline::testing

@@ -72,18 +72,18 @@ TEST_P(VersusPairMotionTest, TheComputersPairMovesByBothTermsEachFixedStep) {
     EXPECT_NEAR(track.Position().z, trackZ, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VersusPairMotionTest,
-    ::testing::Values(
-        // Both at their slow speeds: the terms cancel and the pairs keep level.
-        Motion{"BothSlow", "-0.12", "0.12", "1"},
-        // A faster computer pulls ahead; a slower one falls behind.
-        Motion{"BotFast", "-0.12", "0.24", "1"}, Motion{"PlayerFast", "-0.24", "0.12", "1"},
-        // The player's side stopped: the computer's pair goes on by its own term.
-        Motion{"PlayerStopped", "0", "0.12", "1"},
-        // Stones slow only the computer's own term.
-        Motion{"Stones", "-0.12", "0.24", "0.3"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VersusPairMotionTest,
+                         ::testing::Values(
+                             // Both at their slow speeds: the terms cancel and the pairs keep level.
+                             Motion{"BothSlow", "-0.12", "0.12", "1"},
+                             // A faster computer pulls ahead; a slower one falls behind.
+                             Motion{"BotFast", "-0.12", "0.24", "1"},
+                             Motion{"PlayerFast", "-0.24", "0.12", "1"},
+                             // The player's side stopped: the computer's pair goes on by its own term.
+                             Motion{"PlayerStopped", "0", "0.12", "1"},
+                             // Stones slow only the computer's own term.
+                             Motion{"Stones", "-0.12", "0.24", "0.3"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace swapline::testing

@@ -24,7 +24,8 @@ TEST_F(VersusSoak, OverHalfAnHourTheLiveObjectsStayFlat) {
     while (App().Timing().Game < Minutes * 60) {
         ASSERT_TRUE(Run(1));
         const size_t window = std::min<size_t>(static_cast<size_t>(App().Timing().Game / 600), 2);
-        peakByTenMinutes[window] = std::max(peakByTenMinutes[window], static_cast<int64_t>(world.LiveObjectCount()));
+        peakByTenMinutes[window] =
+            std::max(peakByTenMinutes[window], static_cast<int64_t>(world.LiveObjectCount()));
     }
     EXPECT_FALSE(FieldBool("SceneManager2.IsGameover")) << "the race went on all the time";
     EXPECT_FALSE(FieldBool("SceneManager3.IsGameover"));
