@@ -17,7 +17,7 @@
 #include "versus/ColoredPlayerCollisions2.h"
 #include "versus/ColoredPlayerCollisions3.h"
 #include "versus/CubeAdderController.h"
-#include "versus/ExtraCubeColour.h"
+#include "versus/ExtraCube.h"
 #include "versus/PlayerCollisions2.h"
 #include "versus/PlayerCollisions3.h"
 #include "versus/RedPlayerCollisions2.h"
@@ -75,9 +75,9 @@ constexpr float CubeHeight = 0.8f;  // the group's cubes stand 0.5 above a group
 // An extra cube: the group's cube of that colour, built at the origin with its box raised to the
 // group cubes' height; once laid it takes the colour of the runner that will reach it.
 template <class Side>
-eng::Template ExtraCubeTemplate(bool red, const RunnerPairOf<Side>& pair) {
+eng::Template ExtraCubeTemplate(bool red, const RunnerPairOf<Side>& pair, eng::Object* environment) {
     const char* tag = red ? "Red Cube" : "Blue Cube";
-    return {std::string("Extra ") + tag, [red, tag, pair](eng::World& world) -> eng::Object& {
+    return {std::string("Extra ") + tag, [red, tag, pair, environment](eng::World& world) -> eng::Object& {
                 eng::Object& cube = world.Create(std::string("Extra ") + tag);
                 cube.SetTag(tag);
                 eng::Shape& shape = cube.Add<eng::Shape>();
@@ -86,11 +86,14 @@ eng::Template ExtraCubeTemplate(bool red, const RunnerPairOf<Side>& pair) {
                 shape.Size = {CubeSize, CubeSize, CubeSize};
                 shape.Offset = {0, CubeHeight, 0};
                 shape.Symbol = red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
+                // A thin contact at the cube's middle: a runner meets it after any lane marker
+                // before it (ExtraCube).
                 eng::Collider& contact = cube.Add<eng::Collider>();
-                contact.Size = {CubeSize, CubeSize, CubeSize};
+                contact.Size = {CubeSize, CubeSize, ExtraCube::ContactDepth};
                 contact.Center = {0, CubeHeight, 0};
                 cube.Add<eng::Body>();
-                ExtraCubeColour& colour = cube.Add<ExtraCubeColour>();
+                ExtraCube& colour = cube.Add<ExtraCube>();
+                colour.Track = environment;
                 colour.LeftSlot = pair.LeftPlayer;
                 colour.RightSlot = pair.RightPlayer;
                 colour.LeftRed = pair.LeftPlayers[RedModel];
@@ -117,8 +120,12 @@ CubeAdderController& BuildCubeAdder(eng::World& world, std::string_view name, en
     CubeAdderController& cubeAdder = adder.Add<CubeAdderController>();
     cubeAdder.SoundAudio = controls.SoundAudio;
     cubeAdder.ExtraCubeAudio = SoundBank::Get().Find("Coin");
-    cubeAdder.EnvironmentGP = environment;
-    cubeAdder.Cubes = {ExtraCubeTemplate(true, side.Pair), ExtraCubeTemplate(false, side.Pair)};
+    // The cubes ride on the carrier in a group of their own, which keeps the carrier's own list of
+    // ground pieces and groups as long as it was.
+    eng::Object& cubes = world.Create(std::string(name) + " Cubes", environment);
+    cubeAdder.EnvironmentGP = &cubes;
+    cubeAdder.Cubes = {ExtraCubeTemplate(true, side.Pair, environment),
+                       ExtraCubeTemplate(false, side.Pair, environment)};
     cubeAdder.XOffset = Side::TrackX + AdderLaneX;
     return cubeAdder;
 }

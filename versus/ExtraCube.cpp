@@ -1,4 +1,4 @@
-#include "versus/ExtraCubeColour.h"
+#include "versus/ExtraCube.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +7,7 @@
 
 #include "platform/Object.h"
 #include "platform/Shape.h"
+#include "platform/World.h"
 #include "versus/RobotController.h"
 
 namespace swapline {
@@ -19,7 +20,7 @@ struct Mark {
 };
 
 struct Marks {
-    std::array<Mark, ExtraCubeColour::MaxMarks> Items{};
+    std::array<Mark, ExtraCube::MaxMarks> Items{};
     int Count = 0;
 };
 
@@ -29,8 +30,9 @@ void Collect(const eng::Object& root, float trackX, float fromZ, float toZ, Mark
         const eng::Vec3 at = child->Position();
         const bool line = child->CompareTag("Red Line") || child->CompareTag("Blue Line");
         const bool marker = child->Get<RobotController>() != nullptr;
-        if ((line || marker) && std::fabs(at.x - trackX) <= ExtraCubeColour::TrackReach && at.z > fromZ &&
-            at.z <= toZ - (marker ? ExtraCubeColour::MarkerLead : 0) && out.Count < ExtraCubeColour::MaxMarks)
+        const float until = marker ? toZ - ExtraCube::MarkerLead : toZ + ExtraCube::LineReach;
+        if ((line || marker) && std::fabs(at.x - trackX) <= ExtraCube::TrackReach && at.z > fromZ && at.z <= until &&
+            out.Count < ExtraCube::MaxMarks)
             out.Items[static_cast<size_t>(out.Count++)] = {at.z, child};
         Collect(*child, trackX, fromZ, toZ, out);
     }
@@ -40,10 +42,9 @@ bool ShownRed(const eng::Object* red) { return red && red->ActiveInHierarchy(); 
 
 }  // namespace
 
-void ExtraCubeColour::Start() {
+void ExtraCube::Start() {
     eng::Object& cube = Owner();
-    const eng::Object* track = cube.Parent();
-    if (!track || !LeftSlot || !RightSlot || !State) return;
+    if (!Track || !LeftSlot || !RightSlot || !State) return;
     // The runners' colours by lane now, and the pair's order.
     const bool leftSlotIsLeft = LeftSlot->Position().x <= RightSlot->Position().x;
     std::array<bool, 2> red{ShownRed(leftSlotIsLeft ? LeftRed : RightRed),
@@ -52,7 +53,7 @@ void ExtraCubeColour::Start() {
 
     Marks marks;
     const eng::Vec3 at = cube.Position();
-    Collect(*track, TrackX, LeftSlot->Position().z, at.z, marks);
+    Collect(*Track, TrackX, LeftSlot->Position().z, at.z, marks);
     std::sort(marks.Items.begin(), marks.Items.begin() + marks.Count,
               [](const Mark& a, const Mark& b) { return a.Z < b.Z; });
     for (int i = 0; i < marks.Count; ++i) {
@@ -72,6 +73,10 @@ void ExtraCubeColour::Start() {
         shape->Tint = isRed ? RedTint : BlueTint;
         shape->Symbol = isRed ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
     }
+}
+
+void ExtraCube::Update() {
+    if (LeftSlot && Owner().Position().z < LeftSlot->Position().z - LeftBehind) eng::World::Remove(&Owner());
 }
 
 }  // namespace swapline
