@@ -17,6 +17,7 @@
 #include "versus/ColoredPlayerCollisions2.h"
 #include "versus/ColoredPlayerCollisions3.h"
 #include "versus/CubeAdderController.h"
+#include "versus/ExtraCube.h"
 #include "versus/PlayerCollisions2.h"
 #include "versus/PlayerCollisions3.h"
 #include "versus/RedPlayerCollisions2.h"
@@ -72,10 +73,11 @@ constexpr float CubeSize = 0.8f;
 constexpr float CubeHeight = 0.8f;  // the group's cubes stand 0.5 above a group 0.3 above the ground
 
 // An extra cube: the group's cube of that colour, built at the origin with its box raised to the
-// group cubes' height.
-eng::Template ExtraCubeTemplate(bool red) {
+// group cubes' height; once laid it takes the colour of the runner that will reach it.
+template <class Side>
+eng::Template ExtraCubeTemplate(bool red, const RunnerPairOf<Side>& pair, eng::Object* environment) {
     const char* tag = red ? "Red Cube" : "Blue Cube";
-    return {std::string("Extra ") + tag, [red, tag](eng::World& world) -> eng::Object& {
+    return {std::string("Extra ") + tag, [red, tag, pair, environment](eng::World& world) -> eng::Object& {
                 eng::Object& cube = world.Create(std::string("Extra ") + tag);
                 cube.SetTag(tag);
                 eng::Shape& shape = cube.Add<eng::Shape>();
@@ -84,17 +86,30 @@ eng::Template ExtraCubeTemplate(bool red) {
                 shape.Size = {CubeSize, CubeSize, CubeSize};
                 shape.Offset = {0, CubeHeight, 0};
                 shape.Symbol = red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
+                // A thin contact at the cube's middle: a runner meets it after any lane marker
+                // before it (ExtraCube).
                 eng::Collider& contact = cube.Add<eng::Collider>();
-                contact.Size = {CubeSize, CubeSize, CubeSize};
+                contact.Size = {CubeSize, CubeSize, ExtraCube::ContactDepth};
                 contact.Center = {0, CubeHeight, 0};
                 cube.Add<eng::Body>();
+                ExtraCube& colour = cube.Add<ExtraCube>();
+                colour.Track = environment;
+                colour.LeftSlot = pair.LeftPlayer;
+                colour.RightSlot = pair.RightPlayer;
+                colour.LeftRed = pair.LeftPlayers[RedModel];
+                colour.RightRed = pair.RightPlayers[RedModel];
+                colour.State = &SideFields<Side>::Instance.PlayerMovement.State;
+                colour.TrackX = Side::TrackX;
+                colour.RedTint = kit::RedColor;
+                colour.BlueTint = kit::BlueColor;
                 return cube;
             }};
 }
 
+template <class Side>
 CubeAdderController& BuildCubeAdder(eng::World& world, std::string_view name, eng::Object* parent,
-                                    eng::Vec3 localPosition, float laneX, eng::Object* environment,
-                                    const SideController& controls) {
+                                    eng::Vec3 localPosition, eng::Object* environment, const SideOf<Side>& side) {
+    const SideController& controls = side.Controls;
     eng::Object& adder = world.Create(name, parent);
     adder.SetLocalPosition(localPosition);
     eng::Collider& contact = adder.Add<eng::Collider>();
@@ -105,9 +120,13 @@ CubeAdderController& BuildCubeAdder(eng::World& world, std::string_view name, en
     CubeAdderController& cubeAdder = adder.Add<CubeAdderController>();
     cubeAdder.SoundAudio = controls.SoundAudio;
     cubeAdder.ExtraCubeAudio = SoundBank::Get().Find("Coin");
-    cubeAdder.EnvironmentGP = environment;
-    cubeAdder.Cubes = {ExtraCubeTemplate(true), ExtraCubeTemplate(false)};
-    cubeAdder.XOffset = laneX;
+    // The cubes ride on the carrier in a group of their own, which keeps the carrier's own list of
+    // ground pieces and groups as long as it was.
+    eng::Object& cubes = world.Create(std::string(name) + " Cubes", environment);
+    cubeAdder.EnvironmentGP = &cubes;
+    cubeAdder.Cubes = {ExtraCubeTemplate(true, side.Pair, environment),
+                       ExtraCubeTemplate(false, side.Pair, environment)};
+    cubeAdder.XOffset = Side::TrackX + AdderLaneX;
     return cubeAdder;
 }
 
@@ -163,10 +182,9 @@ void BuildLevel2Scoring(eng::World& world, Scene& scene) {
     // ahead of the computer's pair. Both lay on the carrier of both tracks.
     eng::Object* environment = scene.Player.Environment;
     CubeAdderController& playerAdder =
-        BuildCubeAdder(world, "CubeAdderController", nullptr, {PlayerTrackX, 0, AdderAhead},
-                       PlayerTrackX + AdderLaneX, environment, player.Controls);
-    CubeAdderController& botAdder = BuildCubeAdder(world, "CubeAdderController3", bot.Pair.Pair, {0, 0, AdderAhead},
-                                                   BotTrackX + AdderLaneX, environment, bot.Controls);
+        BuildCubeAdder(world, "CubeAdderController", nullptr, {PlayerTrackX, 0, AdderAhead}, environment, player);
+    CubeAdderController& botAdder =
+        BuildCubeAdder(world, "CubeAdderController3", bot.Pair.Pair, {0, 0, AdderAhead}, environment, bot);
     ConnectPair<PlayerSide, RedPlayerCollisions2, BluePlayerCollisions2, ColoredPlayerCollisions2>(
         player.Pair, playerAdder, scene.powerUpController);
     ConnectPair<BotSide, RedPlayerCollisions3, BluePlayerCollisions3, ColoredPlayerCollisions3>(

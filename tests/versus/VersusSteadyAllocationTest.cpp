@@ -8,6 +8,7 @@
 
 #include "platform/Audio.h"
 #include "platform/BlockPool.h"
+#include "save/Keys.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/versus/Level2Fixture.h"
 
@@ -46,6 +47,9 @@ TEST_F(VersusSteadyAllocationTest, AWarmedUpRaceAllocatesOnlyWhenItReachesANewPe
     if (!eng::BlockPool::Pooling) GTEST_SKIP() << "memory is not pooled under AddressSanitizer";
     for (const char* owner : {"SceneManager2", "SceneManager3"})
         ASSERT_TRUE(SetField(std::string(owner) + ".ScoreLimitations", "1000000,1000000,1000000,1000000"));
+    // An extra cube that a pair meets in the middle of a swap can cost a heart; shields keep the
+    // race going without starting a score again.
+    Store().SetInt(keys::ShildNum, 20);
     StartRunning("Medium");
     ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
     const size_t warmUp = Play(180);
