@@ -66,10 +66,16 @@ TEST_F(Level2DumpTest, TextsButtonsAndBothPairsAreListed) {
     for (const char* text : {"ScoreText", "ScoreText2", "PlusTextLeft2", "SideName", "SideName2"})
         EXPECT_TRUE(dump["texts"].contains(text)) << text;
     std::vector<std::string> buttons;
+    // The boost buttons wait locked for their milestones; every other button takes presses.
+    const std::vector<std::string> boosts = {"PinkBtn", "GrayBtn", "BlackBtn"};
+    int lockedBoosts = 0;
     for (const qa::Json& button : dump["buttons"]) {
         buttons.push_back(button["binding"]);
-        EXPECT_TRUE(button["interactable"]) << button["name"];
+        const bool boost = std::find(boosts.begin(), boosts.end(), button["name"]) != boosts.end();
+        EXPECT_EQ(button["interactable"], !boost) << button["name"];
+        if (boost) ++lockedBoosts;
     }
+    EXPECT_EQ(lockedBoosts, 3);
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), "CameraController2.SpeedUp"), buttons.end());
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), "Activations2.OnClick_EyeBtn"), buttons.end());
     std::vector<std::string> shown(dump["shown"].begin(), dump["shown"].end());
