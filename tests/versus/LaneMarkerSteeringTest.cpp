@@ -5,14 +5,10 @@
 // next group's first marker.)
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <ostream>
 #include <string>
 
 #include "tests/versus/Level2Fixture.h"
-#include "versus/Activations2.h"
-#include "versus/Activations3.h"
-#include "versus/PlayerCollisions2.h"
-#include "versus/PlayerCollisions3.h"
 
 namespace swapline::testing {
 namespace {
@@ -22,22 +18,13 @@ struct BotSpeed {
     const char* Speed;
 };
 
-class LaneMarkerSteeringTest : public Level2Fixture, public ::testing::WithParamInterface<BotSpeed> {};
+void PrintTo(const BotSpeed& speed, std::ostream* os) { *os << speed.Name << " (" << speed.Speed << ")"; }
 
-// The special runners take every cube and no marker; the milestones that bring them are put out of
-// reach, so that only the markers steer.
-template <class Side>
-void KeepSpecialRunnersAway(typename Side::Activations& activations) {
-    for (auto* slot : {activations.LeftPlayerCollisions, activations.RightPlayerCollisions}) {
-        ASSERT_NE(slot, nullptr);
-        slot->PurpleScore = slot->GreenScore = slot->BlackScore = std::numeric_limits<int>::max();
-    }
-}
+class LaneMarkerSteeringTest : public Level2Fixture, public ::testing::WithParamInterface<BotSpeed> {};
 
 TEST_P(LaneMarkerSteeringTest, TheComputersPairLosesNoHeartOverAMinuteOfGroups) {
     StartRunning("Easy");
-    KeepSpecialRunnersAway<BotSide>(OnController<Activations3>("GameController3"));
-    KeepSpecialRunnersAway<PlayerSide>(OnController<Activations2>("GameController2"));
+    KeepSpecialRunnersAway();
     // The player's pair steers itself too, so that the race goes on.
     ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
     ASSERT_TRUE(SetField("CameraController3.speed", GetParam().Speed));

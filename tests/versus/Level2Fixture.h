@@ -4,6 +4,7 @@
 // level of the test.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@
 #include "run/LineGroups.h"
 #include "save/Keys.h"
 #include "tests/support/GameFixture.h"
+#include "versus/Activations2.h"
+#include "versus/Activations3.h"
+#include "versus/PlayerCollisions2.h"
+#include "versus/PlayerCollisions3.h"
 #include "versus/Side.h"
 
 namespace swapline::testing {
@@ -48,6 +53,20 @@ protected:
         eng::Object& object = Named(controller, where);
         return Found(object.Get<T>(),
                      "no " + std::string(T::StaticClassName) + " on " + std::string(controller), where);
+    }
+
+    // The special runners take every cube and no marker, and the scene's start sets the milestones
+    // that bring them back, so they are put out of reach after the start: only the markers steer.
+    void KeepSpecialRunnersAway() {
+        KeepSpecialRunnersAwayOn<BotSide>(OnController<Activations3>("GameController3"));
+        KeepSpecialRunnersAwayOn<PlayerSide>(OnController<Activations2>("GameController2"));
+    }
+    template <class Side>
+    static void KeepSpecialRunnersAwayOn(typename Side::Activations& activations) {
+        for (auto* slot : {activations.LeftPlayerCollisions, activations.RightPlayerCollisions}) {
+            ASSERT_NE(slot, nullptr);
+            slot->PurpleScore = slot->GreenScore = slot->BlackScore = std::numeric_limits<int>::max();
+        }
     }
 
     // What a text holds, drawn or not (the end panel is written before its layer is drawn).
