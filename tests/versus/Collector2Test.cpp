@@ -2,6 +2,7 @@
 // only once it lies at or behind the collector's reference point.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/World.h"
@@ -21,6 +22,8 @@ struct Leaving {
     bool CanDestroyAll;
     Taken Expected;
 };
+
+void PrintTo(const Leaving& c, std::ostream* os) { *os << c.Name; }
 
 class Collector2Test : public Level2Fixture, public ::testing::WithParamInterface<Leaving> {};
 

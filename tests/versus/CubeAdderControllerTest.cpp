@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/Application.h"
@@ -73,6 +74,8 @@ struct Offset {
     const char* GroupTag;
     float Beyond;
 };
+
+void PrintTo(const Offset& c, std::ostream* os) { *os << c.Name; }
 
 class CubeAdderOffsets : public CubeAdder, public ::testing::WithParamInterface<Offset> {};
 

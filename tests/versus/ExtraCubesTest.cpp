@@ -3,6 +3,7 @@
 // a hit that leaves hearts starts the count again with the score.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,9 @@ protected:
     template <class Slot>
     void RightCube(Slot& slot, const char* side, int from, int to) {
         ASSERT_TRUE(SetField(std::string("SceneManager") + side + ".Score", std::to_string(from)));
-        ASSERT_TRUE(SetField(std::string(side == std::string("2") ? "Activations2.ScoreRatio" : "Activations3.ScoreRatio2"),
-                             std::to_string(to - from)));
+        ASSERT_TRUE(SetField(
+            std::string(side == std::string("2") ? "Activations2.ScoreRatio" : "Activations3.ScoreRatio2"),
+            std::to_string(to - from)));
         slot.TrueCollision(Cube("Red Cube"));
         ASSERT_TRUE(Frames(1));  // the adder lays a cube that waited for its line
     }
@@ -54,6 +56,8 @@ struct Climb {
     std::vector<int> Scores;  // first the score before the first cube
     std::vector<int> Counts;  // after each cube
 };
+
+void PrintTo(const Climb& c, std::ostream* os) { *os << c.Name; }
 
 class ExtraCubeClimbs : public ExtraCubes, public ::testing::WithParamInterface<Climb> {};
 

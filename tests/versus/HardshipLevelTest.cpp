@@ -2,6 +2,7 @@
 // its gauge runs from the end of its countdown, the diamonds a win pays, and the gauge's stops.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Level {
     std::vector<RatioAt> Ratios;
 };
 
+void PrintTo(const Level& c, std::ostream* os) { *os << c.Name; }
+
 class HardshipLevels : public ScoringFixture, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(HardshipLevels, SetTheBotsGaugeItsRatioOverTimeAndTheReward) {
@@ -46,12 +49,18 @@ TEST_P(HardshipLevels, SetTheBotsGaugeItsRatioOverTimeAndTheReward) {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, HardshipLevels,
-    ::testing::Values(Level{"Easy", "Easy", 6, false, 0, 200, {{30, 1}, {120, 1}}},
-                      Level{"Medium", "Medium", 6, true, 2, 300, {{19, 1}, {21, 2}, {120, 2}}},
-                      // The four rises of a held gauge: 201, 250, 334 and 501 ticks of 0.1 s.
-                      Level{"HardFollowsTheUpgrade", "Hard", 6, true, 6, 500,
-                            {{19, 1}, {21, 2}, {44, 2}, {46, 3}, {77, 3}, {80, 4}, {128, 4}, {130, 5}, {160, 5}}},
-                      Level{"HardWithASmallUpgrade", "Hard", 3, true, 3, 500, {{21, 2}, {44, 2}, {46, 3}, {90, 3}}}),
+    ::testing::Values(
+        Level{"Easy", "Easy", 6, false, 0, 200, {{30, 1}, {120, 1}}},
+        Level{"Medium", "Medium", 6, true, 2, 300, {{19, 1}, {21, 2}, {120, 2}}},
+        // The four rises of a held gauge: 201, 250, 334 and 501 ticks of 0.1 s.
+        Level{"HardFollowsTheUpgrade",
+              "Hard",
+              6,
+              true,
+              6,
+              500,
+              {{19, 1}, {21, 2}, {44, 2}, {46, 3}, {77, 3}, {80, 4}, {128, 4}, {130, 5}, {160, 5}}},
+        Level{"HardWithASmallUpgrade", "Hard", 3, true, 3, 500, {{21, 2}, {44, 2}, {46, 3}, {90, 3}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ScoringFixture, AnUnknownLevelKeepsWhatTheRaceBeforeSet) {
@@ -95,6 +104,8 @@ struct AfterFastRun {
     const char* Level;
     const char* Speed;
 };
+
+void PrintTo(const AfterFastRun& c, std::ostream* os) { *os << c.Name; }
 
 class BotFastRunReset : public ScoringFixture, public ::testing::WithParamInterface<AfterFastRun> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ struct MarkerText {
     const char* Rows;
     const char* Error;  // "" when it parses
 };
+
+void PrintTo(const MarkerText& c, std::ostream* os) { *os << c.Name; }
 
 class LaneMarkerParseTest : public ::testing::TestWithParam<MarkerText> {};
 

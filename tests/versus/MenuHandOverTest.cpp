@@ -2,6 +2,7 @@
 // whose computer side applies it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "save/Keys.h"
@@ -15,6 +16,8 @@ struct Rival {
     bool FastRun;
     int Reward;
 };
+
+void PrintTo(const Rival& c, std::ostream* os) { *os << c.Level; }
 
 class MenuHandOverTest : public Level2Fixture, public ::testing::WithParamInterface<Rival> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "platform/Animator.h"
@@ -23,17 +24,20 @@ protected:
         (right2->*start)();
     }
     bool ShowsPlainRunners(const PlayerCollisions2& slot) const {
-        return (slot.RedPlayer->ActiveSelf() != slot.BluePlayer->ActiveSelf()) && !slot.PurplePlayer->ActiveSelf() &&
-               !slot.GreenPlayer->ActiveSelf() && !slot.BlackPlayer->ActiveSelf();
+        return (slot.RedPlayer->ActiveSelf() != slot.BluePlayer->ActiveSelf()) &&
+               !slot.PurplePlayer->ActiveSelf() && !slot.GreenPlayer->ActiveSelf() &&
+               !slot.BlackPlayer->ActiveSelf();
     }
 };
 
 struct Unlock {
     const char* Name;
-    int Milestone;      // index into the milestone scores
-    int ScoreBefore;    // one below it
-    int ButtonIndex;    // pink, gray, black
+    int Milestone;    // index into the milestone scores
+    int ScoreBefore;  // one below it
+    int ButtonIndex;  // pink, gray, black
 };
+
+void PrintTo(const Unlock& c, std::ostream* os) { *os << c.Name; }
 
 class PlayerMilestones : public PlayerSlots, public ::testing::WithParamInterface<Unlock> {};
 
@@ -56,12 +60,14 @@ TEST_P(PlayerMilestones, UnlockTheirButtonWithStarsAndLeaveTheRunnersAsTheyAre) 
 
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Pressable(buttons[static_cast<size_t>(i)]), i == unlock.ButtonIndex) << "button " << i;
-        EXPECT_EQ(static_cast<bool>(*ready[static_cast<size_t>(i)]), i == unlock.ButtonIndex) << "boost " << i;
+        EXPECT_EQ(static_cast<bool>(*ready[static_cast<size_t>(i)]), i == unlock.ButtonIndex)
+            << "boost " << i;
     }
     // The milestone is spent for both slots; the later ones wait.
     const std::array<bool, 3> armed{PlayerCollisions2::CanActivePurple, PlayerCollisions2::CanActiveGreen,
                                     PlayerCollisions2::CanActiveBlack};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(armed[static_cast<size_t>(i)], i > unlock.Milestone) << "milestone " << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(armed[static_cast<size_t>(i)], i > unlock.Milestone) << "milestone " << i;
     EXPECT_TRUE(ShowsPlainRunners(*left2));
     EXPECT_TRUE(ShowsPlainRunners(*right2));
     EXPECT_FALSE(FieldBool("SceneManager2.MagnetIsOn"));
@@ -69,7 +75,8 @@ TEST_P(PlayerMilestones, UnlockTheirButtonWithStarsAndLeaveTheRunnersAsTheyAre) 
     EXPECT_TRUE(Played("Star"));
     ASSERT_TRUE(Frames(1));
     EXPECT_NE(Find("Stars Particle"), nullptr);
-    EXPECT_EQ(Text("BigScoreText"), std::to_string(left2->ScoreLimitations[static_cast<size_t>(unlock.Milestone)]));
+    EXPECT_EQ(Text("BigScoreText"),
+              std::to_string(left2->ScoreLimitations[static_cast<size_t>(unlock.Milestone)]));
     EXPECT_EQ(Named("ScoreText").Get<eng::Text>()->TextColor,
               left2->ScoreColors[static_cast<size_t>(unlock.Milestone + 2)]);
     ASSERT_TRUE(Run(2.1));
@@ -194,6 +201,8 @@ struct LabelCase {
     bool PlayerLeft;
     bool BotLeft;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.Name; }
 
 class RatioLabels : public PlayerSlots, public ::testing::WithParamInterface<LabelCase> {};
 

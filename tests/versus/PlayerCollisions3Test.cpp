@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct SpecialRunner {
     eng::Object* PlayerCollisions3::*Model;
 };
 
+void PrintTo(const SpecialRunner& c, std::ostream* os) { *os << c.Name; }
+
 class BotMilestones : public BotSlots, public ::testing::WithParamInterface<SpecialRunner> {};
 
 TEST_P(BotMilestones, StartTheSpecialRunnerOnBothBotSlots) {
@@ -55,7 +58,8 @@ TEST_P(BotMilestones, StartTheSpecialRunnerOnBothBotSlots) {
     // Spent on both slots; the later milestones wait.
     for (PlayerCollisions3* slot : {left3, right3}) {
         const std::array<bool, 3> armed{slot->CanActivePurple, slot->CanActiveGreen, slot->CanActiveBlack};
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(armed[static_cast<size_t>(i)], i > runner.Milestone) << "milestone " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(armed[static_cast<size_t>(i)], i > runner.Milestone) << "milestone " << i;
     }
     EXPECT_EQ(FieldBool("SceneManager3.MagnetIsOn"), runner.Milestone == 1);
     EXPECT_EQ(FieldBool("Activations3.IsInFastRun"), runner.Milestone == 2);

@@ -1,6 +1,7 @@
 // The lane markers' fit table: when a pair in a colour order swaps for a marker's wanted order.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "versus/RobotController.h"
@@ -13,6 +14,8 @@ struct Fit {
     const char* Wanted;
     bool Swaps;
 };
+
+void PrintTo(const Fit& c, std::ostream* os) { *os << c.Present << " wanting " << c.Wanted; }
 
 class RobotControllerFitTest : public ::testing::TestWithParam<Fit> {};
 

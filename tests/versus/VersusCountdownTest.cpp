@@ -2,6 +2,7 @@
 // each side takes at "GO".
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/versus/Level2Fixture.h"
@@ -46,6 +47,8 @@ struct GoSpeeds {
     bool HoldSpeedButton;
     float Player, Bot;
 };
+
+void PrintTo(const GoSpeeds& c, std::ostream* os) { *os << c.Name; }
 
 class VersusGoSpeedsTest : public VersusCountdownTest, public ::testing::WithParamInterface<GoSpeeds> {};
 

@@ -2,6 +2,7 @@
 // declare its win, and each side's game over runs once.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/Time.h"
@@ -20,6 +21,8 @@ struct Payout {
     const char* Hardship;
     int Reward;
 };
+
+void PrintTo(const Payout& c, std::ostream* os) { *os << c.Hardship; }
 
 class VersusPayoutTest : public VersusEndingTest, public ::testing::WithParamInterface<Payout> {};
 
@@ -139,6 +142,8 @@ struct Leave {
     const char* Binding;
     const char* Scene;
 };
+
+void PrintTo(const Leave& c, std::ostream* os) { *os << c.Binding << " -> " << c.Scene; }
 
 class VersusLeaveTest : public VersusEndingTest, public ::testing::WithParamInterface<Leave> {};
 

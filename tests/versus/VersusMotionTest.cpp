@@ -2,6 +2,7 @@
 // computer's pair moves by the track's motion plus its own, with positive speeds.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "run/CameraController.h"
@@ -20,6 +21,8 @@ struct FirstSpeeds {
     const char* Owner;
     float Fast, Slow, VeryFast;
 };
+
+void PrintTo(const FirstSpeeds& c, std::ostream* os) { *os << c.Owner; }
 
 class VersusSpeedsTest : public VersusMotionTest, public ::testing::WithParamInterface<FirstSpeeds> {};
 
@@ -45,6 +48,8 @@ struct Motion {
     const char* BotSpeed;
     const char* BotRatio;
 };
+
+void PrintTo(const Motion& c, std::ostream* os) { *os << c.Name; }
 
 class VersusPairMotionTest : public VersusMotionTest, public ::testing::WithParamInterface<Motion> {};
 
