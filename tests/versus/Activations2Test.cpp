@@ -14,8 +14,7 @@ class PlayerActivations : public ScoringFixture {
 protected:
     int Count(std::string_view name) const {
         int count = 0;
-        for (const eng::Object* child : activations2->MoveableObject->Children())
-            count += child->Name() == name;
+        for (const eng::Object* child : activations2->MoveableObject->Children()) count += child->Name() == name;
         return count;
     }
     static int ShownCount(const std::vector<eng::Object*>& icons) {
@@ -46,8 +45,7 @@ TEST_F(PlayerActivations, TwoPressesOfTheEyeButtonBringBackTheFirstPicture) {
     const std::string first = picture.Sprite;
     ASSERT_TRUE(Press("Activations2.OnClick_EyeBtn"));
     EXPECT_NE(picture.Sprite, first);
-    EXPECT_TRUE(picture.Sprite == activations2->EyeBtnSprite[0] ||
-                picture.Sprite == activations2->EyeBtnSprite[1]);
+    EXPECT_TRUE(picture.Sprite == activations2->EyeBtnSprite[0] || picture.Sprite == activations2->EyeBtnSprite[1]);
     ASSERT_TRUE(Press("Activations2.OnClick_EyeBtn"));
     EXPECT_EQ(picture.Sprite, first);
 }

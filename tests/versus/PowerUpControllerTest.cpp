@@ -66,8 +66,8 @@ TEST_F(PowerUpControllerTest, EveryCoolDownTakesSixtyOneTicksAndIgnoresPressesUn
     const Case cases[] = {
         {"PowerUpController.OnClick_StonsBtn", "5", "Stones", &PowerUpController::ActiveStones,
          &PowerUpController::BumpFillImage, 0, [](PowerUpController& p) { p.OnClick_StonsBtn(5); }},
-        {"PowerUpController.OnClick_ColorChangerBtn", "3.5", "Color Changer",
-         &PowerUpController::ActiveChangeColor, &PowerUpController::ColorChangerFillImage, 0,
+        {"PowerUpController.OnClick_ColorChangerBtn", "3.5", "Color Changer", &PowerUpController::ActiveChangeColor,
+         &PowerUpController::ColorChangerFillImage, 0,
          [](PowerUpController& p) { p.OnClick_ColorChangerBtn(3.5f); }},
         {"PowerUpController.OnClick_BombBtn", "6.5", "Bomb Area", &PowerUpController::ActiveBomb,
          &PowerUpController::BombFillImage, 0, [](PowerUpController& p) { p.OnClick_BombBtn(6.5f); }},
@@ -107,10 +107,9 @@ TEST_F(PowerUpControllerTest, EveryCoolDownTakesSixtyOneTicksAndIgnoresPressesUn
         if (!std::string(c.Arg).empty()) {
             // The scene lets the player press the button again once its bar is full.
             ASSERT_TRUE(Frames(1));
-            eng::Button* button = c.Ready == &PowerUpController::ActiveStones ? powerUps.StonesBtn
-                                  : c.Ready == &PowerUpController::ActiveChangeColor
-                                      ? powerUps.ColorChangerBtn
-                                      : powerUps.BombBtn;
+            eng::Button* button = c.Ready == &PowerUpController::ActiveStones      ? powerUps.StonesBtn
+                                  : c.Ready == &PowerUpController::ActiveChangeColor ? powerUps.ColorChangerBtn
+                                                                                     : powerUps.BombBtn;
             EXPECT_TRUE(Found(button, "no button").Interactable);
         }
     }
@@ -284,8 +283,8 @@ TEST_F(PowerUpControllerTest, NothingLaidOutlivesItsPassBehindThePairs) {
     ASSERT_TRUE(SetField("CameraController2.speed", "-0.86"));
     ASSERT_TRUE(Run(20));
     ASSERT_LT(Named("EnvironmentParent").Position().z, -500);
-    for (const char* name : {"Stones", "Color Changer", "Bomb Area", "StoneSign Used",
-                             "ColorChangerSign Used", "BombSign Used", "Bomb", "Explosion Particle"})
+    for (const char* name : {"Stones", "Color Changer", "Bomb Area", "StoneSign Used", "ColorChangerSign Used",
+                             "BombSign Used", "Bomb", "Explosion Particle"})
         EXPECT_TRUE(Laid(name).empty()) << name;
 }
 

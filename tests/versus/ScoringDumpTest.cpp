@@ -23,16 +23,16 @@ protected:
 TEST_F(ScoringDump, ListsBothSidesCollisionsAndActivations) {
     StartRace("Medium");
     const qa::Json state = Dump()["state"];
-    for (const char* field : {"IsBlinking", "ExtraCubeCounter", "OrangeScore", "CanActivePurple",
-                              "CanActiveBlack", "CanActiveGreen", "BoostButtons"})
+    for (const char* field : {"IsBlinking", "ExtraCubeCounter", "OrangeScore", "CanActivePurple", "CanActiveBlack",
+                              "CanActiveGreen", "BoostButtons"})
         EXPECT_TRUE(state["PlayerCollisions2"].contains(field)) << field;
     for (const char* field : {"IsBlinking", "ExtraCubeCounter", "OrangeScore"})
         EXPECT_TRUE(state["PlayerCollisions3"].contains(field)) << field;
     for (const char* field : {"ScoreRatio", "SpeedSliderAmount", "IsSpeedingUp", "IsInFastRun", "FillStep",
                               "ScoreRatio_Max", "SpeedSlider", "ExtraHearts", "Shields"})
         EXPECT_TRUE(state["Activations2"].contains(field)) << field;
-    for (const char* field : {"ScoreRatio2", "IsSpeedingUp", "IsInFastRun", "BotSliderFillAmount",
-                              "ScoreRatio_Max2", "FillStep2"})
+    for (const char* field :
+         {"ScoreRatio2", "IsSpeedingUp", "IsInFastRun", "BotSliderFillAmount", "ScoreRatio_Max2", "FillStep2"})
         EXPECT_TRUE(state["Activations3"].contains(field)) << field;
     EXPECT_FALSE(state["Activations3"].contains("SpeedSliderAmount")) << "the computer's fill is its own";
     EXPECT_EQ(state["Activations3"]["ScoreRatio_Max2"], 2);

@@ -19,8 +19,7 @@ class ScoringRandomPlay : public ScoringFixture, public ::testing::WithParamInte
 protected:
     static int ShownModels(const eng::Component& slot) {
         int shown = 0;
-        for (const eng::Object* model : slot.Owner().Children())
-            shown += model->ActiveSelf() && model->Name().ends_with("Runner");
+        for (const eng::Object* model : slot.Owner().Children()) shown += model->ActiveSelf() && model->Name().ends_with("Runner");
         return shown;
     }
     void ExpectSound(int step) {
