@@ -20,8 +20,8 @@ protected:
     // What a press of an unlocked boost does: the left slot, then the right.
     template <class Start>
     void PressBoost(Start start) {
-        (left2->*start)();
-        (right2->*start)();
+        start(*left2);
+        start(*right2);
     }
     bool ShowsPlainRunners(const PlayerCollisions2& slot) const {
         return (slot.RedPlayer->ActiveSelf() != slot.BluePlayer->ActiveSelf()) &&
@@ -93,7 +93,7 @@ TEST_F(PlayerSlots, ThePinkBoostTurnsBothSlotsPurpleAndLocksItsButton) {
     left2->PinkBtn->Interactable = true;
     TakeAudio();
 
-    PressBoost(&PlayerCollisions2::ActivePurplePlayer);
+    PressBoost([](PlayerCollisions2& slot) { slot.ActivePurplePlayer(); });
 
     EXPECT_EQ(PlayedCount("Shild"), 2) << "once per slot";
     EXPECT_FALSE(Pressable(left2->PinkBtn));
@@ -111,13 +111,13 @@ TEST_F(PlayerSlots, ThePinkBoostTurnsBothSlotsPurpleAndLocksItsButton) {
 TEST_F(PlayerSlots, TheGrayAndBlackBoostsRunTheirCallsOncePerSlot) {
     StartRace();
     TakeAudio();
-    PressBoost(&PlayerCollisions2::ActiveGreenPlayer);
+    PressBoost([](PlayerCollisions2& slot) { slot.ActiveGreenPlayer(); });
     EXPECT_EQ(PlayedCount("Magnet"), 2);
     EXPECT_TRUE(activations2->MagnetParticle);
     EXPECT_FALSE(PlayerCollisions2::CanActiveGreen);
     EXPECT_TRUE(left2->GreenPlayer->ActiveSelf() && right2->GreenPlayer->ActiveSelf());
 
-    PressBoost(&PlayerCollisions2::ActiveBlackPlayer);
+    PressBoost([](PlayerCollisions2& slot) { slot.ActiveBlackPlayer(); });
     EXPECT_FALSE(PlayerCollisions2::CanActiveBlack);
     EXPECT_TRUE(FieldBool("Activations2.IsInFastRun"));
     EXPECT_EQ(FieldFloat("CameraController2.speed"), FieldFloat("CameraController2.VeryFastSpeed"));
@@ -147,7 +147,7 @@ TEST_F(PlayerSlots, AHitWhileTheBoostWaitsKeepsItsMilestoneSpentUntilTheBoostIsU
     EXPECT_TRUE(Pressable(left2->PinkBtn));
 
     // Used, then hit: the milestone comes again.
-    PressBoost(&PlayerCollisions2::ActivePurplePlayer);
+    PressBoost([](PlayerCollisions2& slot) { slot.ActivePurplePlayer(); });
     ASSERT_FALSE(Pressable(left2->PinkBtn));
     ASSERT_TRUE(Run(17.2));
     right2->FalseCollision(false);
