@@ -26,6 +26,8 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+bool IsMarkerWord(std::string_view word) { return word == "R" || word == "B" || word == "N"; }
+
 bool ParseLane(std::string_view word, LaneMark& out) {
     if (word.size() != 1) return false;
     switch (word[0]) {
@@ -119,6 +121,38 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
             continue;
         }
         GroupPattern& group = groups.back();
+        const float limit = group.Double ? DoubleLength : SingleLength;
+        if (words.size() >= 2 && words[1] == ">") {
+            // A lane marker: "<z> > <left> <right>".
+            if (words.size() != 4 || !IsMarkerWord(words[2]) || !IsMarkerWord(words[3])) {
+                fail(lineNumber,
+                     "a lane marker is written \"<z> > <left> <right>\" with R, B or N, for example "
+                     "\"-0.6 > R B\"");
+                continue;
+            }
+            PatternMarker marker;
+            marker.Line = lineNumber;
+            if (!ParseNumber(words[0], marker.Z) || !(marker.Z >= -MarkerLead) || marker.Z >= limit) {
+                fail(lineNumber, "the marker's distance \"" + std::string(words[0]) +
+                                     "\" is not a number from -1.5 to below " +
+                                     std::to_string(static_cast<int>(limit)));
+                continue;
+            }
+            if (group.Markers.size() == MaxRows) {
+                fail(lineNumber, "group " + group.Set + " " + std::to_string(group.Index) +
+                                     " has more than " + std::to_string(MaxRows) + " lane markers");
+                continue;
+            }
+            if ((!group.Markers.empty() && marker.Z <= group.Markers.back().Z) ||
+                (!group.Rows.empty() && marker.Z <= group.Rows.back().Z)) {
+                fail(lineNumber, "lane markers go forward and stand before the row they announce");
+                continue;
+            }
+            marker.Stete = std::string(words[2]) + " " + std::string(words[3]);
+            marker.Row = group.Rows.size();
+            group.Markers.push_back(std::move(marker));
+            continue;
+        }
         if (group.Rows.size() == MaxRows) {
             fail(lineNumber, "group " + group.Set + " " + std::to_string(group.Index) + " has more than " +
                                  std::to_string(MaxRows) + " rows");
@@ -130,7 +164,6 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
         }
         PatternRow row;
         row.Line = lineNumber;
-        const float limit = group.Double ? DoubleLength : SingleLength;
         if (!ParseNumber(words[0], row.Z) || !(row.Z >= 0) || row.Z >= limit) {
             fail(lineNumber, "the distance \"" + std::string(words[0]) + "\" is not a number from 0 to below " +
                                  std::to_string(static_cast<int>(limit)) + (group.Double ? " (double group)" : ""));
@@ -153,6 +186,11 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
             fail(lineNumber, "rows must go forward: this one is not further than the row above");
             continue;
         }
+        if (!group.Markers.empty() && group.Markers.back().Row == group.Rows.size() &&
+            row.Z <= group.Markers.back().Z) {
+            fail(lineNumber, "a row must lie beyond the lane marker that announces it");
+            continue;
+        }
         group.Rows.push_back(row);
     }
 
@@ -160,6 +198,8 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
     std::map<std::pair<std::string, int>, int> seen;
     for (GroupPattern& group : groups) {
         if (group.Rows.empty()) fail(group.Line, "group " + group.Set + " " + std::to_string(group.Index) + " has no rows");
+        if (!group.Markers.empty() && group.Markers.back().Row >= group.Rows.size())
+            fail(group.Markers.back().Line, "the lane marker announces no row: a row must follow it");
         auto [it, fresh] = seen.emplace(std::make_pair(group.Set, group.Index), group.Line);
         if (!fresh)
             fail(group.Line, "group " + group.Set + " " + std::to_string(group.Index) + " is already defined on line " +

@@ -24,11 +24,22 @@ struct PatternRow {
     int Line = 0;                   // line of the file, for messages
 };
 
+// A lane marker of the versus tracks: where it stands and the colour order it wants of the pair
+// that reaches it, left slot first ("R", "B" or "N" for either), for the row it announces: the first
+// row beyond it, whose first object carries it.
+struct PatternMarker {
+    float Z = 0;        // from the group's start; may lie just before it
+    std::string Stete;  // "R B", "N R", ...
+    size_t Row = 0;     // index of the announced row in Rows
+    int Line = 0;
+};
+
 struct GroupPattern {
     std::string Set;  // "red", "blue", "cubes" or "lines"
     int Index = 0;
     bool Double = false;  // fills two track slots; tagged "6Line"
     std::vector<PatternRow> Rows;
+    std::vector<PatternMarker> Markers;  // in order along the track
     int Line = 0;
 };
 
@@ -39,6 +50,9 @@ struct GroupPatterns {
     // less one unit, since three slots of 17 share a stretch of 50 with the next stretch's first.
     static constexpr float SingleLength = 16;
     static constexpr float DoubleLength = 33;
+    // A group's first lane marker may stand this far before its start, in the gap to the group
+    // before it.
+    static constexpr float MarkerLead = 1.5f;
     // Limits of a file: the spawner draws indexes up to 14 and a group has a handful of rows.
     static constexpr int MaxIndex = 99;
     static constexpr size_t MaxRows = 64;

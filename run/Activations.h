@@ -54,8 +54,7 @@ public:
     // Owned here (SideFields): points per right cube, the gauge's fill, whether the speed button is
     // held, and whether the black runner's fast run is on.
     static constexpr eng::ClassField<int>& ScoreRatio = SideFields<Side>::Instance.Activations.ScoreRatio;
-    static constexpr eng::ClassField<float>& SpeedSliderAmount =
-        SideFields<Side>::Instance.Activations.SpeedSliderAmount;
+    static constexpr auto& SpeedSliderAmount = SideFields<Side>::Instance.Activations.SpeedSliderAmount;
     static constexpr eng::ClassField<bool>& IsSpeedingUp =
         SideFields<Side>::Instance.Activations.IsSpeedingUp;
     static constexpr eng::ClassField<bool>& IsInFastRun = SideFields<Side>::Instance.Activations.IsInFastRun;
@@ -144,6 +143,8 @@ protected:
     // The colour as 8 bits per channel and back: what the label texts can hold.
     static eng::Color To8Bit(eng::Color c);
 
+    // The ratio at 1 under the saved ceiling, and the gauge empty and idle.
+    void StartGauge();
     void InstantiateExtraHearts();
     void InstantiateShields();
     void SetPlusColors();
@@ -170,6 +171,15 @@ void ActivationsOf<Side>::Awake() {
 
 template <class Side>
 void ActivationsOf<Side>::Start() {
+    StartGauge();
+    // The icons, from the saved counts of this moment.
+    InstantiateExtraHearts();
+    InstantiateShields();
+    SetShields();
+}
+
+template <class Side>
+void ActivationsOf<Side>::StartGauge() {
     // The ratio and its ceiling.
     ScoreRatio = 1;
     ScoreRatio_Max = Prefs().GetInt(keys::SpeedUpMaxNum);
@@ -178,10 +188,6 @@ void ActivationsOf<Side>::Start() {
     IsInFastRun = false;
     SpeedSliderAmount = 0.0f;
     if (SpeedSlider) SpeedSlider->SetFillAmount(0);
-    // The icons, from the saved counts of this moment.
-    InstantiateExtraHearts();
-    InstantiateShields();
-    SetShields();
 }
 
 template <class Side>
@@ -248,7 +254,7 @@ void ActivationsOf<Side>::IncreaseSpeedSlider() {
     if (Side::Spawner::IsStartTime) {
         // The countdown carries the press out at "GO"; the tutorial's hand has been obeyed.
         if constexpr (Side::HasEasyCubes) Show(Self().HandImage, false);
-        Side::Spawner::HaveToIncrease = true;
+        if constexpr (Side::HasSpeedButton) Side::Spawner::HaveToIncrease = true;
         return;
     }
     Show(SpeedUpSliderGP, true);
@@ -344,7 +350,8 @@ void ActivationsOf<Side>::ResetSpeedSlider() {
     }
     SetPlusTexts();
     SetPlusColors();
-    if (Side::Spawner::IsStartTime) Side::Spawner::HaveToIncrease = false;
+    if constexpr (Side::HasSpeedButton)
+        if (Side::Spawner::IsStartTime) Side::Spawner::HaveToIncrease = false;
 }
 
 template <class Side>

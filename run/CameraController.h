@@ -8,7 +8,8 @@
 // - Each fixed step the carrier moves by speed * 50 / 75 along z (single precision, multiplied
 //   first), and nothing else: its x and y stay as found at start.
 // - The speed button changes the speed only outside the countdown and the fast run, but always
-//   moves the watched touch (PlayerMovement.TouchIndex) to 1 while held and back to 0.
+//   moves the watched touch (PlayerMovement.TouchIndex) to 1 while held and back to 0. The
+//   countdown, fast run and touch are those of the side that has the button (Side::ButtonSide).
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -67,14 +68,16 @@ void CameraControllerOf<Side>::FixedUpdate() {
 
 template <class Side>
 void CameraControllerOf<Side>::SpeedUp() {
-    if (!Side::Spawner::IsStartTime && !Side::Activations::IsInFastRun) speed = FastSpeed.Get();
-    Side::PlayerMovement::TouchIndex = 1;
+    using Button = typename Side::ButtonSide;
+    if (!Button::Spawner::IsStartTime && !Button::Activations::IsInFastRun) speed = FastSpeed.Get();
+    Button::PlayerMovement::TouchIndex = 1;
 }
 
 template <class Side>
 void CameraControllerOf<Side>::SpeedDown() {
-    if (!Side::Spawner::IsStartTime && !Side::Activations::IsInFastRun) speed = SlowSpeed.Get();
-    Side::PlayerMovement::TouchIndex = 0;
+    using Button = typename Side::ButtonSide;
+    if (!Button::Spawner::IsStartTime && !Button::Activations::IsInFastRun) speed = SlowSpeed.Get();
+    Button::PlayerMovement::TouchIndex = 0;
 }
 
 extern template class CameraControllerOf<SingleRunSide>;

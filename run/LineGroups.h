@@ -9,7 +9,9 @@
 //   group's start on.
 // - A group of the single run (IsSingleGame) is gone in the first frame in which the side's orange
 //   wave is on, or in which it stands BehindDistance or more behind the main camera; the versus
-//   tracks clear IsSingleGame and leave their groups to their collector.
+//   tracks clear IsSingleGame and leave their groups to their collector, which takes a double
+//   group's lines one by one (the runners take the cubes): such a group goes once it carries
+//   nothing more.
 
 #include <vector>
 
@@ -52,7 +54,10 @@ void LineGroupsOf<Side>::Start() {
 
 template <class Side>
 void LineGroupsOf<Side>::Update() {
-    if (!IsSingleGame) return;
+    if (!IsSingleGame) {
+        if (Owner().Children().empty()) eng::World::Remove(&Owner());
+        return;
+    }
     if (Side::SceneManager::IsOrangeWave) {
         eng::World::Remove(&Owner());
         return;

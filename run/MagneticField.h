@@ -4,8 +4,9 @@
 // MagneticFieldOf<Side> is the rule of every side; MagneticField is the single run's.
 //
 // What it must guarantee:
-// - A cube pulls only while GPNum is the side's number and the side's MagnetIsOn holds; with any
-//   other GPNum it never moves.
+// - A cube pulls only while the MagnetIsOn of the side numbered GPNum holds (GroupMagnets, in
+//   SideFields.h): one kind of cube serves every track, and its group tells it whose it is. With a
+//   number no side has it never moves.
 // - The pull starts once, when the cube is Reach or less ahead of FollowedGO plus the side's
 //   look-ahead; its target is fixed then. Once started the pull goes on when the magnet goes off;
 //   a cube that has not started stays put.
@@ -14,7 +15,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
-#include "run/Side.h"
+#include "run/SideFields.h"
 
 namespace swapline {
 
@@ -37,7 +38,7 @@ public:
     void FixedUpdate() override;
 
 private:
-    bool MagnetIsOn() const { return GPNum == Side::GroupNumber && Side::SceneManager::MagnetIsOn; }
+    bool MagnetIsOn() const { return GroupMagnets::IsOn(GPNum); }
 };
 
 // ---- the rules ---------------------------------------------------------------------------------
@@ -58,7 +59,8 @@ void MagneticFieldOf<Side>::Update() {
     if (!Once || !MagnetIsOn() || !FollowedGO) return;
     const eng::Vec3 own = Owner().Position();
     const eng::Vec3 followed = FollowedGO->Position();
-    if (own.z - (followed.z + Side::MagnetLookAhead) > Reach) return;
+    const GroupMagnets::Entry* magnet = GroupMagnets::Find(GPNum);
+    if (!magnet || own.z - (followed.z + magnet->LookAhead) > Reach) return;
     Once = false;
     StartMove = true;
     // Red cubes go to the right of the followed object, blue ones to the left.

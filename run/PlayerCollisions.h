@@ -22,10 +22,13 @@
 //
 // The steps that differ by side are hooks that the rules call on the side's class (CRTP): the ratio
 // label and the shown score of a right cube (PlayRatioLabel, ShowRightCube), reaching each milestone
-// (PurpleMilestone, GreenMilestone, BlackMilestone, OrangeMilestone), and after a hit re-arming the
-// milestones and starting the score again (RearmMilestones, ScoreStartsAgain). The hooks written here
-// are the single run's; a side's class may hide one with its own. The parts only some sides have
-// (the easy cubes, the colour bar, the orange fight) stand under `if constexpr` on the side's traits.
+// (PurpleMilestone, GreenMilestone, BlackMilestone, OrangeMilestone), the scene's darkening at the
+// orange one (SetEnvironmentForOrange), after a hit re-arming the milestones and starting the score
+// again (RearmMilestones, ScoreStartsAgain), and placing a hit or shield effect (ShowSlotEffect).
+// The hooks written here are the single run's; a side's class may hide one with its own. The side's
+// class names the lane whose ratio label a cube plays (LeftLabelBelowX, RatioLabelState). The parts
+// only some sides have (the easy cubes, the colour bar, the orange fight, the extra cubes, the lane
+// markers) stand under `if constexpr` on the side's traits, and their fields in the mixins below.
 
 #include <array>
 #include <string>
@@ -72,8 +75,34 @@ struct MilestoneFlagsOf<Side, true> {
         SideFields<Side>::Instance.PlayerCollisions.CanActiveGreen;
 };
 
+// The extra cubes: the adder that lays them on this side's track and the count laid so far in the
+// run, class-wide and owned here (SideFields). Nothing on a side without them.
+template <class Side, bool Has = Side::IsVersus>
+struct ExtraCubePartsOf {};
+
 template <class Side>
-class PlayerCollisionsOf : public eng::Component, public MilestoneFlagsOf<Side> {
+struct ExtraCubePartsOf<Side, true> {
+    static constexpr eng::ClassField<int>& ExtraCubeCounter =
+        SideFields<Side>::Instance.PlayerCollisions.ExtraCubeCounter;
+    typename Side::CubeAdderController* cubeAdderController = nullptr;
+};
+
+// The lane markers: the side's PlayerMovement, which swaps the pair, and the result of the last fit
+// test. Nothing on a side without them.
+template <class Side, bool Has = Side::IsVersus>
+struct LaneMarkerPartsOf {};
+
+template <class Side>
+struct LaneMarkerPartsOf<Side, true> {
+    typename Side::PlayerMovement* playerMovement = nullptr;
+    bool NeedChange = false;
+};
+
+template <class Side>
+class PlayerCollisionsOf : public eng::Component,
+                           public MilestoneFlagsOf<Side>,
+                           public ExtraCubePartsOf<Side>,
+                           public LaneMarkerPartsOf<Side> {
 public:
     using SideSlot = typename Side::PlayerCollisions;
 
@@ -109,7 +138,8 @@ public:
     const eng::AudioClip* DidClip = nullptr;
     SideSlot* playerCollisions = nullptr;  // the other slot
     // The scene's controller object; sceneManager and activations (and the single run's
-    // orangeFight) are looked up on it when the slot wakes, unless the scene set them itself.
+    // orangeFight, a versus side's playerMovement) are looked up on it when the slot wakes, unless
+    // the scene set them itself.
     eng::Object* Controller = nullptr;
     typename Side::SceneManager* sceneManager = nullptr;
     typename Side::Activations* activations = nullptr;
@@ -180,9 +210,14 @@ public:
     void Did(eng::Object& parent, float z_offset);
     void PreDid();
     void SetPlayersPos();
+    // A lane marker asks for the arrangement `state` ("R B", "B N", ...; left slot first): the pair
+    // swaps when the present one does not fit.
+    void CheckForChange(std::string_view state)
+        requires Side::IsVersus;
 
     // Hooks, called on the side's class; what is written here is the single run's way.
-    // A right cube came down: the ratio label of its lane plays.
+    // A right cube came down: the ratio label of its lane plays (the left one below the side's
+    // LeftLabelBelowX).
     void PlayRatioLabel(const eng::Object& cube);
     // A right cube has raised the score: the score text shows it and the collect sound plays.
     void ShowRightCube(int score);
@@ -192,11 +227,16 @@ public:
     void GreenMilestone();
     void BlackMilestone();
     void OrangeMilestone();
+    // The orange milestone darkens the scene around the side's runners.
+    void SetEnvironmentForOrange();
     // A hit that the run survives: the purple, green and black runners may come again (the orange
     // one comes once per scene) ...
     void RearmMilestones();
     // ... and, while hearts remain, the score starts again from 0 in the plain colour.
     void ScoreStartsAgain();
+    // The effect of a hit or a used shield over the slot.
+    void ShowSlotEffect(eng::Handle<eng::Object> temp_paritcle, const eng::Template& paritclePref,
+                        float y_offset, bool destroy, float destroy_time);
 
 protected:
     eng::Sequence AppearColoredPlayer(eng::Object* colored_player, int time);
@@ -204,8 +244,24 @@ protected:
     eng::Sequence PlayDidAudio();
     void SetHit_ShieldParticle(eng::Handle<eng::Object> temp_paritcle, const eng::Template& paritclePref,
                                float y_offset, bool destroy, float destroy_time);
+    // The effect's copy over the slot, attached to it, after the previous one (if it still exists)
+    // is removed; null without a template.
+    eng::Object* PlaceSlotEffect(eng::Handle<eng::Object> temp_paritcle, const eng::Template& paritclePref,
+                                 float y_offset);
+    // The fit test of a lane marker; it keeps its answer in NeedChange.
+    bool CheckState(std::string_view state)
+        requires Side::IsVersus;
+    // Every further tenth point brings one extra cube, at most one per right cube.
+    void CheckForCreateExtraCube()
+        requires Side::IsVersus;
+    // Pieces of the special runners' starts that a side's own starts share.
+    void MakeShieldBubble();
+    void MakeFastRunTrail();
+    void StartColoredPlayer(eng::Object* colored_player, int time) {
+        StartSequence(AppearColoredPlayer(colored_player, time));
+    }
 
-    void PlayOnce(const eng::AudioClip* clip);
+    void PlayOnce(const eng::AudioClip* clip, float volumeScale = 1);
     eng::Color ScoreColor(size_t index) const;
     void ShowScore(int score);
     bool AnySpecialShown() const;
@@ -246,6 +302,8 @@ void PlayerCollisionsOf<Side>::Awake() {
     if (Controller) {
         if (!sceneManager) sceneManager = Controller->Get<typename Side::SceneManager>();
         if (!activations) activations = Controller->Get<typename Side::Activations>();
+        if constexpr (Side::IsVersus)
+            if (!this->playerMovement) this->playerMovement = Controller->Get<typename Side::PlayerMovement>();
     }
 }
 
@@ -255,6 +313,7 @@ void PlayerCollisionsOf<Side>::Start() {
     HitedPlayerIsRed = false;
     HitedPlayerIsBlue = false;
     IsColored = false;
+    if constexpr (Side::IsVersus) this->ExtraCubeCounter = 0;
     Side::SceneManager::Score = 0;
     this->CanActivePurple = true;
     this->CanActiveBlack = true;
@@ -277,6 +336,7 @@ void PlayerCollisionsOf<Side>::TrueCollision(eng::Object& goj) {
     Side::SceneManager::Score += static_cast<int>(Side::Activations::ScoreRatio);
     const int score = Side::SceneManager::Score;
     self.ShowRightCube(score);
+    if constexpr (Side::IsVersus) CheckForCreateExtraCube();
 
     // Every milestone the new score has reached is reached, in this order; only this slot's flags
     // decide, read afresh for each, since reaching one clears its flag.
@@ -288,14 +348,33 @@ void PlayerCollisionsOf<Side>::TrueCollision(eng::Object& goj) {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::PlayRatioLabel(const eng::Object& cube) {
-    // x exactly 0 counts as the right lane.
-    PlayState(cube.Position().x < 0 ? PlusAnimLeft : PlusAnimRight, "Plus Animation");
+    // A cube exactly at the split counts as the right lane's.
+    PlayState(cube.Position().x < SideSlot::LeftLabelBelowX ? PlusAnimLeft : PlusAnimRight,
+              SideSlot::RatioLabelState);
 }
 
 template <class Side>
 void PlayerCollisionsOf<Side>::ShowRightCube(int score) {
-    ShowScore(score);
-    PlayOnce(CollectClip);
+    if constexpr (Side::IsVersus) {
+        // The score pops only when it brings an extra cube.
+        SetText(ScoreText, score);
+        PlayOnce(CollectClip, 0.5f);
+    } else {
+        ShowScore(score);
+        PlayOnce(CollectClip);
+    }
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::CheckForCreateExtraCube()
+    requires Side::IsVersus
+{
+    // A score that jumps past several tens is caught up one cube at a time, on later cubes.
+    if (this->ExtraCubeCounter < Side::SceneManager::Score / 10) {
+        this->ExtraCubeCounter += 1;
+        if (this->cubeAdderController) this->cubeAdderController->CreateCube();
+        PlayState(ScoreRextAnim, "Increase Animation");
+    }
 }
 
 template <class Side>
@@ -333,11 +412,16 @@ void PlayerCollisionsOf<Side>::OrangeMilestone() {
     SetColor(ScoreLimitations[3], ScoreColor(5));
     Side::SceneManager::IsOrangeWave = true;
     Side::PlayerMovement::CanMove = false;
-    if (activations) activations->SetEnvironmentForFight();
+    Self().SetEnvironmentForOrange();
     PlayOnce(AppearOrangeClip);
     if constexpr (Side::HasOrangeFight) Self().StartOrangeFight();
     Self().ActiveOrangePlayer();
     if (playerCollisions) playerCollisions->ActiveOrangePlayer();
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::SetEnvironmentForOrange() {
+    if (activations) activations->SetEnvironmentForFight();
 }
 
 template <class Side>
@@ -357,10 +441,10 @@ void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
     // The hit effect takes the colour of the cube: a red runner was hit by a blue one.
     if (PlayerWasRed) {
         HitedPlayerIsRed = true;
-        SetHit_ShieldParticle(BlueHitParticle, BlueHitParticlePrefab, 1, true, 1.5f);
+        Self().ShowSlotEffect(BlueHitParticle, BlueHitParticlePrefab, 1, true, 1.5f);
     } else {
         HitedPlayerIsBlue = true;
-        SetHit_ShieldParticle(RedHitParticle, RedHitParticlePrefab, 1, true, 1.5f);
+        Self().ShowSlotEffect(RedHitParticle, RedHitParticlePrefab, 1, true, 1.5f);
     }
     // The best score of the run so far.
     using Manager = typename Side::SceneManager;
@@ -396,7 +480,13 @@ void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
 template <class Side>
 void PlayerCollisionsOf<Side>::ScoreStartsAgain() {
     Side::SceneManager::Score = 0;
-    ShowScore(0);
+    if constexpr (Side::IsVersus) {
+        // The extra cubes count again from the new score, and the 0 comes without the pop.
+        this->ExtraCubeCounter = 0;
+        SetText(ScoreText, 0);
+    } else {
+        ShowScore(0);
+    }
     SetColor(0, ScoreColor(1));
 }
 
@@ -411,7 +501,7 @@ template <class Side>
 void PlayerCollisionsOf<Side>::UseShield() {
     Prefs().SetInt(keys::ShildNum, Prefs().GetInt(keys::ShildNum) - 1);
     if (activations) activations->SetShields();
-    SetHit_ShieldParticle(ShildParticle, ShildParticlePrefab, 1.2f, true, 0.7f);
+    Self().ShowSlotEffect(ShildParticle, ShildParticlePrefab, 1.2f, true, 0.7f);
     PlayOnce(ShildClip);
 }
 
@@ -468,6 +558,22 @@ void PlayerCollisionsOf<Side>::SetScoreLimitations() {
 }
 
 template <class Side>
+void PlayerCollisionsOf<Side>::CheckForChange(std::string_view state)
+    requires Side::IsVersus
+{
+    if (CheckState(state) && this->playerMovement) this->playerMovement->Change();
+}
+
+template <class Side>
+bool PlayerCollisionsOf<Side>::CheckState(std::string_view state)
+    requires Side::IsVersus
+{
+    this->NeedChange = false;
+    this->NeedChange = Side::RobotController::NeedsChange(Side::PlayerMovement::State.Get(), state);
+    return this->NeedChange;
+}
+
+template <class Side>
 void PlayerCollisionsOf<Side>::SetPlayersPos() {
     for (eng::Object* model : {RedPlayer, BluePlayer, PurplePlayer, BlackPlayer, OrangePlayer, GreenPlayer})
         if (model) model->SetLocalPosition({0, 0, 0});
@@ -477,30 +583,40 @@ void PlayerCollisionsOf<Side>::SetPlayersPos() {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::ActivePurplePlayer() {
+    MakeShieldBubble();
+    this->CanActivePurple = false;
+    StartColoredPlayer(PurplePlayer, AppearPurpleTime);
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::MakeShieldBubble() {
     RemoveIfAlive(ShildParticle);
     if (ShildParticlePrefab) {
         ShildParticle = &Slot().GetWorld().Instantiate(ShildParticlePrefab, Slot().Position() + Up(1.2f),
                                                        eng::CopyRotation::Template, &Slot());
     }
-    this->CanActivePurple = false;
-    StartSequence(AppearColoredPlayer(PurplePlayer, AppearPurpleTime));
 }
 
 template <class Side>
-void PlayerCollisionsOf<Side>::ActiveGreenPlayer() {
-    this->CanActiveGreen = false;
-    StartSequence(AppearColoredPlayer(GreenPlayer, AppearGreenTime));
-}
-
-template <class Side>
-void PlayerCollisionsOf<Side>::ActiveBlackPlayer() {
+void PlayerCollisionsOf<Side>::MakeFastRunTrail() {
     if (FastRunParticlePrefab) {
         FastRunParticle =
             &Slot().GetWorld().Instantiate(FastRunParticlePrefab, Slot().Position() + eng::Vec3{0, 1, -1.26f},
                                            eng::CopyRotation::Template, &Slot());
     }
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ActiveGreenPlayer() {
+    this->CanActiveGreen = false;
+    StartColoredPlayer(GreenPlayer, AppearGreenTime);
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::ActiveBlackPlayer() {
+    MakeFastRunTrail();
     this->CanActiveBlack = false;
-    StartSequence(AppearColoredPlayer(BlackPlayer, AppearBlackTime));
+    StartColoredPlayer(BlackPlayer, AppearBlackTime);
 }
 
 template <class Side>
@@ -642,19 +758,32 @@ eng::Sequence PlayerCollisionsOf<Side>::PlayDidAudio() {
 // ---- helpers ----
 
 template <class Side>
-void PlayerCollisionsOf<Side>::SetHit_ShieldParticle(eng::Handle<eng::Object> temp_paritcle,
-                                                     const eng::Template& paritclePref, float y_offset,
-                                                     bool destroy, float destroy_time) {
-    RemoveIfAlive(temp_paritcle);
-    if (!paritclePref) return;
-    eng::Object& copy = Slot().GetWorld().Instantiate(paritclePref, Slot().Position() + Up(y_offset),
-                                                      eng::CopyRotation::Template, &Slot());
-    if (destroy) eng::World::Remove(&copy, destroy_time);
+void PlayerCollisionsOf<Side>::ShowSlotEffect(eng::Handle<eng::Object> temp_paritcle,
+                                              const eng::Template& paritclePref, float y_offset, bool destroy,
+                                              float destroy_time) {
+    SetHit_ShieldParticle(temp_paritcle, paritclePref, y_offset, destroy, destroy_time);
 }
 
 template <class Side>
-void PlayerCollisionsOf<Side>::PlayOnce(const eng::AudioClip* clip) {
-    if (MyAudio && clip) MyAudio->PlayOneShot(clip);
+void PlayerCollisionsOf<Side>::SetHit_ShieldParticle(eng::Handle<eng::Object> temp_paritcle,
+                                                     const eng::Template& paritclePref, float y_offset,
+                                                     bool destroy, float destroy_time) {
+    eng::Object* copy = PlaceSlotEffect(temp_paritcle, paritclePref, y_offset);
+    if (copy && destroy) eng::World::Remove(copy, destroy_time);
+}
+
+template <class Side>
+eng::Object* PlayerCollisionsOf<Side>::PlaceSlotEffect(eng::Handle<eng::Object> temp_paritcle,
+                                                       const eng::Template& paritclePref, float y_offset) {
+    RemoveIfAlive(temp_paritcle);
+    if (!paritclePref) return nullptr;
+    return &Slot().GetWorld().Instantiate(paritclePref, Slot().Position() + Up(y_offset),
+                                          eng::CopyRotation::Template, &Slot());
+}
+
+template <class Side>
+void PlayerCollisionsOf<Side>::PlayOnce(const eng::AudioClip* clip, float volumeScale) {
+    if (MyAudio && clip) MyAudio->PlayOneShot(clip, volumeScale);
 }
 
 template <class Side>
@@ -679,6 +808,10 @@ extern template class PlayerCollisionsOf<SingleRunSide>;
 class PlayerCollisions final : public PlayerCollisionsOf<SingleRunSide> {
     ENG_COMPONENT(PlayerCollisions)
 public:
+    // The ratio labels split at the track's middle, and pulse.
+    static constexpr float LeftLabelBelowX = 0;
+    static constexpr std::string_view RatioLabelState = "Plus Animation";
+
     // Looked up on Controller when the slot wakes, unless the scene set it.
     OrangeFight* orangeFight = nullptr;
 

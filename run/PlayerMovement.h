@@ -7,6 +7,11 @@
 //   while the run is over or CanMove is false. With a finger resting on the speed button
 //   (TouchIndex 1) a single tap swaps nothing; a second finger does.
 // - The slots keep their identities: after an odd number of swaps LeftPlayer stands on the right.
+// - Versus: State names the pair's colour order, "B R" at start, and every swap exchanges its two
+//   words; nothing else changes it (a line that recolours a runner does not). On a side with the
+//   auto-run, taps swap nothing while it steers the pair.
+
+#include <string>
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
@@ -24,6 +29,9 @@ public:
     // begins; and whether swapping is allowed at all.
     static constexpr eng::ClassField<int>& TouchIndex = SideFields<Side>::Instance.PlayerMovement.TouchIndex;
     static constexpr eng::ClassField<bool>& CanMove = SideFields<Side>::Instance.PlayerMovement.CanMove;
+    // Versus only: the pair's colour order, and (player's side) whether the auto-run steers it.
+    static constexpr auto& State = SideFields<Side>::Instance.PlayerMovement.State;
+    static constexpr auto& IsOnAutoRun = SideFields<Side>::Instance.PlayerMovement.IsOnAutoRun;
 
     // Set in the scene.
     eng::Object* MiddlePoint = nullptr;
@@ -32,9 +40,12 @@ public:
     eng::AudioSource* SoundAudio = nullptr;
     const eng::AudioClip* MoveClip = nullptr;
 
-    // Start places of the slots: the lanes at x -1.5 and +1.5, 0.8 ahead of MiddlePoint.
-    eng::Vec3 pointLU{-1.5f, 0, 0.8f};
-    eng::Vec3 pointRU{1.5f, 0, 0.8f};
+    // Start places of the slots: the side's two lanes, 0.8 ahead of MiddlePoint.
+    eng::Vec3 pointLU{Side::LeftSlotX, 0, 0.8f};
+    eng::Vec3 pointRU{Side::RightSlotX, 0, 0.8f};
+
+    // "B R" becomes "R B" and back: the words on either side of the first space trade places.
+    static std::string ExchangedWords(const std::string& state);
 
     void Start() override;
     void Update() override;
@@ -49,6 +60,8 @@ template <class Side>
 void PlayerMovementOf<Side>::Start() {
     TouchIndex = 0;
     CanMove = true;
+    if constexpr (Side::HasAutoRun) IsOnAutoRun = false;
+    if constexpr (Side::IsVersus) State = std::string("B R");
     const float middleZ = MiddlePoint ? MiddlePoint->Position().z : 0.0f;
     if (LeftPlayer) LeftPlayer->SetPosition({pointLU.x, LeftPlayer->Position().y, middleZ + pointLU.z});
     if (RightPlayer) RightPlayer->SetPosition({pointRU.x, RightPlayer->Position().y, middleZ + pointRU.z});
@@ -57,6 +70,8 @@ void PlayerMovementOf<Side>::Start() {
 template <class Side>
 void PlayerMovementOf<Side>::Update() {
     if (eng::Input::TouchCount() <= TouchIndex || Side::SceneManager::IsGameover || !CanMove) return;
+    if constexpr (Side::HasAutoRun)
+        if (IsOnAutoRun) return;
     if (eng::Input::GetTouch(TouchIndex).Phase == eng::TouchPhase::Began) Swap();
 }
 
@@ -68,6 +83,14 @@ void PlayerMovementOf<Side>::Swap() {
     const eng::Vec3 right = RightPlayer->Position();
     LeftPlayer->SetPosition(right);
     RightPlayer->SetPosition(left);
+    if constexpr (Side::IsVersus) State = ExchangedWords(State);
+}
+
+template <class Side>
+std::string PlayerMovementOf<Side>::ExchangedWords(const std::string& state) {
+    const size_t space = state.find(' ');
+    if (space == std::string::npos) return state;
+    return state.substr(space + 1) + " " + state.substr(0, space);
 }
 
 extern template class PlayerMovementOf<SingleRunSide>;

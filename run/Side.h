@@ -46,6 +46,8 @@ struct SingleRunSide {
         static constexpr std::string_view LineGroups = "LineGroups";
         static constexpr std::string_view MagneticField = "MagneticField";
         static constexpr std::string_view Collector = "Collector";
+        // The class-wide field of the points per right cube.
+        static constexpr std::string_view ScoreRatio = "ScoreRatio";
     };
 
     using SceneManager = swapline::SceneManager;
@@ -74,6 +76,29 @@ struct SingleRunSide {
     // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand), which a speed
     // press in the countdown hides (Activations.HandImage).
     static constexpr bool HasEasyCubes = true;
+
+    // The versus run's parts, which the single run has none of: the pair's colour order (State),
+    // the speed ratio of the motion and the extra cubes (IsVersus); the win reward
+    // (HasRewardedCoins); the auto-run that steers the pair (HasAutoRun); the computer's own gauge
+    // (HasBotGauge). The speed button and its gauge (HasSpeedButton) belong to a side the player
+    // drives.
+    static constexpr bool IsVersus = false;
+    static constexpr bool HasRewardedCoins = false;
+    static constexpr bool HasAutoRun = false;
+    static constexpr bool HasBotGauge = false;
+    static constexpr bool HasSpeedButton = true;
+    // The side whose speed button, countdown and fast run guard a speed press (SpeedUp, SpeedDown).
+    using ButtonSide = SingleRunSide;
+
+    // The milestone scores the side starts with: purple, green, black, orange.
+    static constexpr int FirstScoreLimitations[4] = {30, 70, 200, 500};
+    // The track speeds: negative brings the track closer.
+    static constexpr float FastSpeed = -0.24f;
+    static constexpr float SlowSpeed = -0.12f;
+    static constexpr float VeryFastSpeed = -0.86f;
+    // The lanes of the pair's two slots at start.
+    static constexpr float LeftSlotX = -1.5f;
+    static constexpr float RightSlotX = 1.5f;
 
     // The number the side's groups hand to their cubes (GPNum): a cube pulls only while the magnet
     // of the side with its number is on.

@@ -61,9 +61,8 @@ public:
     // Owned here (SideFields). The countdown runs or the run is over: the speed button leaves the
     // speed alone.
     static constexpr eng::ClassField<bool>& IsStartTime = SideFields<Side>::Instance.Spawner.IsStartTime;
-    // The speed button was pressed during the countdown.
-    static constexpr eng::ClassField<bool>& HaveToIncrease =
-        SideFields<Side>::Instance.Spawner.HaveToIncrease;
+    // The speed button was pressed during the countdown (on a side with a speed button).
+    static constexpr auto& HaveToIncrease = SideFields<Side>::Instance.Spawner.HaveToIncrease;
 
     // Set in the scene.
     std::vector<eng::Template> RedLines;
@@ -306,14 +305,19 @@ void SpawnerOf<Side>::AtStart() {
     IsStartTime = false;
     Side::SceneManager::ComeBackToGame = false;
     if constexpr (Side::HasEasyCubes) Show(Self().HandImage, false);
+    // The versus gauge starts from rest before the speed is chosen.
+    if constexpr (Side::IsVersus)
+        if (activations) activations->ResetSpeedSlider();
     // The speed button held through the countdown starts the run fast.
-    if (HaveToIncrease) {
-        Side::CameraController::speed = Side::CameraController::FastSpeed.Get();
-        if (activations) activations->IncreaseSpeedSlider();
-    } else if (activations) {
-        activations->ResetSpeedSlider();
+    if constexpr (Side::HasSpeedButton) {
+        if (HaveToIncrease) {
+            Side::CameraController::speed = Side::CameraController::FastSpeed.Get();
+            if (activations) activations->IncreaseSpeedSlider();
+        } else if (activations) {
+            activations->ResetSpeedSlider();
+        }
+        HaveToIncrease = false;
     }
-    HaveToIncrease = false;
     if constexpr (Side::HasEasyCubes) Side::Spawner::NeedShowHand = false;
 }
 

@@ -22,6 +22,14 @@
 #include "run/RedPlayerCollisions.h"
 #include "scenes/Level1Look.h"
 #include "scenes/SceneKit.h"
+#include "versus/BluePlayerCollisions2.h"
+#include "versus/BluePlayerCollisions3.h"
+#include "versus/ColoredPlayerCollisions2.h"
+#include "versus/ColoredPlayerCollisions3.h"
+#include "versus/PlayerCollisions2.h"
+#include "versus/PlayerCollisions3.h"
+#include "versus/RedPlayerCollisions2.h"
+#include "versus/RedPlayerCollisions3.h"
 
 namespace swapline {
 
@@ -139,8 +147,9 @@ eng::Text* TextOf(eng::Object* object) { return object ? object->Get<eng::Text>(
 
 // ---- slots ----------------------------------------------------------------------------------------
 
-eng::Object& BuildModel(eng::World& world, eng::Object& slot, const char* side, const ModelLook& look) {
-    eng::Object& model = world.Create(std::string(side) + " " + look.Colour + " Runner", &slot);
+eng::Object& BuildModel(eng::World& world, eng::Object& slot, std::string_view prefix, const char* side,
+                        const ModelLook& look) {
+    eng::Object& model = world.Create(std::string(prefix) + side + " " + look.Colour + " Runner", &slot);
     eng::Shape& shape = model.Add<eng::Shape>();
     shape.Kind = eng::ShapeKind::Runner;
     shape.Tint = look.Tint;
@@ -167,8 +176,8 @@ struct BuiltSlot {
 };
 
 template <class Side>
-BuiltSlot<Side> BuildSlot(eng::World& world, eng::Object& pair, const char* name, const char* side,
-                          eng::Vec3 localPosition, bool startsRed) {
+BuiltSlot<Side> BuildSlot(eng::World& world, eng::Object& pair, std::string_view prefix, const char* name,
+                          const char* side, eng::Vec3 localPosition, bool startsRed) {
     eng::Object& slot = world.Create(name, &pair);
     slot.SetLocalPosition(localPosition);
     slot.Add<eng::Body>();  // kinematic: the slot's contacts follow wherever PlayerMovement puts it
@@ -176,7 +185,8 @@ BuiltSlot<Side> BuildSlot(eng::World& world, eng::Object& pair, const char* name
     slot.Add<eng::AudioSource>();
 
     BuiltSlot<Side> built{&slot, &collisions, {}};
-    for (const ModelLook& look : Looks) built.Models[look.Index] = &BuildModel(world, slot, side, look);
+    for (const ModelLook& look : Looks)
+        built.Models[look.Index] = &BuildModel(world, slot, prefix, side, look);
     for (int i = 0; i < ModelCount; ++i) {
         const bool shown = (i == RedModel && startsRed) || (i == BlueModel && !startsRed);
         built.Models[i]->SetActive(shown);
@@ -240,13 +250,15 @@ RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs
     EnsureState(refs.PlusTextLeft, "Plus Animation", RatioLabelPop(level1::RatioLabelSeconds));
     EnsureState(refs.PlusTextRight, "Plus Animation", RatioLabelPop(level1::RatioLabelSeconds));
 
-    eng::Object& pair = world.Create("Pair", refs.Parent);
+    eng::Object& pair = world.Create(refs.Name, refs.Parent);
     pair.SetPosition(refs.Position);
     eng::Object& middle = world.Create("MiddlePoint", &pair);
 
     // The slots stand where PlayerMovement will put them at start: 1.5 either side, 0.8 ahead.
-    BuiltSlot<Side> left = BuildSlot<Side>(world, pair, "LeftPlayer", "Left", {-1.5f, 0, 0.8f}, true);
-    BuiltSlot<Side> right = BuildSlot<Side>(world, pair, "RightPlayer", "Right", {1.5f, 0, 0.8f}, false);
+    BuiltSlot<Side> left = BuildSlot<Side>(world, pair, refs.ModelPrefix, "LeftPlayer", "Left",
+                                           {-1.5f, 0, 0.8f}, refs.LeftStartsRed);
+    BuiltSlot<Side> right = BuildSlot<Side>(world, pair, refs.ModelPrefix, "RightPlayer", "Right",
+                                            {1.5f, 0, 0.8f}, !refs.LeftStartsRed);
 
     const EffectTemplates effects;
     const SoundBank& sounds = SoundBank::Get();
@@ -266,5 +278,7 @@ RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs
 }
 
 template RunnerPair BuildRunnerPair<SingleRunSide>(eng::World& world, const RunnerPairRefs& refs);
+template RunnerPairOf<PlayerSide> BuildRunnerPair<PlayerSide>(eng::World& world, const RunnerPairRefs& refs);
+template RunnerPairOf<BotSide> BuildRunnerPair<BotSide>(eng::World& world, const RunnerPairRefs& refs);
 
 }  // namespace swapline

@@ -31,9 +31,11 @@
 // purple, black, orange, green (index 4 is the orange runner that OrangeFight walks).
 
 #include <array>
+#include <string_view>
 
 #include "platform/Math.h"
 #include "run/Side.h"
+#include "versus/Side.h"
 
 namespace eng {
 class Object;
@@ -50,6 +52,12 @@ struct RunnerPairRefs {
     eng::Object* Controller = nullptr;
     eng::Object* Parent = nullptr;  // optional parent of "Pair"
     eng::Vec3 Position;             // world position of "Pair" (and of its MiddlePoint)
+    // A scene with two pairs tells them apart: the pair's name, and what its models' names begin
+    // with ("Bot Left Red Runner").
+    std::string_view Name = "Pair";
+    std::string_view ModelPrefix;
+    // The left slot starts red and the right one blue, or the other way round.
+    bool LeftStartsRed = true;
 };
 
 // Index of each model in RunnerPair::LeftPlayers / RightPlayers.
@@ -83,5 +91,9 @@ template <class Side = SingleRunSide>
 RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs);
 
 extern template RunnerPair BuildRunnerPair<SingleRunSide>(eng::World& world, const RunnerPairRefs& refs);
+// The versus run's two pairs (scene "Level 2").
+extern template RunnerPairOf<PlayerSide> BuildRunnerPair<PlayerSide>(eng::World& world,
+                                                                     const RunnerPairRefs& refs);
+extern template RunnerPairOf<BotSide> BuildRunnerPair<BotSide>(eng::World& world, const RunnerPairRefs& refs);
 
 }  // namespace swapline

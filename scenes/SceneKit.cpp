@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/ui/UiRect.h"
 #include "run/LineGroups.h"
 #include "run/MagneticField.h"
+#include "versus/RobotController.h"
 
 namespace swapline::kit {
 
@@ -30,6 +32,9 @@ constexpr float CubeHeight = 0.5f;  // above the group, which stands 0.3 above t
 constexpr eng::Vec3 LineLook{2.6f, 0.05f, 0.7f};  // wide enough for its symbols to read
 constexpr eng::Vec3 LineContact{2.6f, 2.2f, 0.45f};
 constexpr float LineDepth = -0.27f;
+// A lane marker: a thin wall across both lanes, up to a runner's height, invisible.
+constexpr eng::Vec3 MarkerContact{6, 2.2f, 0.1f};
+constexpr float MarkerHeight = 1.1f;
 
 // Bold DejaVu Sans advances, in ems: capitals and digits run widest; the rest average below this.
 constexpr float WideAdvance = 0.84f;
@@ -193,13 +198,17 @@ eng::AnimationClip MoveClip(float length, eng::Vec3 fromPosition, eng::Vec3 toPo
 
 // ---- groups ---------------------------------------------------------------------------------------
 
-eng::Template GroupTemplate(const GroupPattern& pattern) {
+eng::Template GroupTemplate(const GroupPattern& pattern, LaneMarkers markers) {
     const std::string name = pattern.Set + " group " + std::to_string(pattern.Index);
-    return {name, [pattern, name](eng::World& world) -> eng::Object& {
+    return {name, [pattern, name, markers](eng::World& world) -> eng::Object& {
                 eng::Object& root = world.Create(name);
                 root.SetTag(pattern.Double ? "6Line" : "LineGPs");
                 LineGroups& lineGroups = root.Add<LineGroups>();
-                for (const PatternRow& row : pattern.Rows) {
+                // The first object of each row, which carries the row's lane markers (on the stack:
+                // groups are laid all run long).
+                std::array<eng::Object*, GroupPatterns::MaxRows> rowFirst{};
+                for (size_t r = 0; r < pattern.Rows.size() && r < rowFirst.size(); ++r) {
+                    const PatternRow& row = pattern.Rows[r];
                     for (size_t lane = 0; lane < row.Lanes.size(); ++lane) {
                         const float x = GroupPatterns::LaneX[lane];
                         const LaneMark mark = row.Lanes[lane];
@@ -214,6 +223,7 @@ eng::Template GroupTemplate(const GroupPattern& pattern) {
                             cube.Add<eng::Collider>().Size = {CubeSize, CubeSize, CubeSize};
                             cube.Add<eng::Body>();
                             lineGroups.Cubes.push_back(&cube.Add<MagneticField>());
+                            if (!rowFirst[r]) rowFirst[r] = &cube;
                         } else if (mark == LaneMark::RedLine || mark == LaneMark::BlueLine) {
                             const bool red = mark == LaneMark::RedLine;
                             eng::Object& line = ShapeObject(world, &root, red ? "Red Line" : "Blue Line",
@@ -227,17 +237,32 @@ eng::Template GroupTemplate(const GroupPattern& pattern) {
                             eng::Collider& contact = line.Add<eng::Collider>();
                             contact.Size = LineContact;
                             contact.Center = {0, LineContact.y / 2, 0};
+                            if (!rowFirst[r]) rowFirst[r] = &line;
                         }
                     }
                 }
+                if (markers == LaneMarkers::Built)
+                    for (const PatternMarker& marker : pattern.Markers) {
+                        if (marker.Row >= pattern.Rows.size() || marker.Row >= rowFirst.size() ||
+                            !rowFirst[marker.Row])
+                            continue;
+                        eng::Object& carrier = *rowFirst[marker.Row];
+                        eng::Object& laneMarker = world.Create("ChangeController", &carrier);
+                        laneMarker.SetTag(RobotController::Tag);
+                        // Across both lanes, at the marker's own distance whatever its carrier's.
+                        const eng::Vec3 at = carrier.LocalPosition();
+                        laneMarker.SetLocalPosition({-at.x, MarkerHeight - at.y, marker.Z - at.z});
+                        laneMarker.Add<eng::Collider>().Size = MarkerContact;
+                        laneMarker.Add<RobotController>().Stete = marker.Stete;
+                    }
                 return root;
             }};
 }
 
-std::vector<eng::Template> GroupTemplates(const std::vector<GroupPattern>& patterns) {
+std::vector<eng::Template> GroupTemplates(const std::vector<GroupPattern>& patterns, LaneMarkers markers) {
     std::vector<eng::Template> templates;
     templates.reserve(patterns.size());
-    for (const GroupPattern& pattern : patterns) templates.push_back(GroupTemplate(pattern));
+    for (const GroupPattern& pattern : patterns) templates.push_back(GroupTemplate(pattern, markers));
     return templates;
 }
 

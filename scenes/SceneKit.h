@@ -111,7 +111,12 @@ eng::AnimationClip MoveClip(float length, eng::Vec3 fromPosition, eng::Vec3 toPo
 // The template of one group: a root tagged "6Line" (double) or "LineGPs" carrying LineGroups, with
 // a cube ("Red Cube", "Blue Cube": trigger, kinematic body, MagneticField) or a line ("Red Line",
 // "Blue Line": trigger across its lane) per lane mark, in the lanes at x -1.5 and +1.5.
-eng::Template GroupTemplate(const GroupPattern& pattern);
-std::vector<eng::Template> GroupTemplates(const std::vector<GroupPattern>& patterns);
+// On the versus tracks the groups also carry their lane markers: a trigger tagged
+// "ChangeController" with a RobotController, across both lanes, hung on the first object of the row
+// it announces. The single run's groups leave them out.
+enum class LaneMarkers { Omitted, Built };
+eng::Template GroupTemplate(const GroupPattern& pattern, LaneMarkers markers = LaneMarkers::Omitted);
+std::vector<eng::Template> GroupTemplates(const std::vector<GroupPattern>& patterns,
+                                          LaneMarkers markers = LaneMarkers::Omitted);
 
 }  // namespace swapline::kit

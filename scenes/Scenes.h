@@ -15,5 +15,6 @@ void RegisterScenes(eng::Application& app);
 // pieces in the files beside it (scenes/Menu*, scenes/Level1*).
 void BuildMenuScene(eng::World& world);    // scenes/MenuScene.cpp
 void BuildLevel1Scene(eng::World& world);  // scenes/Level1Scene.cpp
+void BuildLevel2Scene(eng::World& world);  // scenes/Level2Scene.cpp
 
 }  // namespace swapline

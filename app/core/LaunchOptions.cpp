@@ -95,6 +95,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Report each computer player's run in a few readable lines instead of a JSON line")
         ->needs(botOption)
         ->group(headlessGroup);
+    app.add_option("--scene", options.BotScene,
+                   "The scene the computer player's runs play: \"Level 1\", or \"Level 2\" for races")
+        ->check(CLI::IsMember({"Level 1", "Level 2"}))
+        ->type_name("SCENE")
+        ->needs(botOption)
+        ->group(headlessGroup);
+    app.add_option("--hardship", options.Hardship, "The computer's hardship level in races")
+        ->check(CLI::IsMember({"Easy", "Medium", "Hard"}))
+        ->type_name("Easy|Medium|Hard")
+        ->needs(botOption)
+        ->group(headlessGroup);
 
     const std::string windowGroup = "Window";
     app.add_option("--width", options.Width, "Window width in pixels")

@@ -30,6 +30,10 @@ struct LaunchOptions {
     int Runs = 1;             // bot runs to play
     double MaxSeconds = 600;  // game seconds a bot run may last
     bool Summary = false;     // a bot run's report in a few lines for a person instead of JSON
+    // The scene the bot's runs play ("Level 1", or "Level 2" for races against the computer's pair)
+    // and, in races, the computer's hardship level.
+    std::string BotScene = "Level 1";
+    std::string Hardship = "Medium";
     // Render the frame reached to this PNG and exit (the window's screenshot mode).
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> SettingsFile;

@@ -48,6 +48,8 @@ constexpr float KeepHoldFill = 0.1f;
 // After a tap that swapped nothing (the run is over, or the fight holds the pair) or a refused
 // press, it waits this long (in real time: a panel may hold the game's time) before trying again.
 constexpr double IdleAfterNothing = 0.5;
+// How often it looks whether a power-up is ready, in game seconds.
+constexpr double PowerUpThoughtEvery = 0.5;
 
 bool IsGroup(const eng::Object& o) { return o.Tag() == GroupTags[0] || o.Tag() == GroupTags[1]; }
 
@@ -82,6 +84,7 @@ Bot::Bot(GameDriver& driver, double skill, uint64_t seed, BotSide side)
     : driver_(driver), side_(std::move(side)), skill_(0), random_(seed ^ 0xB075'EED5'0F5A'4E11ull) {
     SetSkill(skill);
     rows_.reserve(64);
+    counts_.PowerUps.assign(side_.PowerUps.size(), 0);
 }
 
 Bot::~Bot() { Stop(); }
@@ -138,6 +141,30 @@ void Bot::FindScene() {
     for (eng::Button* button : buttons)
         if (button->HasBinding(side_.SpeedButton, {})) speedButton_ = &button->Owner();
     fight_.Find(buttons);
+
+    powerUps_.clear();
+    autoRunPanel_ = side_.AutoRunPanel.empty() ? nullptr : world.FindIncludingHidden(side_.AutoRunPanel);
+    nextPowerUpThought_ = 0;
+    for (const BotSide::PowerUp& powerUp : side_.PowerUps) {
+        PowerUpButton found;
+        found.Binding = powerUp.Binding;
+        for (eng::Button* button : buttons) {
+            if (!button->HasBinding(powerUp.Binding, {})) continue;
+            found.Button = button;
+            for (const eng::Binding& b : button->ClickBindings)
+                if (b.Name == powerUp.Binding) found.Arg = b.Arg;
+        }
+        if (!powerUp.Indicator.empty()) {
+            found.HasIndicator = true;
+            if (const eng::Object* bar = world.FindIncludingHidden(powerUp.Indicator)) found.Indicator = bar->Get<eng::Image>();
+        }
+        if (!powerUp.Panel.empty()) {
+            found.InPanel = true;
+            for (eng::Button* button : buttons)
+                if (button->HasBinding(powerUp.Panel, {})) found.Panel = button;
+        }
+        powerUps_.push_back(std::move(found));
+    }
 
     trackSamples_ = 0;
     trackSampleHead_ = 0;
@@ -205,7 +232,7 @@ void Bot::Look() {
         eng::Object* slotObject = slots_[i].Object.Get();
         if (!slotObject || !slotObject->ActiveInHierarchy()) continue;
         const eng::Vec3 at = slotObject->Position();
-        const int lane = at.x < 0 ? 0 : 1;
+        const int lane = at.x < side_.LaneSplitX ? 0 : 1;
         if (lanes_[lane].SlotIndex >= 0) {  // both on one side: nothing to judge by
             lanes_ = {};
             return;
@@ -230,6 +257,7 @@ void Bot::Look() {
             if (!cube && tag != RedLine && tag != BlueLine) continue;
             if (!item->ActiveSelf() || item->IsRemoving()) continue;
             const eng::Vec3 at = item->Position();
+            if (at.x < side_.TrackMinX || at.x > side_.TrackMaxX) continue;  // the other side's track
             const float distance = at.z - pairZ;
             if (distance > ViewDistance) continue;
             // Within reach of the next frame's steps: touched before a swap now could take effect,
@@ -248,7 +276,7 @@ void Bot::Look() {
             } else if (distance <= DenseLookahead) {
                 rows_.push_back(distance);
             }
-            Sighting& nearest = lanes_[at.x < 0 ? 0 : 1].Nearest;
+            Sighting& nearest = lanes_[at.x < side_.LaneSplitX ? 0 : 1].Nearest;
             if (nearest.Seen && nearest.Distance <= distance) continue;
             nearest = {true, cube, tag == RedCube || tag == RedLine ? Tint::Red : Tint::Blue, distance,
                        item->Id()};
@@ -312,7 +340,47 @@ const Bot::PanelButton* Bot::DrawnPanelButton() const {
     return nullptr;
 }
 
+bool Bot::AutoRunning() const {
+    const eng::Object* panel = autoRunPanel_.Get();
+    return panel && eng::IsDrawn(*panel);
+}
+
 // ---- acting ---------------------------------------------------------------------------------------
+
+bool Bot::PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result) {
+    for (size_t i = 0; i < powerUps_.size(); ++i) {
+        const PowerUpButton& powerUp = powerUps_[i];
+        const eng::Button* button = powerUp.Button.Get();
+        if (!button || !button->Interactable) continue;
+        // Ready as a player sees it: its cool-down bar full.
+        if (powerUp.HasIndicator) {
+            const eng::Image* bar = powerUp.Indicator.Get();
+            if (!bar || bar->FillAmount() < 1) continue;
+        }
+        if (eng::IsDrawn(button->Owner())) {
+            result = driver_.BeginPress(powerUp.Binding, powerUp.Arg);
+            if (!result) return false;
+            ++counts_.PowerUps[i];
+            ++counts_.Presses;
+            tap_ = {true, false, -1};
+            result = LiftAfter(result, maxFrames, framesRun);
+            return true;
+        }
+        // In a closed panel: open it first.
+        const eng::Button* panel = powerUp.Panel.Get();
+        if (!powerUp.InPanel || !panel || !eng::IsDrawn(panel->Owner()) || !panel->Interactable) continue;
+        std::string_view opener;
+        for (const BotSide::PowerUp& wanted : side_.PowerUps)
+            if (wanted.Binding == powerUp.Binding) opener = wanted.Panel;
+        result = driver_.BeginPress(opener, {});
+        if (!result) return false;
+        ++counts_.Presses;
+        tap_ = {true, false, -1};
+        result = LiftAfter(result, maxFrames, framesRun);
+        return true;
+    }
+    return false;
+}
 
 Result Bot::Wait(int64_t& framesRun) {
     Result r = driver_.Frames(1);
@@ -335,7 +403,7 @@ Result Bot::EndTap() {
     if (!r || !tap.ForSwap) return r;
     // Did it swap? The slot that stood on the left stands on the right now.
     eng::Object* slot = tap.LeftSlot >= 0 ? slots_[static_cast<size_t>(tap.LeftSlot)].Object.Get() : nullptr;
-    if (slot && slot->Position().x > 0)
+    if (slot && slot->Position().x > side_.LaneSplitX)
         ++counts_.Swaps;
     else
         idleUntil_ = driver_.App().Timing().Real + IdleAfterNothing;
@@ -441,6 +509,14 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
     }
     fight_.Forget();
 
+    // Power-ups, as soon as they are ready.
+    if (!powerUps_.empty() && Running() && canTap && now >= nextPowerUpThought_) {
+        nextPowerUpThought_ = now + PowerUpThoughtEvery;
+        Result pressed;
+        if (PressReadyPowerUp(maxFrames, framesRun, pressed)) return pressed;
+        if (!pressed && driver_.App().QuitRequested()) return pressed;
+    }
+
     // The speed button: one change of the finger per step, so a tap never shares its frame with it
     // (a finger lifting in the frame of a tap would stand first in the touch order and hide the tap).
     const bool dense = DenseAhead();
@@ -473,6 +549,9 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
         lateTapDue_ = false;
         return TapToSwap(maxFrames, framesRun);
     }
+
+    // While the pair steers itself, a tap would swap nothing.
+    if (AutoRunning()) return Wait(framesRun);
 
     eng::ObjectId threat;
     if (!WantsSwap(threat)) return Wait(framesRun);

@@ -75,6 +75,8 @@ public:
         int64_t Holds = 0;      // times it put a finger on the speed button
         int64_t Presses = 0;    // buttons of panels pressed
         BotFight::Tally Fight;  // the orange fight's presses and volleys
+        // Presses of each of the side's power-ups (BotSide::PowerUps, in its order) when ready.
+        std::vector<int64_t> PowerUps;
     };
 
     // Skill is clamped to 0..1. The generator is seeded from seed (the run's seed). It plays the
@@ -150,6 +152,19 @@ private:
     bool Running() const { return trackSpeed_ > 0; }
     const PanelButton* DrawnPanelButton() const;
 
+    // A power-up of the side as found in the scene.
+    struct PowerUpButton {
+        eng::Handle<eng::Button> Button;
+        eng::Handle<eng::Image> Indicator;  // its cool-down bar, if it has one
+        eng::Handle<eng::Button> Panel;     // the button that opens its panel, if it sits in one
+        std::string_view Binding;           // one of side_'s
+        std::string Arg;
+        bool HasIndicator = false;
+        bool InPanel = false;
+    };
+    // Presses the first ready power-up, or opens the panel that holds it; false when none is ready.
+    bool PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result);
+    bool AutoRunning() const;
     // A tap or press whose finger is down: it lifts in the step (and with the checks) it was made for.
     struct OpenTap {
         bool Open = false;
@@ -179,6 +194,9 @@ private:
     std::array<Slot, 2> slots_;
     float runnerDepth_ = 0;  // along the track, for when a runner touches what comes
     std::vector<PanelButton> panelButtons_;
+    std::vector<PowerUpButton> powerUps_;
+    eng::Handle<eng::Object> autoRunPanel_;
+    double nextPowerUpThought_ = 0;
     BotFight fight_;
 
     // What it saw last.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "app/core/GameSession.h"
 #include "app/qa/Dump.h"
@@ -12,8 +14,11 @@
 #include "platform/World.h"
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "run/SceneManager.h"
 #include "save/Keys.h"
+#include "versus/SceneManager2.h"
+#include "versus/SceneManager3.h"
 
 namespace swapline::qa {
 
@@ -72,9 +77,12 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     if (!session) return std::nullopt;
 
     SetUpStore(session->Store(), setup.BestScore);
-    GameDriver driver(*session, Fps, "Level 1");
+    const bool race = setup.Scene == "Level 2";
+    // The menu writes the chosen level before it opens the race.
+    if (race) session->Store().SetString(keys::HardshipLevel, setup.Hardship);
+    GameDriver driver(*session, Fps, setup.Scene);
     if (setup.Prepare) setup.Prepare(driver);
-    if (Result r = driver.LoadScene("Level 1"); !r) {
+    if (Result r = driver.LoadScene(setup.Scene); !r) {
         error = r.Error;
         return std::nullopt;
     }
@@ -83,7 +91,7 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     eng::Application& app = session->App();
     eng::World& world = app.GetWorld();
     const eng::Handle<eng::Object> results = world.FindIncludingHidden("GameoverPanel");
-    Bot bot(driver, setup.Skill, setup.Seed);
+    Bot bot(driver, setup.Skill, setup.Seed, race ? BotSide::Of<PlayerSide>() : BotSide::Of<SingleRunSide>());
     BotRunResult run;
     MilestoneLog milestones;
     // Time stands still while a panel holds it; a run that stays so for as long again as it may last
@@ -93,7 +101,7 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     int64_t frames = 0;
     for (;;) {
         run.ObjectsPeak = std::max(run.ObjectsPeak, static_cast<int64_t>(world.LiveObjectCount()));
-        milestones.Look(run.Milestones);
+        if (!race) milestones.Look(run.Milestones);
         const eng::Object* panel = results.Get();
         if (panel && eng::IsDrawn(*panel)) {
             run.Ended = true;
@@ -105,11 +113,26 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
         frames += ran;
     }
 
-    run.Score = SceneManager::Score;
-    run.MaxScore = std::max<int>(SceneManager::MaxScore, SceneManager::Score);
+    if (race) {
+        run.PlayerScore = SceneManager2::Score;
+        run.BotScore = SceneManager3::Score;
+        run.Score = run.PlayerScore;
+        run.MaxScore = std::max<int>(SceneManager2::MaxScore, SceneManager2::Score);
+        // Who won, as the end panel's title tells the player.
+        const eng::Object* title = world.FindIncludingHidden("EndPanelTitle");
+        const eng::Text* text = title ? title->Get<eng::Text>() : nullptr;
+        if (run.Ended && text) run.Winner = text->Content == "You Win!" ? "player" : text->Content == "Bot Win!" ? "bot" : "";
+    } else {
+        run.Score = SceneManager::Score;
+        run.MaxScore = std::max<int>(SceneManager::MaxScore, SceneManager::Score);
+    }
     run.Seconds = std::round(app.Timing().Game * 1000) / 1000;
     run.Coins = session->Store().GetInt(keys::TotalCoins) - coinsBefore;
     run.Actions = bot.Done();
+    const BotSide side = BotSide::Of<PlayerSide>();
+    if (race)
+        for (size_t i = 0; i < side.PowerUps.size() && i < run.Actions.PowerUps.size(); ++i)
+            run.PowerUpsUsed.emplace_back(side.PowerUps[i].Binding, run.Actions.PowerUps[i]);
     return run;
 }
 
@@ -135,6 +158,33 @@ std::string BotRun::Line(int64_t run, const BotRunResult& result) {
     line["milestones"] = result.Milestones;
     line["coins"] = result.Coins;
     line["objectsPeak"] = result.ObjectsPeak;
+    return Dump::ToLine(line);
+}
+
+std::string BotRun::RaceLine(int64_t run, const std::string& hardship, const BotRunResult& result) {
+    Json line = Json::object();
+    line["run"] = run;
+    line["hardship"] = hardship;
+    line["winner"] = result.Winner;
+    line["playerScore"] = result.PlayerScore;
+    line["botScore"] = result.BotScore;
+    line["seconds"] = result.Seconds;
+    line["coins"] = result.Coins;
+    // The power-ups by their buttons' names in the game's words.
+    static constexpr std::pair<std::string_view, std::string_view> Names[] = {
+        {"PowerUpController.OnClick_PinkPlayerBtn", "pink"},
+        {"PowerUpController.OnClick_GrayPlayerBtn", "gray"},
+        {"PowerUpController.OnClick_BlackPlayerBtn", "black"},
+        {"PowerUpController.OnClick_StonsBtn", "stones"},
+        {"PowerUpController.OnClick_ColorChangerBtn", "colorChanger"},
+        {"PowerUpController.OnClick_BombBtn", "bomb"},
+        {"PowerUpController.OnClick_AutoRun", "autoRun"},
+    };
+    Json used = Json::object();
+    for (const auto& [binding, name] : Names)
+        for (const auto& [pressed, count] : result.PowerUpsUsed)
+            if (pressed == binding) used[std::string(name)] = count;
+    line["powerUps"] = used;
     return Dump::ToLine(line);
 }
 

@@ -29,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/qa/Bot.h"
@@ -45,6 +46,10 @@ struct BotRunSetup {
     std::optional<eng::DateTime> Now;  // the clock's start; none: the local time
     BuildSettings Settings;
     int BestScore = 30;
+    // The scene: "Level 1", or "Level 2" for a race against the computer's pair of this hardship
+    // level ("Easy", "Medium", "Hard"), the bot playing the player's side.
+    std::string Scene = "Level 1";
+    std::string Hardship = "Medium";
     // Called after the store is set up and before the scene loads: a test's changes to the store or
     // to class-wide fields go here.
     std::function<void(GameDriver&)> Prepare;
@@ -59,6 +64,12 @@ struct BotRunResult {
     int64_t ObjectsPeak = 0;
     bool Ended = false;   // the results were shown (otherwise the time limit cut the run)
     Bot::Counts Actions;  // what the bot did
+    // A race's: who won ("player", "bot", or "" when the time limit cut it), both sides' scores at the
+    // end, and the power-ups the bot used, by their button's binding.
+    std::string Winner;
+    int PlayerScore = 0;
+    int BotScore = 0;
+    std::vector<std::pair<std::string, int64_t>> PowerUpsUsed;
 };
 
 class BotRun {
@@ -76,6 +87,11 @@ public:
     //     milestones  30, 70, 200, 500
     //     diamonds    +740
     static std::string Summary(int64_t run, uint64_t seed, const BotRunResult& result);
+    // A race's JSON line:
+    // {"run":i,"hardship":…,"winner":"player"|"bot"|"","playerScore":…,"botScore":…,"seconds":…,
+    //  "coins":…,"powerUps":{"pink":…,"gray":…,"black":…,"stones":…,"colorChanger":…,"bomb":…,
+    //  "autoRun":…}}
+    static std::string RaceLine(int64_t run, const std::string& hardship, const BotRunResult& result);
 };
 
 }  // namespace swapline::qa

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run/Side.h"
+#include "versus/Side.h"
 
 namespace swapline::qa {
 
@@ -22,6 +23,22 @@ struct BotSide {
     std::string SpeedButton;
     // In the order it answers them when several are drawn: the no-video notice lies over the offer.
     std::vector<std::string> PanelButtons;
+    // The x at which the side's two lanes part, and the x range of its track: what lies beyond is
+    // another side's.
+    float LaneSplitX = 0;
+    float TrackMinX = -1e9f;
+    float TrackMaxX = 1e9f;
+    // The power-ups it presses when they are ready, in the order it prefers them: the button's
+    // binding, the cool-down bar it waits to see full (none: the button's own state says), and the
+    // binding of the button that opens the panel holding it (none: it is always drawn).
+    struct PowerUp {
+        std::string Binding;
+        std::string Indicator;
+        std::string Panel;
+    };
+    std::vector<PowerUp> PowerUps;
+    // Drawn while the pair steers itself: its taps would swap nothing.
+    std::string AutoRunPanel;
 
     template <class Side>
     static BotSide Of() {
@@ -32,6 +49,25 @@ struct BotSide {
         side.PanelButtons.push_back(flow + ".Close");
         if constexpr (Side::HasOrangeFight) side.PanelButtons.push_back("OrangeFight.ClosePanel");
         for (const char* operation : {".Cancel", ".ForcedEnd", ".Next"}) side.PanelButtons.push_back(flow + operation);
+        if constexpr (requires { Side::HasAutoRun; }) {
+            if constexpr (Side::HasAutoRun) {
+                // The player's side of a race: the left track, its lanes either side of its middle.
+                side.LaneSplitX = Side::TrackX;
+                side.TrackMaxX = (Side::TrackX + swapline::BotSide::TrackX) / 2;
+                side.AutoRunPanel = "AutoRunPanel";
+                const std::string fight = "PowerUpButtons.OnClick_Fight_Btn";
+                const std::string colour = "PowerUpButtons.OnClick_Color_Btn";
+                side.PowerUps = {
+                    {"PowerUpController.OnClick_BlackPlayerBtn", "", ""},
+                    {"PowerUpController.OnClick_PinkPlayerBtn", "", ""},
+                    {"PowerUpController.OnClick_GrayPlayerBtn", "", ""},
+                    {"PowerUpController.OnClick_StonsBtn", "BumpFillImage", fight},
+                    {"PowerUpController.OnClick_ColorChangerBtn", "ColorChangerFillImage", colour},
+                    {"PowerUpController.OnClick_BombBtn", "BombFillImage", fight},
+                    {"PowerUpController.OnClick_AutoRun", "AutoRunFillImage", ""},
+                };
+            }
+        }
         return side;
     }
 };

@@ -20,6 +20,9 @@ int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ost
     qa::BotRunSetup setup;
     setup.Skill = *options.Bot;
     setup.MaxSeconds = options.MaxSeconds;
+    setup.Scene = options.BotScene;
+    setup.Hardship = options.Hardship;
+    const bool race = setup.Scene == "Level 2";
     setup.Settings = settings;
     bool clockOk = true;
     setup.Now = ClockStart(options, err, clockOk);
@@ -33,7 +36,9 @@ int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ost
             return 1;
         }
         // Flushed at once, so a long batch shows its runs as they end.
-        if (options.Summary)
+        if (race)
+            out << qa::BotRun::RaceLine(i, setup.Hardship, *run) << '\n';
+        else if (options.Summary)
             out << qa::BotRun::Summary(i, setup.Seed, *run);
         else
             out << qa::BotRun::Line(i, *run) << '\n';

@@ -11,6 +11,7 @@ constexpr KeyTarget PauseOrBack[] = {
     {"SceneManager.Close", ""},
     {"SceneManager2.Pause", ""},
     {"SceneManager2.Resume", ""},
+    {"SceneManager2.ReturnToMenu", ""},
     {"MenuSceneManager.OnClick_BackBtn", ""},
     {"ShopPanelController.OnCloseBtnClick", ""},
     {"ChanceCircle.OnClick_CloseBtn", ""},
@@ -21,6 +22,7 @@ constexpr KeyTarget PinkBoost[] = {{"PowerUpController.OnClick_PinkPlayerBtn", "
 constexpr KeyTarget GrayBoost[] = {{"PowerUpController.OnClick_GrayPlayerBtn", ""}};
 constexpr KeyTarget BlackBoost[] = {{"PowerUpController.OnClick_BlackPlayerBtn", ""}};
 constexpr KeyTarget AutoRun[] = {{"PowerUpController.OnClick_AutoRun", ""}};
+constexpr KeyTarget EyeButton[] = {{"Activations2.OnClick_EyeBtn", ""}};
 constexpr KeyTarget FightPanel[] = {{"PowerUpButtons.OnClick_Fight_Btn", ""}};
 constexpr KeyTarget ColorPanel[] = {{"PowerUpButtons.OnClick_Color_Btn", ""}};
 
@@ -37,6 +39,7 @@ constexpr KeyBinding Keys[] = {
     {SDL_SCANCODE_4, "versus: auto-run", AutoRun},
     {SDL_SCANCODE_F, "versus: attacks panel", FightPanel},
     {SDL_SCANCODE_C, "versus: colour panel", ColorPanel},
+    {SDL_SCANCODE_E, "versus: eye button", EyeButton},
 };
 
 constexpr KeyTarget FocusLoss[] = {{"SceneManager.Pause", ""}};

@@ -116,6 +116,26 @@ TEST_F(ScreenshotTest, PausingShowsThePausePanel) {
     EXPECT_GT(image.Count(0, 600, 1080, 1400, buttonYellow), 10000);  // the resume button
 }
 
+// Scene "Level 2" in its countdown: both pairs level, blue on the left and red on the right of each,
+// the player's on the left half of the screen and the computer's on the right.
+TEST_F(ScreenshotTest, TheVersusRunShowsBothPairsSideBySide) {
+    constexpr Region PlayerLeft{100, 990, 210, 1110};
+    constexpr Region PlayerRight{310, 990, 420, 1110};
+    constexpr Region BotLeft{665, 990, 770, 1110};
+    constexpr Region BotRight{875, 990, 985, 1110};
+    PngImage image;
+    std::string err;
+    ASSERT_EQ(Shoot("pref text HardshipLevel Easy\nscene \"Level 2\"\nrun 2\n", image, &err), 0) << err;
+    for (Region blue : {PlayerLeft, BotLeft}) {
+        EXPECT_GT(Count(image, blue, Bluish), 800);
+        EXPECT_LT(Count(image, blue, Reddish), Count(image, blue, Bluish) / 10);
+    }
+    for (Region red : {PlayerRight, BotRight}) {
+        EXPECT_GT(Count(image, red, Reddish), 800);
+        EXPECT_LT(Count(image, red, Bluish), Count(image, red, Reddish) / 10);
+    }
+}
+
 TEST_F(ScreenshotTest, TheMenuDrawsItsTextsOverItsBackground) {
     PngImage image;
     std::string err;

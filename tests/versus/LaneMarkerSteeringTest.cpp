@@ -1,0 +1,56 @@
+// The lane markers on the tracks of scene "Level 2": the computer's pair, swapped by nothing else,
+// takes every cube with the runner of its colour at each of its speeds; the player's pair does the
+// same during the auto-run, and ignores the markers otherwise. (A special runner ignores markers
+// and takes every cube; after it the pair may meet a group's cubes in the wrong order until the
+// next group's first marker.)
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/versus/Level2Fixture.h"
+
+namespace swapline::testing {
+namespace {
+
+struct BotSpeed {
+    const char* Name;
+    const char* Speed;
+};
+
+void PrintTo(const BotSpeed& speed, std::ostream* os) { *os << speed.Name << " (" << speed.Speed << ")"; }
+
+class LaneMarkerSteeringTest : public Level2Fixture, public ::testing::WithParamInterface<BotSpeed> {};
+
+TEST_P(LaneMarkerSteeringTest, TheComputersPairLosesNoHeartOverAMinuteOfGroups) {
+    StartRunning("Easy");
+    KeepSpecialRunnersAway();
+    // The player's pair steers itself too, so that the race goes on.
+    ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
+    ASSERT_TRUE(SetField("CameraController3.speed", GetParam().Speed));
+    ASSERT_TRUE(Run(60));
+    EXPECT_EQ(FieldInt("SceneManager3.Lifes"), 3);
+    EXPECT_EQ(FieldInt("SceneManager2.Lifes"), 3);
+    EXPECT_FALSE(FieldBool("SceneManager3.IsGameover"));
+    // It passed many groups, each swap exchanging the words of its order.
+    EXPECT_GT(FieldInt("SceneManager3.Score"), 60);
+    EXPECT_GT(FieldInt("SceneManager2.Score"), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, LaneMarkerSteeringTest,
+                         // (The very fast speed comes only with the black runner, which takes every cube.)
+                         ::testing::Values(BotSpeed{"Slow", "0.12"}, BotSpeed{"Fast", "0.24"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class PlayerMarkerTest : public Level2Fixture {};
+
+TEST_F(PlayerMarkerTest, WithoutTheAutoRunThePlayersPairIgnoresTheMarkers) {
+    StartRunning("Easy");
+    ASSERT_TRUE(Run(40));
+    // No tap, no swap: the order never changed, and wrong cubes cost hearts.
+    EXPECT_EQ(FieldText("PlayerMovement2.State"), "B R");
+    EXPECT_LT(FieldInt("SceneManager2.Lifes") + (FieldBool("SceneManager2.IsGameover") ? -10 : 0), 3);
+}
+
+}  // namespace
+}  // namespace swapline::testing

@@ -1,0 +1,64 @@
+// Once a race has warmed up, playing it hardly touches the heap: both tracks' groups laid and taken
+// away, both pairs' swaps by the markers, cubes, lines and the shared index sequence all run on
+// memory the engine's block pool and the reserved lists got back from what went before.
+//
+// This file holds the test program's counting allocation functions.
+
+#include <gtest/gtest.h>
+
+#include "platform/Audio.h"
+#include "platform/BlockPool.h"
+#include "save/Keys.h"
+#include "tests/support/CountingAllocator.h"
+#include "tests/versus/Level2Fixture.h"
+
+namespace swapline::testing {
+namespace {
+
+// The window's sound without a device: the headless recorder keeps texts of what it heard, which a
+// player's game does not.
+class SilentOutput : public eng::AudioOutput {
+public:
+    void Play(const eng::AudioSource&, const eng::AudioClip&, float) override {}
+    void Stop(const eng::AudioSource&) override {}
+    void PlayOnce(const eng::AudioSource&, const eng::AudioClip&, float) override {}
+    void VolumeChanged(const eng::AudioSource&) override {}
+    void Forget(const eng::AudioSource&) override {}
+};
+
+class VersusSteadyAllocationTest : public Level2Fixture {
+protected:
+    void SetUp() override {
+        SessionConfig config = DefaultConfig();
+        config.Sound = &silent;
+        StartSession(std::move(config));
+    }
+
+    size_t Play(double seconds) {
+        AllocationCounter counter;
+        EXPECT_TRUE(Run(seconds));
+        return counter.Stop();
+    }
+
+    SilentOutput silent;
+};
+
+TEST_F(VersusSteadyAllocationTest, AWarmedUpRaceAllocatesOnlyWhenItReachesANewPeak) {
+    if (!eng::BlockPool::Pooling) GTEST_SKIP() << "memory is not pooled under AddressSanitizer";
+    for (const char* owner : {"SceneManager2", "SceneManager3"})
+        ASSERT_TRUE(SetField(std::string(owner) + ".ScoreLimitations", "1000000,1000000,1000000,1000000"));
+    // An extra cube that a pair meets in the middle of a swap can cost a heart; shields keep the
+    // race going without starting a score again.
+    Store().SetInt(keys::ShildNum, 20);
+    StartRunning("Medium");
+    ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
+    const size_t warmUp = Play(180);
+    EXPECT_GT(warmUp, 0u) << "the counter sees the warm-up";
+    const int scoreBefore = FieldInt("SceneManager3.Score");
+    EXPECT_LE(Play(120), 8u) << "run with SWAPLINE_TRACE_ALLOCATIONS=1 to see where they come from";
+    EXPECT_GT(FieldInt("SceneManager3.Score"), scoreBefore) << "the race went on";
+    EXPECT_FALSE(FieldBool("SceneManager2.IsGameover"));
+}
+
+}  // namespace
+}  // namespace swapline::testing

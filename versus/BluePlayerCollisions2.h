@@ -1,0 +1,15 @@
+#pragma once
+#include "run/BluePlayerCollisions.h"
+#include "versus/VersusFields.h"
+
+namespace swapline {
+
+extern template class BluePlayerCollisionsOf<PlayerSide>;
+
+// The player's blue runners (scene "Level 2"): a lane marker and stones come before the cubes
+// and lines (TrackMarkContact), and the end of a stones contact is reported.
+class BluePlayerCollisions2 final : public BluePlayerCollisionsOf<PlayerSide> {
+    ENG_COMPONENT(BluePlayerCollisions2)
+};
+
+}  // namespace swapline

@@ -1,0 +1,15 @@
+#pragma once
+#include "run/BluePlayerCollisions.h"
+#include "versus/VersusFields.h"
+
+namespace swapline {
+
+extern template class BluePlayerCollisionsOf<BotSide>;
+
+// The computer's blue runners (scene "Level 2"): a lane marker and stones come before the cubes
+// and lines (TrackMarkContact), and the end of a stones contact is reported.
+class BluePlayerCollisions3 final : public BluePlayerCollisionsOf<BotSide> {
+    ENG_COMPONENT(BluePlayerCollisions3)
+};
+
+}  // namespace swapline

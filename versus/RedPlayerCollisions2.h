@@ -1,0 +1,15 @@
+#pragma once
+#include "run/RedPlayerCollisions.h"
+#include "versus/VersusFields.h"
+
+namespace swapline {
+
+extern template class RedPlayerCollisionsOf<PlayerSide>;
+
+// The player's red runners (scene "Level 2"): a lane marker and stones come before the cubes
+// and lines (TrackMarkContact), and the end of a stones contact is reported.
+class RedPlayerCollisions2 final : public RedPlayerCollisionsOf<PlayerSide> {
+    ENG_COMPONENT(RedPlayerCollisions2)
+};
+
+}  // namespace swapline

@@ -1,0 +1,15 @@
+#pragma once
+#include "run/RedPlayerCollisions.h"
+#include "versus/VersusFields.h"
+
+namespace swapline {
+
+extern template class RedPlayerCollisionsOf<BotSide>;
+
+// The computer's red runners (scene "Level 2"): a lane marker and stones come before the cubes
+// and lines (TrackMarkContact), and the end of a stones contact is reported.
+class RedPlayerCollisions3 final : public RedPlayerCollisionsOf<BotSide> {
+    ENG_COMPONENT(RedPlayerCollisions3)
+};
+
+}  // namespace swapline

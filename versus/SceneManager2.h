@@ -1,0 +1,39 @@
+#pragma once
+// The flow of the player's side of the versus run (scene "Level 2"); see VersusSceneManager.h. A
+// win shows "You Win!" with the reward, pays it into the saved coins and counts it in "WinNum"; the
+// win count is shown at every ending. Restart opens the single run.
+
+#include "platform/Object.h"
+#include "platform/ui/Text.h"
+#include "versus/VersusFields.h"
+#include "versus/VersusSceneManager.h"
+
+namespace swapline {
+
+class SceneManager3;
+
+extern template class SceneManagerOf<PlayerSide>;
+extern template class VersusSceneManagerOf<PlayerSide>;
+
+class SceneManager2 final : public VersusSceneManagerOf<PlayerSide> {
+    ENG_COMPONENT(SceneManager2)
+public:
+    static constexpr std::string_view WinTitle = "You Win!";
+
+    // Owned here (SideFields): the diamonds a win pays, set by the hardship level.
+    static constexpr auto& RewardedCoinNum = SideFields<PlayerSide>::Instance.SceneManager.RewardedCoinNum;
+
+    // Set in the scene.
+    SceneManager3* sceneManager3 = nullptr;
+    eng::Object* RewardedCoinGp = nullptr;
+    eng::Text* WinNum = nullptr;
+    eng::Text* RewardedCoinNumTxt = nullptr;
+
+    // Steps of the ending (VersusSceneManagerOf).
+    VersusSceneManagerOf<BotSide>* Rival();
+    void BeforeEnding();
+    void DeclareWin();
+    void AfterEnding();
+};
+
+}  // namespace swapline

@@ -1,0 +1,119 @@
+#pragma once
+// The flow of one side of the versus run, shared by SceneManager2 (the player's) and SceneManager3
+// (the computer's): what the single run's flow does for every side (SceneManagerOf<Side>) plus the
+// race's ending. The side whose hearts run out first loses: its game over calls the other side's,
+// which finds hearts left there and declares that side the winner; then the loser's camera zooms
+// in, its end sound plays and time stops.
+//
+// The side's class names its steps (CRTP):
+//   Rival()          the other side's flow (the scene sets it);
+//   BeforeEnding()   the first step of its game over (the player's makes the "WinNum" key);
+//   DeclareWin()     what winning is on that side (title, reward, circle);
+//   AfterEnding()    the step before the track stops (the player's shows the win count).
+//
+// What it must guarantee:
+// - Game over: BeforeEnding, the side's countdown flag set, then the win or, with no hearts left,
+//   the loss (the rival's game over first, then the zoom, the hit animation, the end layer drawn
+//   2 s later and the end panel), then AfterEnding, then the music stops and the track with it.
+// - Each side's game over runs at most once per run, whoever calls it: a winner that loses its
+//   last heart before time stops stays the winner, and when both sides are out at once (a tie) the
+//   exchange ends after each side's game over has run once, with the title TieTitle.
+// - The zoom: 0.5 s, the camera's "Camera Zoom lvl 2 Animation", 2 s, the end clip once, 1.5 s,
+//   time stopped.
+
+#include <string_view>
+
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "run/SceneManager.h"
+
+namespace swapline {
+
+template <class Side>
+class VersusSceneManagerOf : public SceneManagerOf<Side> {
+public:
+    static constexpr std::string_view ZoomState = "Camera Zoom lvl 2 Animation";
+    // The title when both sides are out at once.
+    static constexpr std::string_view TieTitle = "Draw!";
+
+    // Set in the scene.
+    const eng::AudioClip* EndClip = nullptr;  // the loser's end sound
+    eng::Object* WinCircle = nullptr;         // shown by the winner
+    eng::Text* EndPanelTitle = nullptr;
+
+    void Gameover();
+
+    // Whether this run's game over has run on this side, and whether it declared this side the
+    // winner.
+    bool GameoverHasRun() const { return gameoverRan_; }
+    bool DeclaredWin() const { return declaredWin_; }
+
+    // Hooks of the run start for every side (SceneManagerOf): the versus run has no help pages
+    // and shows no hearts of its own; its own state is the ending's.
+    void OpenHelpPages() {}
+    void StartOwnState() {
+        gameoverRan_ = false;
+        declaredWin_ = false;
+    }
+
+protected:
+    void SetTitle(std::string_view title) {
+        if (EndPanelTitle) EndPanelTitle->Content = title;
+    }
+    eng::Sequence ZoomCamera();
+
+private:
+    typename Side::SceneManager& Self() { return static_cast<typename Side::SceneManager&>(*this); }
+    void Lose();
+
+    bool gameoverRan_ = false;
+    bool declaredWin_ = false;
+};
+
+// ---- the rules ---------------------------------------------------------------------------------
+
+template <class Side>
+void VersusSceneManagerOf<Side>::Gameover() {
+    // Once per run: the two sides' game overs call each other, and with both out they would not end.
+    if (gameoverRan_) return;
+    gameoverRan_ = true;
+    Self().BeforeEnding();
+    Side::Spawner::IsStartTime = true;
+    if (this->Lifes + this->ExtraHearts() != 0) {
+        // Hearts left here: the other side ran out.
+        declaredWin_ = true;
+        Self().DeclareWin();
+    } else {
+        Lose();
+    }
+    Self().AfterEnding();
+    this->StopMusicAndTrack();
+}
+
+template <class Side>
+void VersusSceneManagerOf<Side>::Lose() {
+    // The other side declares its win; out of hearts too, it declares nothing and it is a tie.
+    auto* rival = Self().Rival();
+    if (rival) rival->Gameover();
+    if (!rival || !rival->DeclaredWin()) SetTitle(TieTitle);
+    this->StartSequence(ZoomCamera());
+    if (this->playerAnimations) this->playerAnimations->HitAnimation();
+    this->StartSequence(this->WaitToEnableCanvas());
+    this->Show(this->GameoverPanel, true);
+}
+
+template <class Side>
+eng::Sequence VersusSceneManagerOf<Side>::ZoomCamera() {
+    co_await eng::Wait(0.5f);
+    if (eng::Camera* camera = eng::Camera::Main())
+        if (auto* animator = camera->Owner().Get<eng::Animator>()) animator->Play(ZoomState);
+    co_await eng::Wait(2);
+    if (this->SoundAudio) this->SoundAudio->PlayOneShot(EndClip);
+    co_await eng::Wait(1.5f);
+    // The end panels stay with time stopped.
+    eng::Time::SetTimeScale(0);
+}
+
+}  // namespace swapline
