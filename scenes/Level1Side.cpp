@@ -57,8 +57,8 @@ void AddPassingContact(eng::Object& piece, eng::Vec3 size) {
 }
 
 eng::Object& BuildGround(eng::World& world) {
-    eng::Object& ground =
-        kit::ShapeObject(world, nullptr, "Ground", eng::ShapeKind::Box, TrackColor, {}, {TrackWidth, 0.2f, GroundLength});
+    eng::Object& ground = kit::ShapeObject(world, nullptr, "Ground", eng::ShapeKind::Box, TrackColor, {},
+                                           {TrackWidth, 0.2f, GroundLength});
     ground.SetTag("Ground");
     ground.Get<eng::Shape>()->Offset = {0, -0.1f, 0};
     for (float x : {-TrackWidth / 2 + 0.15f, 0.0f, TrackWidth / 2 - 0.15f})
@@ -70,11 +70,13 @@ eng::Object& BuildGround(eng::World& world) {
 
 // Trees stand at fixed places along a roadside (no random draws: the run's first draw is the
 // spawner's colour).
-constexpr eng::Vec3 TreePlaces[] = {{-22, 0, -20}, {-9, 0, -8}, {4, 0, 3}, {-15, 0, 12}, {12, 0, 19}, {20, 0, -14}};
+constexpr eng::Vec3 TreePlaces[] = {{-22, 0, -20}, {-9, 0, -8}, {4, 0, 3},
+                                    {-15, 0, 12},  {12, 0, 19}, {20, 0, -14}};
 
 eng::Object& BuildRoadside(eng::World& world, bool right) {
-    eng::Object& side = kit::ShapeObject(world, nullptr, right ? "RightGroundSide" : "LeftGroundSide",
-                                         eng::ShapeKind::Box, GrassColor, {}, {RoadsideWidth, 0.2f, GroundLength});
+    eng::Object& side =
+        kit::ShapeObject(world, nullptr, right ? "RightGroundSide" : "LeftGroundSide", eng::ShapeKind::Box,
+                         GrassColor, {}, {RoadsideWidth, 0.2f, GroundLength});
     side.SetTag("Ground");
     side.Get<eng::Shape>()->Offset = {0, -0.12f, 0};
     AddPassingContact(side, {RoadsideWidth, 1, GroundLength});
@@ -82,8 +84,8 @@ eng::Object& BuildRoadside(eng::World& world, bool right) {
     for (eng::Vec3 place : TreePlaces) {
         // The right side mirrors the left, so the nearest trees frame the track on both sides.
         const eng::Vec3 at{right ? -place.x : place.x, 0, place.z};
-        eng::Object& tree = kit::ShapeObject(world, &side, "_Tree", eng::ShapeKind::Cylinder, TrunkColor,
-                                             at, {0.5f, 2.4f, 0.5f});
+        eng::Object& tree = kit::ShapeObject(world, &side, "_Tree", eng::ShapeKind::Cylinder, TrunkColor, at,
+                                             {0.5f, 2.4f, 0.5f});
         tree.Get<eng::Shape>()->Offset = {0, 1.2f, 0};
         eng::Object& crown = kit::ShapeObject(world, &tree, "_Crown", eng::ShapeKind::Sphere, LeafColor,
                                               {0, 3.2f, 0}, {2.6f, 2.6f, 2.6f});
@@ -126,7 +128,8 @@ std::vector<float> AuthoredPieces(bool tutorial) {
 }
 
 // The runner pair, with the orange runners ready to walk for the fight and the places they walk to.
-void BuildPairAndFightPlaces(eng::World& world, Side& side, const SideTexts& texts, const SideParams& params) {
+void BuildPairAndFightPlaces(eng::World& world, Side& side, const SideTexts& texts,
+                             const SideParams& params) {
     RunnerPairRefs pairRefs;
     pairRefs.ScoreText = texts.ScoreText;
     pairRefs.BigScoreText = texts.BigScoreText;
@@ -138,7 +141,8 @@ void BuildPairAndFightPlaces(eng::World& world, Side& side, const SideTexts& tex
     const RunnerPair& pair = side.Pair;
     // The orange runners walk for the fight. Each returns to its own slot afterwards, wherever the
     // swaps have put the slot: the places they return to stand on the slots.
-    for (eng::Object* orange : {pair.LeftPlayers[OrangeModel], pair.RightPlayers[OrangeModel]}) orange->Add<OrangeWalk>();
+    for (eng::Object* orange : {pair.LeftPlayers[OrangeModel], pair.RightPlayers[OrangeModel]})
+        orange->Add<OrangeWalk>();
     side.NearLeftPos = &world.Create("_NearLeftPos", pair.LeftPlayer);
     side.FarRightPos = &world.Create("_FarRightPos", pair.RightPlayer);
     side.NearPos = &world.Create("NearPos");
@@ -215,21 +219,8 @@ void ConnectSide(const Side& side) {
     spawner.TimerClip = sounds.Find("Timer");
     spawner.BGClip = sounds.Find("Music");
 
-    PlayerMovement& playerMovement = *side.playerMovement;
-    playerMovement.MiddlePoint = pair.MiddlePoint;
-    playerMovement.LeftPlayer = pair.LeftPlayer;
-    playerMovement.RightPlayer = pair.RightPlayer;
-    playerMovement.SoundAudio = controls.SoundAudio;
-    playerMovement.MoveClip = sounds.Find("Move");
-
-    Activations& activations = *side.activations;
-    activations.SoundAudio = controls.SoundAudio;
-    activations.MusicAudio = controls.MusicAudio;
-    activations.IncreaseScoreRatio = sounds.Find("IncreaseScoreRatio");
-    activations.SpeedUpClickClip = sounds.Find("SpeedUpClick");
-    activations.MoveableObject = side.MoveableObject;
-    activations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
-    activations.RightPlayerCollisions = pair.RightPlayerCollisions;
+    ConnectPairToSide(*side.playerMovement, *side.activations, *side.playerAnimations, pair, controls,
+                      side.MoveableObject);
 
     OrangeFight& orangeFight = *side.orangeFight;
     orangeFight.SoundAudio = controls.SoundAudio;
@@ -250,12 +241,6 @@ void ConnectSide(const Side& side) {
     orangeFight.OrangePlayers = {pair.RightPlayers[OrangeModel], pair.LeftPlayers[OrangeModel]};
     orangeFight.LeftPlayerCollisions = pair.LeftPlayerCollisions;
     orangeFight.RightPlayerCollisions = pair.RightPlayerCollisions;
-
-    PlayerAnimations& playerAnimations = *side.playerAnimations;
-    playerAnimations.LeftPlayers.assign(pair.LeftPlayers.begin(), pair.LeftPlayers.end());
-    playerAnimations.RightPlayers.assign(pair.RightPlayers.begin(), pair.RightPlayers.end());
-    playerAnimations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
-    playerAnimations.RightPlayerCollisions = pair.RightPlayerCollisions;
 }
 
 }  // namespace
@@ -276,7 +261,8 @@ SideController BuildSideController(eng::World& world, const SideParams& params) 
     return controls;
 }
 
-Side BuildSide(eng::World& world, const SideController& controls, const SideTexts& texts, const SideParams& params) {
+Side BuildSide(eng::World& world, const SideController& controls, const SideTexts& texts,
+               const SideParams& params) {
     Side side;
     side.Controls = controls;
     BuildPairAndFightPlaces(world, side, texts, params);

@@ -20,6 +20,7 @@
 
 #include <string_view>
 
+#include "content/SoundBank.h"
 #include "platform/Math.h"
 #include "scenes/RunnerPair.h"
 
@@ -58,6 +59,32 @@ struct SideController {
 };
 SideController BuildSideController(eng::World& world, const SideParams& params);
 
+// What every side's movement, activations and animations take from its pair and its audio, the same
+// on every side of every run.
+template <class Movement, class Activations, class Animations, class Pair>
+void ConnectPairToSide(Movement& playerMovement, Activations& activations, Animations& playerAnimations,
+                       const Pair& pair, const SideController& controls, eng::Object* moveableObject) {
+    const SoundBank& sounds = SoundBank::Get();
+    playerMovement.MiddlePoint = pair.MiddlePoint;
+    playerMovement.LeftPlayer = pair.LeftPlayer;
+    playerMovement.RightPlayer = pair.RightPlayer;
+    playerMovement.SoundAudio = controls.SoundAudio;
+    playerMovement.MoveClip = sounds.Find("Move");
+
+    activations.SoundAudio = controls.SoundAudio;
+    activations.MusicAudio = controls.MusicAudio;
+    activations.IncreaseScoreRatio = sounds.Find("IncreaseScoreRatio");
+    activations.SpeedUpClickClip = sounds.Find("SpeedUpClick");
+    activations.MoveableObject = moveableObject;
+    activations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
+    activations.RightPlayerCollisions = pair.RightPlayerCollisions;
+
+    playerAnimations.LeftPlayers.assign(pair.LeftPlayers.begin(), pair.LeftPlayers.end());
+    playerAnimations.RightPlayers.assign(pair.RightPlayers.begin(), pair.RightPlayers.end());
+    playerAnimations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
+    playerAnimations.RightPlayerCollisions = pair.RightPlayerCollisions;
+}
+
 // The texts the pair writes to, each an object with an eng::Text.
 struct SideTexts {
     eng::Object* ScoreText = nullptr;
@@ -86,7 +113,8 @@ struct Side {
     ControllVariables2* controllVariables2 = nullptr;
     CameraController* cameraController = nullptr;
 };
-Side BuildSide(eng::World& world, const SideController& controls, const SideTexts& texts, const SideParams& params);
+Side BuildSide(eng::World& world, const SideController& controls, const SideTexts& texts,
+               const SideParams& params);
 
 }  // namespace level1
 }  // namespace swapline

@@ -202,27 +202,8 @@ void ConnectSide(SideOf<Side>& side) {
     spawner.RedLines = kit::GroupTemplates(patterns.Red, kit::LaneMarkers::Built);
     spawner.BlueLines = kit::GroupTemplates(patterns.Blue, kit::LaneMarkers::Built);
 
-    auto& playerMovement = *side.playerMovement;
-    playerMovement.MiddlePoint = pair.MiddlePoint;
-    playerMovement.LeftPlayer = pair.LeftPlayer;
-    playerMovement.RightPlayer = pair.RightPlayer;
-    playerMovement.SoundAudio = controls.SoundAudio;
-    playerMovement.MoveClip = sounds.Find("Move");
-
-    auto& activations = *side.activations;
-    activations.SoundAudio = controls.SoundAudio;
-    activations.MusicAudio = controls.MusicAudio;
-    activations.IncreaseScoreRatio = sounds.Find("IncreaseScoreRatio");
-    activations.SpeedUpClickClip = sounds.Find("SpeedUpClick");
-    activations.MoveableObject = side.MoveableObject;
-    activations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
-    activations.RightPlayerCollisions = pair.RightPlayerCollisions;
-
-    auto& playerAnimations = *side.playerAnimations;
-    playerAnimations.LeftPlayers.assign(pair.LeftPlayers.begin(), pair.LeftPlayers.end());
-    playerAnimations.RightPlayers.assign(pair.RightPlayers.begin(), pair.RightPlayers.end());
-    playerAnimations.LeftPlayerCollisions = pair.LeftPlayerCollisions;
-    playerAnimations.RightPlayerCollisions = pair.RightPlayerCollisions;
+    level1::ConnectPairToSide(*side.playerMovement, *side.activations, *side.playerAnimations, pair, controls,
+                              side.MoveableObject);
 }
 
 // The fixed point above a pair that the side's effects hang from.
