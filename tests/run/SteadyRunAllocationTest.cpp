@@ -16,20 +16,10 @@
 #include "run/SceneManager.h"
 #include "tests/run/Level1Fixture.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/SilentOutput.h"
 
 namespace swapline::testing {
 namespace {
-
-// The window's sound without a device: the headless recorder keeps texts of what it heard, which a
-// player's game does not.
-class SilentOutput : public eng::AudioOutput {
-public:
-    void Play(const eng::AudioSource&, const eng::AudioClip&, float) override {}
-    void Stop(const eng::AudioSource&) override {}
-    void PlayOnce(const eng::AudioSource&, const eng::AudioClip&, float) override {}
-    void VolumeChanged(const eng::AudioSource&) override {}
-    void Forget(const eng::AudioSource&) override {}
-};
 
 class SteadyRunAllocationTest : public Level1Fixture {
 protected:

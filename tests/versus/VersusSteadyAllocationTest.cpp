@@ -10,21 +10,11 @@
 #include "platform/BlockPool.h"
 #include "save/Keys.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/SilentOutput.h"
 #include "tests/versus/Level2Fixture.h"
 
 namespace swapline::testing {
 namespace {
-
-// The window's sound without a device: the headless recorder keeps texts of what it heard, which a
-// player's game does not.
-class SilentOutput : public eng::AudioOutput {
-public:
-    void Play(const eng::AudioSource&, const eng::AudioClip&, float) override {}
-    void Stop(const eng::AudioSource&) override {}
-    void PlayOnce(const eng::AudioSource&, const eng::AudioClip&, float) override {}
-    void VolumeChanged(const eng::AudioSource&) override {}
-    void Forget(const eng::AudioSource&) override {}
-};
 
 class VersusSteadyAllocationTest : public Level2Fixture {
 protected:
