@@ -190,5 +190,32 @@ run 24.5
 bot off
 run 5"
 
+# The versus run: the race, its power-up panels with a zone of stones placed, the auto-run, and
+# both endings.
+race='pref text HardshipLevel Medium
+scene "Level 2"'
+shoot 32-race-countdown "$race
+run 2"
+shoot 33-race "$race
+run 8"
+shoot 34-race-panels-stones "$race
+run 6
+press PowerUpButtons.OnClick_Fight_Btn
+run 1
+press PowerUpController.OnClick_StonsBtn
+run 1"
+shoot 35-race-auto-run "$race
+run 6
+press PowerUpController.OnClick_AutoRun
+run 3"
+shoot 36-race-won "$race
+run 6
+set SceneManager3.Lifes 0
+run 5"
+shoot 37-race-lost "$race
+run 6
+set SceneManager2.Lifes 0
+run 5"
+
 echo "screenshots in $out"
 exit $failed
