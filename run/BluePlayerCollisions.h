@@ -27,7 +27,8 @@ public:
     void PreCheckForChange(std::string_view state)
         requires Side::IsVersus
     {
-        if (playerCollisions) playerCollisions->CheckForChange(state);
+        if constexpr (Side::IsVersus)
+            if (playerCollisions) playerCollisions->CheckForChange(state);
     }
 };
 

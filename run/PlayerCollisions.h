@@ -369,11 +369,15 @@ template <class Side>
 void PlayerCollisionsOf<Side>::CheckForCreateExtraCube()
     requires Side::IsVersus
 {
-    // A score that jumps past several tens is caught up one cube at a time, on later cubes.
-    if (this->ExtraCubeCounter < Side::SceneManager::Score / 10) {
-        this->ExtraCubeCounter += 1;
-        if (this->cubeAdderController) this->cubeAdderController->CreateCube();
-        PlayState(ScoreRextAnim, "Increase Animation");
+    // (The constraint keeps this off the single run; `if constexpr` also keeps compilers that
+    // instantiate constrained members of an explicit instantiation from reading the body.)
+    if constexpr (Side::IsVersus) {
+        // A score that jumps past several tens is caught up one cube at a time, on later cubes.
+        if (this->ExtraCubeCounter < Side::SceneManager::Score / 10) {
+            this->ExtraCubeCounter += 1;
+            if (this->cubeAdderController) this->cubeAdderController->CreateCube();
+            PlayState(ScoreRextAnim, "Increase Animation");
+        }
     }
 }
 
@@ -561,16 +565,21 @@ template <class Side>
 void PlayerCollisionsOf<Side>::CheckForChange(std::string_view state)
     requires Side::IsVersus
 {
-    if (CheckState(state) && this->playerMovement) this->playerMovement->Change();
+    if constexpr (Side::IsVersus)
+        if (CheckState(state) && this->playerMovement) this->playerMovement->Change();
 }
 
 template <class Side>
 bool PlayerCollisionsOf<Side>::CheckState(std::string_view state)
     requires Side::IsVersus
 {
-    this->NeedChange = false;
-    this->NeedChange = Side::RobotController::NeedsChange(Side::PlayerMovement::State.Get(), state);
-    return this->NeedChange;
+    if constexpr (Side::IsVersus) {
+        this->NeedChange = false;
+        this->NeedChange = Side::RobotController::NeedsChange(Side::PlayerMovement::State.Get(), state);
+        return this->NeedChange;
+    } else {
+        return false;
+    }
 }
 
 template <class Side>

@@ -9,7 +9,7 @@
 #include "scenes/Level1Look.h"
 #include "scenes/SceneKit.h"
 #include "versus/VersusFields.h"
-#include "versus/VersusSceneManager.h"
+#include "versus/SceneManager2.h"
 
 namespace swapline::level2 {
 

@@ -33,6 +33,7 @@ constexpr CodeKey CodeKeys[] = {
     {"Digit4", SDL_SCANCODE_4},
     {"KeyF", SDL_SCANCODE_F},
     {"KeyC", SDL_SCANCODE_C},
+    {"KeyE", SDL_SCANCODE_E},
     {"Backspace", SDL_SCANCODE_BACKSPACE},
     {"Enter", SDL_SCANCODE_RETURN},
     {"NumpadEnter", SDL_SCANCODE_KP_ENTER},

@@ -5,6 +5,7 @@
 enum SDL_Scancode {
     SDL_SCANCODE_UNKNOWN = 0,
     SDL_SCANCODE_C = 6,
+    SDL_SCANCODE_E = 8,
     SDL_SCANCODE_F = 9,
     SDL_SCANCODE_1 = 30,
     SDL_SCANCODE_2 = 31,
