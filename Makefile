@@ -70,7 +70,7 @@ serve-web: web
 
 test-web: build web
 	@SWAPLINE_WEB_DIR=$(WEB_OUT) SWAPLINE_NATIVE=$(OUT)/swapline \
-		node --test --test-concurrency=1 --test-reporter=spec tests/web/
+		node --test --test-concurrency=1 tests/web/
 
 bench-web: web
 	@SWAPLINE_WEB_DIR=$(WEB_OUT) node bench/web-bench.mjs $(BENCH_ARGS)
