@@ -56,11 +56,13 @@ void AddPassingContact(eng::Object& piece, eng::Vec3 size) {
     contact.Size = size;
 }
 
-eng::Object& BuildGround(eng::World& world) {
-    eng::Object& ground = kit::ShapeObject(world, nullptr, "Ground", eng::ShapeKind::Box, TrackColor, {},
+}  // namespace
+
+eng::Object& BuildGround(eng::World& world, eng::Color color, float drop) {
+    eng::Object& ground = kit::ShapeObject(world, nullptr, "Ground", eng::ShapeKind::Box, color, {},
                                            {TrackWidth, 0.2f, GroundLength});
     ground.SetTag("Ground");
-    ground.Get<eng::Shape>()->Offset = {0, -0.1f, 0};
+    ground.Get<eng::Shape>()->Offset = {0, -drop, 0};
     for (float x : {-TrackWidth / 2 + 0.15f, 0.0f, TrackWidth / 2 - 0.15f})
         kit::ShapeObject(world, &ground, "_Stripe", eng::ShapeKind::Box, StripeColor, {x, 0.01f, 0},
                          {0.12f, 0.02f, GroundLength});
@@ -96,8 +98,10 @@ eng::Object& BuildRoadside(eng::World& world, bool right) {
     return side;
 }
 
+namespace {
+
 eng::Template GroundTemplate() {
-    return {"Ground", [](eng::World& world) -> eng::Object& { return BuildGround(world); }};
+    return {"Ground", [](eng::World& world) -> eng::Object& { return BuildGround(world, TrackColor); }};
 }
 
 eng::Template RoadsideTemplate(bool right) {
@@ -107,7 +111,7 @@ eng::Template RoadsideTemplate(bool right) {
 
 // Lays one authored piece of track with its roadsides at a distance; returns the ground piece.
 eng::Object& LayPiece(eng::World& world, eng::Object& environment, float z) {
-    eng::Object& ground = BuildGround(world);
+    eng::Object& ground = BuildGround(world, TrackColor);
     ground.SetParent(&environment, false);
     ground.SetLocalPosition({0, 0, z});
     eng::Object& left = BuildRoadside(world, false);

@@ -59,6 +59,11 @@ struct SideController {
 };
 SideController BuildSideController(eng::World& world, const SideParams& params);
 
+// The track's pieces, the same on every track: a ground piece of the given colour lying `drop`
+// below the group's base, and a roadside with its trees (the right one's switched by the spawner).
+eng::Object& BuildGround(eng::World& world, eng::Color color, float drop = 0.1f);
+eng::Object& BuildRoadside(eng::World& world, bool right);
+
 // What every side's movement, activations and animations take from its pair and its audio, the same
 // on every side of every run.
 template <class Movement, class Activations, class Animations, class Pair>

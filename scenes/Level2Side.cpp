@@ -37,12 +37,7 @@ namespace {
 constexpr eng::Color TrackColor{0.36f, 0.38f, 0.44f};
 // The computer's track is a shade warmer, so the two read apart at a glance.
 constexpr eng::Color BotTrackColor{0.42f, 0.37f, 0.40f};
-constexpr eng::Color StripeColor{0.85f, 0.86f, 0.9f};
-constexpr eng::Color GrassColor{0.42f, 0.62f, 0.33f};
-constexpr eng::Color TrunkColor{0.45f, 0.31f, 0.2f};
-constexpr eng::Color LeafColor{0.2f, 0.5f, 0.24f};
 
-constexpr float GroundLength = Spawner2::GroundLength;
 constexpr float TrackWidth = 7;
 // The roadsides reach from beside the tracks outward: the left one from the player's track's edge,
 // the right one from the computer's.
@@ -67,49 +62,10 @@ constexpr float BotLaneReferenceZ = -2000;
 
 // ---- ground and roadsides -------------------------------------------------------------------------
 
-void AddPassingContact(eng::Object& piece, eng::Vec3 size) {
-    eng::Collider& contact = piece.Add<eng::Collider>();
-    contact.Size = size;
-}
-
 // A ground piece of one track; the computer's lies a hair lower, so that where both tracks lay one
 // under the computer's lane they do not flicker.
 eng::Object& BuildGround(eng::World& world, bool bot) {
-    eng::Object& ground =
-        kit::ShapeObject(world, nullptr, "Ground", eng::ShapeKind::Box, bot ? BotTrackColor : TrackColor, {},
-                         {TrackWidth, 0.2f, GroundLength});
-    ground.SetTag("Ground");
-    ground.Get<eng::Shape>()->Offset = {0, bot ? -0.11f : -0.1f, 0};
-    for (float x : {-TrackWidth / 2 + 0.15f, 0.0f, TrackWidth / 2 - 0.15f})
-        kit::ShapeObject(world, &ground, "_Stripe", eng::ShapeKind::Box, StripeColor, {x, 0.01f, 0},
-                         {0.12f, 0.02f, GroundLength});
-    AddPassingContact(ground, {TrackWidth, 1, GroundLength});
-    return ground;
-}
-
-constexpr eng::Vec3 TreePlaces[] = {{-22, 0, -20}, {-9, 0, -8}, {4, 0, 3},
-                                    {-15, 0, 12},  {12, 0, 19}, {20, 0, -14}};
-
-eng::Object& BuildRoadside(eng::World& world, bool right) {
-    eng::Object& side =
-        kit::ShapeObject(world, nullptr, right ? "RightGroundSide" : "LeftGroundSide", eng::ShapeKind::Box,
-                         GrassColor, {}, {RoadsideWidth, 0.2f, GroundLength});
-    side.SetTag("Ground");
-    side.Get<eng::Shape>()->Offset = {0, -0.12f, 0};
-    AddPassingContact(side, {RoadsideWidth, 1, GroundLength});
-    eng::ObjectList trees;
-    for (eng::Vec3 place : TreePlaces) {
-        const eng::Vec3 at{right ? -place.x : place.x, 0, place.z};
-        eng::Object& tree = kit::ShapeObject(world, &side, "_Tree", eng::ShapeKind::Cylinder, TrunkColor, at,
-                                             {0.5f, 2.4f, 0.5f});
-        tree.Get<eng::Shape>()->Offset = {0, 1.2f, 0};
-        kit::ShapeObject(world, &tree, "_Crown", eng::ShapeKind::Sphere, LeafColor, {0, 3.2f, 0},
-                         {2.6f, 2.6f, 2.6f});
-        trees.push_back(&tree);
-    }
-    // The spawner switches the right side's trees off, as it does in the single run.
-    if (right) side.Add<TreesActivation>().Trees = std::move(trees);
-    return side;
+    return level1::BuildGround(world, bot ? BotTrackColor : TrackColor, bot ? 0.11f : 0.1f);
 }
 
 eng::Template GroundTemplate(bool bot) {
@@ -119,7 +75,7 @@ eng::Template GroundTemplate(bool bot) {
 
 eng::Template RoadsideTemplate(bool right) {
     return {right ? "RightGroundSide" : "LeftGroundSide",
-            [right](eng::World& world) -> eng::Object& { return BuildRoadside(world, right); }};
+            [right](eng::World& world) -> eng::Object& { return level1::BuildRoadside(world, right); }};
 }
 
 eng::Object& Place(eng::Object& piece, eng::Object& environment, eng::Vec3 at) {
@@ -230,8 +186,8 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     eng::Object* lastGround = nullptr;
     for (float z : AuthoredPieces) {
         lastGround = &Place(BuildGround(world, false), environment, {PlayerTrackX, 0, z});
-        Place(BuildRoadside(world, false), environment, {LeftRoadsideX, 0, z});
-        Place(BuildRoadside(world, true), environment, {RightRoadsideX, 0, z});
+        Place(level1::BuildRoadside(world, false), environment, {LeftRoadsideX, 0, z});
+        Place(level1::BuildRoadside(world, true), environment, {RightRoadsideX, 0, z});
     }
     for (float z : BotAuthoredPieces)
         built.BotLastGround = &Place(BuildGround(world, true), environment, {BotTrackX, 0, z});
