@@ -2,15 +2,7 @@
 
 #include <emscripten/html5.h>
 
-#include <string>
-
 #include "platform/Application.h"
-#include "platform/Object.h"
-#include "platform/sdl/UiReach.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/UiRect.h"
 
 namespace eng::web {
 
@@ -140,124 +132,10 @@ SDL_Scancode WebInput::KeyFromCode(std::string_view code) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
-void WebInput::FingerDown(int finger, Vec2 canvasPoint) {
-    // The UI system focuses the field under the finger in the next frame; every other loses it.
-    sdl::UnfocusFields(app_);
-    app_.GetInput().FingerDown(finger, canvasPoint);
-}
-
-int WebInput::TouchFinger(long id, bool allocate) {
-    for (int i = 0; i < MaxTouches; ++i)
-        if (touchUsed_[i] && touchIds_[i] == id) return i;
-    if (!allocate) return -1;
-    for (int i = 0; i < MaxTouches; ++i)
-        if (!touchUsed_[i]) {
-            touchUsed_[i] = true;
-            touchIds_[i] = id;
-            return i;
-        }
-    return -1;
-}
-
-void WebInput::TouchStart(long id, Vec2 p) {
-    if (!box_.OnCanvas(p)) return;
-    int slot = TouchFinger(id, true);
-    if (slot >= 0) FingerDown(1 + slot, box_.ToCanvas(p));
-}
-
-void WebInput::TouchMove(long id, Vec2 p) {
-    int slot = TouchFinger(id, false);
-    if (slot >= 0) app_.GetInput().FingerMove(1 + slot, box_.ToCanvas(p));
-}
-
-void WebInput::TouchEnd(long id) {
-    int slot = TouchFinger(id, false);
-    if (slot < 0) return;
-    touchUsed_[slot] = false;
-    app_.GetInput().FingerUp(1 + slot);
-}
-
-void WebInput::MouseDown(Vec2 p) {
-    if (mouseDown_ || !box_.OnCanvas(p)) return;
-    mouseDown_ = true;
-    FingerDown(MouseFinger, box_.ToCanvas(p));
-}
-
-void WebInput::MouseMove(Vec2 p) {
-    if (mouseDown_) app_.GetInput().FingerMove(MouseFinger, box_.ToCanvas(p));
-}
-
-void WebInput::MouseUp() {
-    if (!mouseDown_) return;
-    mouseDown_ = false;
-    app_.GetInput().FingerUp(MouseFinger);
-}
-
 bool WebInput::KeyDown(std::string_view code, std::string_view text, bool repeat) {
-    const SDL_Scancode key = KeyFromCode(code);
-    if (InputField* field = sdl::FocusedField(app_)) {
-        if (key == SDL_SCANCODE_BACKSPACE) {
-            std::string typed = field->Text();
-            sdl::DropLastCodePoint(typed);
-            field->SetTextFromUser(typed);
-        } else if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER || key == SDL_SCANCODE_ESCAPE) {
-            field->Focused = false;
-        } else if (IsOneCharacter(text)) {
-            field->SetTextFromUser(field->Text() + std::string(text));
-        }
-        return true;  // while typing, keys are letters, not fingers
-    }
-    if (repeat) return KeyFromCode(code) != SDL_SCANCODE_UNKNOWN;
-    const sdl::KeyBinding* binding = sdl::KeyBindings::ForKey(key);
-    if (!binding) return false;
-    size_t index = static_cast<size_t>(binding - sdl::KeyBindings::Table().data());
-    if (index >= keyHeld_.size() || keyHeld_[index]) return true;
-    std::optional<Vec2> point;
-    if (binding->Targets.empty()) {
-        point = sdl::FreePoint(app_);
-    } else if (Button* button = sdl::FindKeyTarget(app_, binding->Targets)) {
-        point = button->Owner().Get<UiRect>()->CanvasRect().Center();
-    }
-    if (!point) return true;
-    keyHeld_[index] = true;
-    FingerDown(FirstKeyFinger + static_cast<int>(index), *point);
-    return true;
+    return fingers_.KeyDown(app_, KeyFromCode(code), repeat, IsOneCharacter(text) ? text : std::string_view{});
 }
 
-bool WebInput::KeyUp(std::string_view code) {
-    const sdl::KeyBinding* binding = sdl::KeyBindings::ForKey(KeyFromCode(code));
-    if (!binding) return false;
-    size_t index = static_cast<size_t>(binding - sdl::KeyBindings::Table().data());
-    if (index >= keyHeld_.size() || !keyHeld_[index]) return true;
-    keyHeld_[index] = false;
-    app_.GetInput().FingerUp(FirstKeyFinger + static_cast<int>(index));
-    return true;
-}
-
-void WebInput::ReleaseAll() {
-    if (mouseDown_) app_.GetInput().FingerUp(MouseFinger);
-    mouseDown_ = false;
-    for (int i = 0; i < MaxTouches; ++i)
-        if (touchUsed_[i]) app_.GetInput().FingerUp(1 + i);
-    touchUsed_.fill(false);
-    for (size_t i = 0; i < keyHeld_.size(); ++i)
-        if (keyHeld_[i]) app_.GetInput().FingerUp(FirstKeyFinger + static_cast<int>(i));
-    keyHeld_.fill(false);
-}
-
-void WebInput::PageHidden() {
-    // The page will not hear the fingers and keys let go while it is away.
-    ReleaseAll();
-    pauseAsked_ = true;
-}
-
-void WebInput::AfterFrame() {
-    if (!pauseAsked_) return;
-    pauseAsked_ = false;
-    Button* pause = sdl::FindKeyTarget(app_, sdl::KeyBindings::FocusLossTargets());
-    if (!pause) return;
-    pause->PointerDown(FocusPressFinger);
-    pause->PointerUp(FocusPressFinger, true);
-}
+bool WebInput::KeyUp(std::string_view code) { return fingers_.KeyUp(app_, KeyFromCode(code)); }
 
 }  // namespace eng::web

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/sdl/InputRouter.h"
+#include "platform/sdl/KeyBindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -302,7 +303,10 @@ TEST_F(InputRouterTest, TypingGoesToTheFocusedFieldAndKeysStayLetters) {
     EXPECT_EQ(field.Text(), "123");
     Key(SDL_SCANCODE_BACKSPACE, true);
     EXPECT_EQ(field.Text(), "12");
-    EXPECT_EQ(changes, 2);
+    Key(SDL_SCANCODE_BACKSPACE, true, true);  // held down, it goes on deleting
+    EXPECT_EQ(field.Text(), "1");
+    Key(SDL_SCANCODE_BACKSPACE, false);
+    EXPECT_EQ(changes, 3);
     Key(SDL_SCANCODE_SPACE, true);  // a letter while typing, not the speed button
     Frame();
     EXPECT_TRUE(log_.empty());
