@@ -5,6 +5,6 @@
 namespace swapline {
 
 static_assert(BluePlayerCollisions::StaticClassName == SingleRunSide::Names::BluePlayerCollisions);
-template class BluePlayerCollisionsOf<SingleRunSide>;
+template class RunnerCollisionsOf<SingleRunSide, false>;
 
 }  // namespace swapline

@@ -5,6 +5,6 @@
 namespace swapline {
 
 static_assert(RedPlayerCollisions::StaticClassName == SingleRunSide::Names::RedPlayerCollisions);
-template class RedPlayerCollisionsOf<SingleRunSide>;
+template class RunnerCollisionsOf<SingleRunSide, true>;
 
 }  // namespace swapline

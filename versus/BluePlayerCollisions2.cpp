@@ -9,6 +9,6 @@
 namespace swapline {
 
 static_assert(BluePlayerCollisions2::StaticClassName == PlayerSide::Names::BluePlayerCollisions);
-template class BluePlayerCollisionsOf<PlayerSide>;
+template class RunnerCollisionsOf<PlayerSide, false>;
 
 }  // namespace swapline

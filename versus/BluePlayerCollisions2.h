@@ -4,11 +4,11 @@
 
 namespace swapline {
 
-extern template class BluePlayerCollisionsOf<PlayerSide>;
+extern template class RunnerCollisionsOf<PlayerSide, false>;
 
 // The player's blue runners (scene "Level 2"): a lane marker and stones come before the cubes
 // and lines (TrackMarkContact), and the end of a stones contact is reported.
-class BluePlayerCollisions2 final : public BluePlayerCollisionsOf<PlayerSide> {
+class BluePlayerCollisions2 final : public RunnerCollisionsOf<PlayerSide, false> {
     ENG_COMPONENT(BluePlayerCollisions2)
 };
 

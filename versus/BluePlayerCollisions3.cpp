@@ -9,6 +9,6 @@
 namespace swapline {
 
 static_assert(BluePlayerCollisions3::StaticClassName == BotSide::Names::BluePlayerCollisions);
-template class BluePlayerCollisionsOf<BotSide>;
+template class RunnerCollisionsOf<BotSide, false>;
 
 }  // namespace swapline

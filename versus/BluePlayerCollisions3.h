@@ -4,11 +4,11 @@
 
 namespace swapline {
 
-extern template class BluePlayerCollisionsOf<BotSide>;
+extern template class RunnerCollisionsOf<BotSide, false>;
 
 // The computer's blue runners (scene "Level 2"): a lane marker and stones come before the cubes
 // and lines (TrackMarkContact), and the end of a stones contact is reported.
-class BluePlayerCollisions3 final : public BluePlayerCollisionsOf<BotSide> {
+class BluePlayerCollisions3 final : public RunnerCollisionsOf<BotSide, false> {
     ENG_COMPONENT(BluePlayerCollisions3)
 };
 

@@ -9,6 +9,6 @@
 namespace swapline {
 
 static_assert(RedPlayerCollisions2::StaticClassName == PlayerSide::Names::RedPlayerCollisions);
-template class RedPlayerCollisionsOf<PlayerSide>;
+template class RunnerCollisionsOf<PlayerSide, true>;
 
 }  // namespace swapline

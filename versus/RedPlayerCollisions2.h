@@ -4,11 +4,11 @@
 
 namespace swapline {
 
-extern template class RedPlayerCollisionsOf<PlayerSide>;
+extern template class RunnerCollisionsOf<PlayerSide, true>;
 
 // The player's red runners (scene "Level 2"): a lane marker and stones come before the cubes
 // and lines (TrackMarkContact), and the end of a stones contact is reported.
-class RedPlayerCollisions2 final : public RedPlayerCollisionsOf<PlayerSide> {
+class RedPlayerCollisions2 final : public RunnerCollisionsOf<PlayerSide, true> {
     ENG_COMPONENT(RedPlayerCollisions2)
 };
 

@@ -9,6 +9,6 @@
 namespace swapline {
 
 static_assert(RedPlayerCollisions3::StaticClassName == BotSide::Names::RedPlayerCollisions);
-template class RedPlayerCollisionsOf<BotSide>;
+template class RunnerCollisionsOf<BotSide, true>;
 
 }  // namespace swapline

@@ -4,11 +4,11 @@
 
 namespace swapline {
 
-extern template class RedPlayerCollisionsOf<BotSide>;
+extern template class RunnerCollisionsOf<BotSide, true>;
 
 // The computer's red runners (scene "Level 2"): a lane marker and stones come before the cubes
 // and lines (TrackMarkContact), and the end of a stones contact is reported.
-class RedPlayerCollisions3 final : public RedPlayerCollisionsOf<BotSide> {
+class RedPlayerCollisions3 final : public RunnerCollisionsOf<BotSide, true> {
     ENG_COMPONENT(RedPlayerCollisions3)
 };
 
