@@ -17,6 +17,9 @@
 
 namespace swapline::level1 {
 
+// A hazy horizon under a blue sky; the far track fades into the haze (both runs).
+inline constexpr eng::Color HorizonColor{0.80f, 0.86f, 0.88f, 1};
+inline constexpr eng::Color SkyTopColor{0.33f, 0.56f, 0.88f, 1};
 inline constexpr eng::Color GoldColor{1.0f, 0.82f, 0.25f};
 inline constexpr eng::Color ShieldColor{0.62f, 0.5f, 1.0f};
 inline constexpr eng::Color FireColor{1, 0.45f, 0.12f};

@@ -45,9 +45,6 @@ namespace {
 
 using namespace level1;
 
-// A hazy horizon under a blue sky; the far track fades into the haze.
-constexpr eng::Color HorizonColor{0.80f, 0.86f, 0.88f, 1};
-constexpr eng::Color SkyTopColor{0.33f, 0.56f, 0.88f, 1};
 // The track streams in pieces; it has faded out before its farthest piece ends, so no edge shows.
 constexpr float ViewDistance = 95;
 

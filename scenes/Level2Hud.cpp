@@ -34,11 +34,21 @@ eng::Object& PoppingLabel(eng::World& world, eng::Object& parent, std::string_vi
     return label;
 }
 
-// A side's score texts, above its half; the names carry the side's suffix ("" or "2").
+// Each side's name, hearts and score stand on a dark card at the top of its half, clear of a
+// phone's status bar, so they read on any sky; extra hearts and shields line up under the card.
+constexpr float CardTop = kit::SafeTop + 10;
+constexpr eng::Vec2 CardSize{500, 250};
+constexpr float NameRowY = CardTop + 55;
+constexpr float ScoreY = CardTop + 170;
+constexpr eng::Color CardColor{0.04f, 0.06f, 0.12f, 0.72f};
+
+// A side's score texts, on its card; the names carry the side's suffix ("" or "2").
 SideTexts BuildSideTexts(eng::World& world, eng::Object& canvas, float x, std::string_view suffix) {
     const std::string s(suffix);
+    kit::Picture(world, canvas, "SideCard" + s, "Panel", CardColor,
+                 At({0, 0}, {x, CardTop + CardSize.y / 2}, {CardSize.x, CardSize.y}));
     SideTexts texts;
-    texts.ScoreText = &kit::Label(world, canvas, "ScoreText" + s, "0", At({0, 0}, {x, 250}, {480, 130}), 110,
+    texts.ScoreText = &kit::Label(world, canvas, "ScoreText" + s, "0", At({0, 0}, {x, ScoreY}, {460, 130}), 110,
                                   kit::White, true);
     texts.BigScoreText = &kit::Label(world, canvas, "BigScoreText" + s, "", At({0, 0.3f}, {x, 0}, {520, 260}),
                                      200, kit::White, true);
@@ -47,23 +57,26 @@ SideTexts BuildSideTexts(eng::World& world, eng::Object& canvas, float x, std::s
                                      At({0, 0.6f}, {x - 120, 0}, {200, 100}), 64, SpeedUpPalette[0], true);
     texts.PlusTextRight = &kit::Label(world, canvas, "PlusTextRight" + s, "+1",
                                       At({0, 0.6f}, {x + 120, 0}, {200, 100}), 64, SpeedUpPalette[0], true);
+    // The ratio labels show only while they pop after a cube.
+    for (eng::Object* label : {texts.PlusTextLeft, texts.PlusTextRight}) label->SetLocalScale({0, 0, 1});
     return texts;
 }
 
-// A side's name, hearts, and the rows of extra hearts and shields below them.
+// A side's name and hearts on its card, and the rows of extra hearts and shields below it.
 SideHearts BuildSideHearts(eng::World& world, eng::Object& canvas, float x, std::string_view name,
                            std::string_view suffix) {
     const std::string s(suffix);
     SideHearts side;
-    kit::Label(world, canvas, "SideName" + s, name, At({0, 0}, {x, 70}, {480, 80}), 56, kit::White, true);
-    eng::Object& heartsRow = kit::Group(world, canvas, "Hearts" + s, At({0, 0}, {x, 150}, {260, 72}));
+    kit::Label(world, canvas, "SideName" + s, name, At({0, 0}, {x - 140, NameRowY}, {180, 70}), 52, kit::White, true);
+    eng::Object& heartsRow = kit::Group(world, canvas, "Hearts" + s, At({0, 0}, {x + 90, NameRowY}, {260, 72}));
     for (int i = 0; i < 3; ++i)
         side.Hearts[static_cast<size_t>(i)] = &kit::Picture(
             world, heartsRow, std::string(suffix.empty() ? "" : "Bot ") + "Heart " + std::to_string(i + 1),
             "heart", kit::RedColor, At({0, 0.5f}, {46.0f + 84.0f * static_cast<float>(i), 0}, {72, 72}));
-    side.HeartGp = &kit::Group(world, canvas, "HeartGp" + s, At({0, 0}, {x, 330}, {300, 56}));
+    const float under = CardTop + CardSize.y;
+    side.HeartGp = &kit::Group(world, canvas, "HeartGp" + s, At({0, 0}, {x, under + 40}, {300, 56}));
     side.HeartGp->Add<RowLayout>();
-    side.ShieldGp = &kit::Group(world, canvas, "ShieldGp" + s, At({0, 0}, {x, 392}, {300, 56}));
+    side.ShieldGp = &kit::Group(world, canvas, "ShieldGp" + s, At({0, 0}, {x, under + 102}, {300, 56}));
     side.ShieldGp->Add<RowLayout>();
     return side;
 }

@@ -320,7 +320,8 @@ eng::Button& SquareButton(eng::World& world, eng::Object& parent, std::string_vi
                           kit::Place place, eng::Color color) {
     eng::Button& button = kit::Button(world, parent, name, caption, place, color);
     if (eng::Object* label = button.Owner().FindChild(std::string(name) + " Caption"))
-        if (eng::Text* text = label->Get<eng::Text>()) text->FontSize = CaptionSize;
+        if (eng::Text* text = label->Get<eng::Text>())
+            text->FontSize = kit::FittingFontSize(caption, place.Size.x - 16, CaptionSize);
     return button;
 }
 

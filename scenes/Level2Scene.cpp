@@ -46,7 +46,8 @@ namespace {
 
 using namespace level2;
 
-constexpr eng::Color SkyColor{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
+// The haze at the horizon, also what shows between the two tracks, under the single run's blue sky.
+constexpr eng::Color HorizonColor{125 / 255.0f, 139 / 255.0f, 117 / 255.0f, 1};
 
 // The camera stands above and behind the middle of the two tracks, far enough back that both
 // pairs and the groups coming at them fit the width of a portrait screen.
@@ -63,7 +64,8 @@ eng::Light& BuildCameraAndLight(eng::World& world) {
     cameraObject.SetLocalPosition(CameraPlace);
     cameraObject.SetLocalEulerAngles(CameraAngle);
     eng::Camera& camera = cameraObject.Add<eng::Camera>();
-    camera.Background = SkyColor;
+    camera.Background = HorizonColor;
+    camera.SkyTop = level1::SkyTopColor;
     camera.Far = 260;
     eng::Animator& animator = cameraObject.Add<eng::Animator>();
     animator.AddState(std::string(PlayerSide::CountdownCameraState),

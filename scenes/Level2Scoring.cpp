@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Shape.h"
 #include "platform/World.h"
+#include "scenes/Level1Look.h"
 #include "scenes/Level2Parts.h"
 #include "scenes/SceneKit.h"
 #include "versus/BluePlayerCollisions2.h"
@@ -148,13 +149,13 @@ void ConnectPair(const RunnerPairOf<Side>& pair, CubeAdderController& cubeAdder,
     }
 }
 
-// A right cube pulses the label of its lane.
+// A right cube pops the label of its lane, which shows only while it pops, as in the single run.
 void AddLabelPulse(const SideTexts& texts) {
     for (eng::Object* label : {texts.PlusTextLeft, texts.PlusTextRight}) {
         if (!label) continue;
         eng::Animator* animator = label->Get<eng::Animator>();
         if (!animator) animator = &label->Add<eng::Animator>();
-        animator->AddState(std::string(PlayerCollisions2::RatioLabelState), kit::ScalePop(0.3f, 1, 1.35f));
+        animator->AddState(std::string(PlayerCollisions2::RatioLabelState), kit::PopAndHide(level1::RatioLabelSeconds));
     }
 }
 

@@ -111,19 +111,6 @@ eng::AnimationClip ScoreBounce(float length) {
     return clip;
 }
 
-// A ratio label pops in, holds while it rises (RunLook moves it) and shrinks away: it shows only
-// while it has something to say.
-eng::AnimationClip RatioLabelPop(float length) {
-    eng::AnimationClip clip;
-    clip.Length = length;
-    clip.Scale = {{0, {0.4f, 0.4f, 1}},
-                  {length * 0.2f, {1.35f, 1.35f, 1}},
-                  {length * 0.35f, {1, 1, 1}},
-                  {length * 0.8f, {1, 1, 1}},
-                  {length, {0, 0, 1}}};
-    return clip;
-}
-
 // The big milestone number pops in, holds, and shrinks away.
 eng::AnimationClip BigTextPop() {
     eng::AnimationClip clip;
@@ -247,8 +234,8 @@ template <class Side>
 RunnerPairOf<Side> BuildRunnerPair(eng::World& world, const RunnerPairRefs& refs) {
     EnsureState(refs.ScoreText, "Increase Animation", ScoreBounce(0.3f));
     EnsureState(refs.BigScoreText, "Big Text Animation", BigTextPop());
-    EnsureState(refs.PlusTextLeft, "Plus Animation", RatioLabelPop(level1::RatioLabelSeconds));
-    EnsureState(refs.PlusTextRight, "Plus Animation", RatioLabelPop(level1::RatioLabelSeconds));
+    EnsureState(refs.PlusTextLeft, "Plus Animation", kit::PopAndHide(level1::RatioLabelSeconds));
+    EnsureState(refs.PlusTextRight, "Plus Animation", kit::PopAndHide(level1::RatioLabelSeconds));
 
     eng::Object& pair = world.Create(refs.Name, refs.Parent);
     pair.SetPosition(refs.Position);

@@ -180,6 +180,17 @@ eng::Template EffectTemplate(std::string name, eng::EffectKind kind, eng::Color 
 
 // ---- animation ------------------------------------------------------------------------------------
 
+eng::AnimationClip PopAndHide(float length) {
+    eng::AnimationClip clip;
+    clip.Length = length;
+    clip.Scale = {{0, {0.4f, 0.4f, 1}},
+                  {length * 0.2f, {1.35f, 1.35f, 1}},
+                  {length * 0.35f, {1, 1, 1}},
+                  {length * 0.8f, {1, 1, 1}},
+                  {length, {0, 0, 1}}};
+    return clip;
+}
+
 eng::AnimationClip ScalePop(float length, float from, float peak) {
     eng::AnimationClip clip;
     clip.Length = length;

@@ -104,6 +104,9 @@ eng::Template EffectTemplate(std::string name, eng::EffectKind kind, eng::Color 
 
 // ---- animation ------------------------------------------------------------------------------------
 eng::AnimationClip ScalePop(float length, float from, float peak);
+// Pops in from nothing, holds and shrinks away: for a label that shows only while it has something
+// to say (a ratio label after a cube). Start such a label at scale 0.
+eng::AnimationClip PopAndHide(float length);
 eng::AnimationClip MoveClip(float length, eng::Vec3 fromPosition, eng::Vec3 toPosition, eng::Vec3 fromEuler,
                             eng::Vec3 toEuler);
 

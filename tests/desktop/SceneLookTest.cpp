@@ -63,6 +63,12 @@ protected:
         LoadScene("Level 1");
         ASSERT_TRUE(Run(5));
     }
+    // The versus race past its countdown.
+    void StartRace() {
+        Store().SetString(keys::HardshipLevel, "Medium");
+        LoadScene("Level 2");
+        ASSERT_TRUE(Run(6));
+    }
     eng::World& World() { return App().GetWorld(); }
 };
 
@@ -104,13 +110,15 @@ const std::map<std::string, UiShape>& MeantShapes() {
         {"Edge Frame", UiShape::Frame},
         {"Play", UiShape::Play},  // the shop's auto-run: the pair runs by itself
         {"Ring", UiShape::Ring},  // the shop's recolouring
+        {"circle", UiShape::Circle},  // the race's eye button, a full and an open circle
+        {"ring", UiShape::Ring},
     };
     return shapes;
 }
 
 TEST_F(SceneLookTest, EverySpriteTheScenesUseReadsAsTheShapeItMeans) {
     std::set<std::string> seen;
-    for (const char* scene : {"Menu", "Level 1"}) {
+    for (const char* scene : {"Menu", "Level 1", "Level 2"}) {
         LoadScene(scene);
         ASSERT_TRUE(Run(6));
         for (const eng::Image* image : EveryInWorld<eng::Image>(World())) seen.insert(image->Sprite);
@@ -185,7 +193,7 @@ TEST_F(SceneLookTest, EverySpriteTheScenesUseDrawsAsItsMeantShape) {
         }
 
     std::set<std::string> seen;
-    for (const char* scene : {"Menu", "Level 1"}) {
+    for (const char* scene : {"Menu", "Level 1", "Level 2"}) {
         LoadScene(scene);
         ASSERT_TRUE(Run(6));
         for (const eng::Image* image : EveryInWorld<eng::Image>(World())) seen.insert(image->Sprite);
@@ -201,19 +209,24 @@ TEST_F(SceneLookTest, EverySpriteTheScenesUseDrawsAsItsMeantShape) {
 // ---- layout ---------------------------------------------------------------------------------------
 
 TEST_F(SceneLookTest, TheRunsInterfaceKeepsClearOfTheStatusBar) {
-    StartRun();
-    std::vector<eng::UiRect*> drawn;
-    eng::UiSystem::DrawOrder(World(), drawn);
-    int checked = 0;
-    for (const eng::UiRect* rect : drawn) {
-        const eng::Object& object = rect->Owner();
-        if (!object.Get<eng::Text>() && !object.Get<eng::Image>()) continue;
-        const eng::Rect box = rect->CanvasRect();
-        if (box.Width >= 1080 && box.Height >= 1920) continue;  // backdrops and the edge flash
-        EXPECT_GE(box.Y, kit::SafeTop) << object.Name();
-        ++checked;
+    for (const bool race : {false, true}) {
+        if (race)
+            StartRace();
+        else
+            StartRun();
+        std::vector<eng::UiRect*> drawn;
+        eng::UiSystem::DrawOrder(World(), drawn);
+        int checked = 0;
+        for (const eng::UiRect* rect : drawn) {
+            const eng::Object& object = rect->Owner();
+            if (!object.Get<eng::Text>() && !object.Get<eng::Image>()) continue;
+            const eng::Rect box = rect->CanvasRect();
+            if (box.Width >= 1080 && box.Height >= 1920) continue;  // backdrops and the edge flash
+            EXPECT_GE(box.Y, kit::SafeTop) << (race ? "race: " : "run: ") << object.Name();
+            ++checked;
+        }
+        EXPECT_GT(checked, 5);
     }
-    EXPECT_GT(checked, 5);
 }
 
 // A text in a box of one line's height must fit it without wrapping.
@@ -223,7 +236,7 @@ TEST_F(SceneLookTest, EveryOneLineLabelFitsItsBox) {
     std::string error;
     ASSERT_TRUE(gl.Open(64, 64, error)) << error;
     int checked = 0;
-    for (const char* scene : {"Menu", "Level 1"}) {
+    for (const char* scene : {"Menu", "Level 1", "Level 2"}) {
         LoadScene(scene);
         ASSERT_TRUE(Run(6));
         for (const eng::Text* text : EveryInWorld<eng::Text>(World())) {
@@ -315,6 +328,11 @@ protected:
             const eng::UiRect* rect = drawn[i];
             const auto* text = rect->Owner().Get<eng::Text>();
             if (!text || text->Content.empty() || rect->Owner().LocalScale().x < 0.5f) continue;
+            // The caption of a button that cannot be pressed now (a boost still locked) is drawn
+            // faded on purpose, as inactive controls are; it need not stand out.
+            const eng::Object* holder = rect->Owner().Parent();
+            const auto* button = holder ? holder->Get<eng::Button>() : nullptr;
+            if (button && !button->Interactable) continue;
             const eng::Rect box = rect->CanvasRect();
             struct Glyph {
                 int Change;
@@ -364,6 +382,17 @@ TEST_F(RunContrastTest, TheRunsTextsReadOnWhatLiesBehindThem) {
     ASSERT_TRUE(Press("PayCoinCancelButton"));
     ASSERT_TRUE(Run(12));
     ExpectReadableTexts("results");
+}
+
+TEST_F(RunContrastTest, TheRacesTextsReadOnWhatLiesBehindThem) {
+    StartRace();
+    ExpectReadableTexts("race");
+    ASSERT_TRUE(Press("FightBtn"));
+    ASSERT_TRUE(Run(1));
+    ExpectReadableTexts("race with the attack panel");
+    ASSERT_TRUE(SetField("SceneManager3.Lifes", "0"));
+    ASSERT_TRUE(Run(4));
+    ExpectReadableTexts("race won");
 }
 
 }  // namespace
