@@ -1,6 +1,7 @@
 #include "versus/PowerUpController.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "platform/Object.h"
@@ -93,6 +94,21 @@ void PowerUpController::WriteState(eng::StateWriter& out) const {
     };
     out.List("GreenAreas", GreenAreas, shown);
     out.List("PreviewSigns", std::array<const eng::Object*, 3>{StoneSign, ColorChangerSign, BombSign}, shown);
+    // What the attacks have placed and is still there, by the z of each block and used sign, with
+    // the point they are measured from, so that a zone's place can be checked from outside.
+    out.Field("PlayerPosZ", PlayerZ());
+    auto placedZ = [this, &out](std::string_view name, std::initializer_list<const eng::Template*> made) {
+        out.BeginList(name);
+        if (EnvironmentParent)
+            for (const eng::Object* child : EnvironmentParent->Children())
+                for (const eng::Template* kind : made)
+                    if (kind && *kind && child->Name() == kind->Name) out.Item(child->Position().z);
+        out.EndList();
+    };
+    placedZ("StoneBlocksZ", {&StonesPrefab});
+    placedZ("ColorChangerBlocksZ", {&ColorChangerPrefab});
+    placedZ("BombAreaBlocksZ", {&BombAreaPrefab});
+    placedZ("UsedSignsZ", {&StoneSignUsed, &ColorChangerSignUsed, &BombSignUsed});
 }
 
 void PowerUpController::Play(const eng::AudioClip* clip) {

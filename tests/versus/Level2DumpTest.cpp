@@ -95,5 +95,32 @@ TEST_F(Level2DumpTest, TextsButtonsAndBothPairsAreListed) {
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), "SceneManager2.ReturnToMenu"), buttons.end());
 }
 
+// What an attack placed can be checked from outside: each block's and used sign's z, against the
+// point zones are measured from. Stones at level 3 are four blocks 12, 18, 24 and 30 beyond it, the
+// used sign at 32.4; the track carries them all by one distance between the press and the dump.
+TEST_F(Level2DumpTest, ThePlacedZonesBlocksAndSignsAreListed) {
+    Store().SetInt(keys::BumpNum, 3);
+    StartRunning();
+    ASSERT_TRUE(Press("FightBtn"));
+    ASSERT_TRUE(Run(1));
+    const qa::Json before = Dump()["state"]["PowerUpController"];
+    EXPECT_TRUE(before["StoneBlocksZ"].empty());
+    EXPECT_TRUE(before["UsedSignsZ"].empty());
+    ASSERT_TRUE(Press("StonesBtn"));
+    const qa::Json placed = Dump()["state"]["PowerUpController"];
+    const std::vector<float> blocks(placed["StoneBlocksZ"].begin(), placed["StoneBlocksZ"].end());
+    ASSERT_EQ(blocks.size(), 4u);
+    ASSERT_EQ(placed["UsedSignsZ"].size(), 1u);
+    const float from = placed["PlayerPosZ"];
+    const float carried = from + 12 - blocks[0];
+    EXPECT_GE(carried, 0);
+    EXPECT_LT(carried, 1);  // a press takes a frame or two
+    for (size_t k = 0; k < blocks.size(); ++k)
+        EXPECT_NEAR(blocks[k] + carried - from, 12 + 6 * static_cast<float>(k), 1e-3f) << k;
+    EXPECT_NEAR(float(placed["UsedSignsZ"][0]) + carried - from, 32.4f, 1e-3f);
+    EXPECT_TRUE(placed["ColorChangerBlocksZ"].empty());
+    EXPECT_TRUE(placed["BombAreaBlocksZ"].empty());
+}
+
 }  // namespace
 }  // namespace swapline::testing
