@@ -100,12 +100,14 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
 
 bool Renderer::PrepareScene(std::string& error) {
     if (!sceneProgram_ && sceneError_.empty()) {
-        sceneProgram_ = ShaderProgram::Build(dialect_, shaders::SceneVertex, shaders::SceneFragment, sceneError_);
+        sceneProgram_ =
+            ShaderProgram::Build(dialect_, shaders::SceneVertex, shaders::SceneFragment, sceneError_);
         if (sceneProgram_)
-            sceneUniforms_ = {sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
-                              sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
-                              sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
-                              sceneProgram_->Uniform("uSkyTop")};
+            sceneUniforms_ = {
+                sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
+                sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
+                sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
+                sceneProgram_->Uniform("uSkyTop")};
     }
     if (!sceneProgram_) error = sceneError_;
     return sceneProgram_ != nullptr;

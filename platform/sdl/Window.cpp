@@ -1,9 +1,8 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <dlfcn.h>
+#include <epoxy/gl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,8 +37,8 @@ class NoSessionBus {
 public:
     NoSessionBus() {
         // libdbus runs dbus-launch from its own folder before looking on the PATH.
-        if (HasEnv("DBUS_SESSION_BUS_ADDRESS") || RuntimeBusExists() || access("/usr/bin/dbus-launch", X_OK) == 0 ||
-            OnPath("dbus-launch"))
+        if (HasEnv("DBUS_SESSION_BUS_ADDRESS") || RuntimeBusExists() ||
+            access("/usr/bin/dbus-launch", X_OK) == 0 || OnPath("dbus-launch"))
             return;
         set_ = setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0) == 0;
     }
