@@ -207,7 +207,7 @@ void BM_WindowStartToFirstMenuFrame(benchmark::State& state) {
         const pid_t pid = Spawn(args, true);
         if (pid <= 0 || !Wait(pid).Ok) state.SkipWithError("the game drew no first frame to fill the cache");
     }
-    std::vector<double> times;
+    std::vector<double> times, exits;
     for (auto _ : state) {
         std::error_code ignored;
         fs::remove(picture, ignored);
@@ -229,6 +229,7 @@ void BM_WindowStartToFirstMenuFrame(benchmark::State& state) {
             if (!drawn) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         if (!exited) ok = Wait(pid).Ok;
+        const auto end = Clock::now();
         if (!ok) drawn.reset();
         if (!drawn) {
             state.SkipWithError("the game drew no first frame");
@@ -237,6 +238,7 @@ void BM_WindowStartToFirstMenuFrame(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(*drawn - start).count();
         state.SetIterationTime(seconds);
         times.push_back(seconds * 1e3);
+        exits.push_back(std::chrono::duration<double>(end - start).count() * 1e3);
     }
     // The mean above takes in the odd start that the machine's other work slowed down; the median
     // and the spread say more of a start.
@@ -245,6 +247,9 @@ void BM_WindowStartToFirstMenuFrame(benchmark::State& state) {
         state.counters["median_ms"] = times[times.size() / 2];
         state.counters["min_ms"] = times.front();
         state.counters["max_ms"] = times.back();
+        // Until the picture is compressed and written whole and the game has ended.
+        std::sort(exits.begin(), exits.end());
+        state.counters["exit_ms"] = exits[exits.size() / 2];
     }
     double load = 0;
     if (getloadavg(&load, 1) == 1) state.counters["load"] = load;
