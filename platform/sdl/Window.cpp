@@ -100,8 +100,9 @@ public:
     }
 
 private:
-    // Mesa looks in LIBGL_DRIVERS_PATH first, then in the folder it was built for; the software
-    // rasteriser's file is in both the one Mesa file that holds all its drivers.
+    // Mesa looks in LIBGL_DRIVERS_PATH first, then in the folder it was built for. It builds all its
+    // drivers into one file that each driver's name links to, so the software rasteriser's name
+    // loads the file that a GPU's driver would load as well.
     static std::string DriverFile() {
         std::string folder;
         if (const char* path = std::getenv("LIBGL_DRIVERS_PATH"); path && path[0]) {
