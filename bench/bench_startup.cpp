@@ -10,8 +10,13 @@
 //   synthesised on the way (none).
 // - Window: from the start of `swapline --screenshot FILE` (which goes on in the window's program)
 //   to the moment it writes the picture of the first menu frame it drew (the PNG file appears once
-//   the frame has been drawn and read back). It needs a display: the one in DISPLAY, else an Xvfb
-//   of its own (software GL) when Xvfb is installed; without either it is skipped.
+//   the frame has been drawn at the canvas's full 1080x1920 and read back; its compression after
+//   that is not counted). It needs a display: the one in DISPLAY, else an Xvfb of its own (software
+//   GL) when Xvfb is installed; without either it is skipped. GL drivers keep compiled shaders in a
+//   cache on disk (Mesa's under ~/.cache), so a player's first start compiles them and later ones
+//   read them: "cold" starts each time with an empty cache, "warm" with one that an untimed start
+//   filled. Both caches are the benchmark's own, so the player's is neither read nor grown. "load"
+//   is the machine's load average over the last minute as the measurement ends.
 //
 // Both start the game with a data folder of their own, so no saved progress of a player counts.
 
@@ -24,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -150,8 +156,12 @@ struct VirtualDisplay {
         if (access(xvfb, X_OK) != 0) return;
         int fds[2];
         if (pipe(fds) != 0) return;
-        std::vector<std::string> args = {
-            xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x2048x24", "-nolisten", "tcp"};
+        // Xvfb resets itself whenever its last client leaves and takes the next one only when it
+        // is done (tens of milliseconds, a keyboard map compiled anew); a desktop's display stays
+        // up between programs, and so does this one.
+        std::vector<std::string> args = {xvfb,        "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          "1280x2048x24",
+                                         "-nolisten", "tcp",        "-noreset"};
         Pid = Spawn(args, true);
         close(fds[1]);
         // Xvfb writes its display number once it accepts connections.
@@ -184,13 +194,24 @@ void BM_WindowStartToFirstMenuFrame(benchmark::State& state) {
         setenv("DISPLAY", own->Display.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
     }
+    const bool warm = state.range(0) != 0;
     TempFolder folder;
     const fs::path picture = folder.Path / "first-frame.png";
+    const fs::path cache = folder.Path / "shader-cache";
     const std::vector<std::string> args = {Game().string(), "--screenshot", picture.string(), "--data-dir",
                                            (folder.Path / "data").string()};
+    // Mesa's names for the folder of its cache, the older one too.
+    setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
+    setenv("MESA_GLSL_CACHE_DIR", cache.c_str(), 1);
+    if (warm) {
+        const pid_t pid = Spawn(args, true);
+        if (pid <= 0 || !Wait(pid).Ok) state.SkipWithError("the game drew no first frame to fill the cache");
+    }
+    std::vector<double> times, exits;
     for (auto _ : state) {
         std::error_code ignored;
         fs::remove(picture, ignored);
+        if (!warm) fs::remove_all(cache, ignored);
         const auto start = Clock::now();
         const pid_t pid = Spawn(args, true);
         if (pid <= 0) {
@@ -208,16 +229,41 @@ void BM_WindowStartToFirstMenuFrame(benchmark::State& state) {
             if (!drawn) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         if (!exited) ok = Wait(pid).Ok;
+        const auto end = Clock::now();
         if (!ok) drawn.reset();
         if (!drawn) {
             state.SkipWithError("the game drew no first frame");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(*drawn - start).count());
+        const double seconds = std::chrono::duration<double>(*drawn - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds * 1e3);
+        exits.push_back(std::chrono::duration<double>(end - start).count() * 1e3);
     }
+    // The mean above takes in the odd start that the machine's other work slowed down; the median
+    // and the spread say more of a start.
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["min_ms"] = times.front();
+        state.counters["max_ms"] = times.back();
+        // Until the picture is compressed and written whole and the game has ended.
+        std::sort(exits.begin(), exits.end());
+        state.counters["exit_ms"] = exits[exits.size() / 2];
+    }
+    double load = 0;
+    if (getloadavg(&load, 1) == 1) state.counters["load"] = load;
+    unsetenv("MESA_SHADER_CACHE_DIR");
+    unsetenv("MESA_GLSL_CACHE_DIR");
     if (own) unsetenv("DISPLAY");
 }
-BENCHMARK(BM_WindowStartToFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WindowStartToFirstMenuFrame)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 }  // namespace
 

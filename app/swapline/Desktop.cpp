@@ -145,6 +145,8 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     StoreNotice notice(session->StoreProblem());
 
     eng::sdl::InputRouter router;
+    // The scene's shaders wait until the menu's first frame is up (it shows none of the scene).
+    bool scenePrepared = false;
     const int fps = options.Fps > 0 ? options.Fps : 60;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -170,6 +172,13 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
         notice.Show(app.GetWorld());
         painter.Draw(app, width, height);
         window->Present();
+        if (!scenePrepared) {
+            if (!painter.Renderer->PrepareScene(error)) {
+                std::cerr << "swapline: " << error << '\n';
+                return Failed;
+            }
+            scenePrepared = true;
+        }
 
         // A hidden window does not wait for the display, and neither does a driver without vsync.
         bool away = (SDL_GetWindowFlags(window->Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -264,6 +273,10 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
     std::vector<uint8_t> pixels;
     target->ReadPixels(pixels);
     eng::sdl::OffscreenTarget::BindWindow();
+    if (const std::string& sceneError = painter.Renderer->SceneError(); !sceneError.empty()) {
+        err << "swapline: " << sceneError << '\n';
+        return Failed;
+    }
     if (!eng::sdl::PngWriter::Write(*options.Screenshot, width, height, pixels, error)) {
         err << "swapline: " << error << '\n';
         return Failed;

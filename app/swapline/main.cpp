@@ -6,15 +6,18 @@
 
 #include "app/core/LaunchOptions.h"
 #include "app/swapline/Headless.h"
+#include "app/swapline/WindowProgram.h"
 #include "save/BuildSettings.h"
 #if SWAPLINE_HAVE_SDL
 #include "app/swapline/Desktop.h"
-#else
-#include "app/swapline/WindowProgram.h"
 #endif
 
 int main(int argc, char** argv) {
     using namespace swapline;
+#if SWAPLINE_HAVE_SDL
+    // What the command set for this program only; before any thread reads the environment.
+    RestoreTunables();
+#endif
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     if (!commandLine.Options) {
         std::fputs(commandLine.Output.c_str(), stdout);

@@ -1,11 +1,12 @@
 #include "platform/sdl/MixerAudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "platform/sdl/MixerLibrary.h"
 
 namespace eng::sdl {
 
@@ -21,35 +22,36 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& error) {
+    if (!mixer::Load(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = std::string("no audio device: ") + Mix_GetError();
+    if (mixer::OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = std::string("no audio device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Mix_AllocateChannels(SourceChannels + OneShotChannels);
+    mixer::QuerySpec(&rate, &format, &channels);
+    mixer::AllocateChannels(SourceChannels + OneShotChannels);
     // Sources claim their channels by number; one-shots are picked from the rest.
-    Mix_ReserveChannels(SourceChannels);
-    Mix_GroupChannels(SourceChannels, SourceChannels + OneShotChannels - 1, OneShotGroup);
+    mixer::ReserveChannels(SourceChannels);
+    mixer::GroupChannels(SourceChannels, SourceChannels + OneShotChannels - 1, OneShotGroup);
     auto output = std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput(rate, format, channels));
     output->sources_.reserve(SourceChannels);
     return output;
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
-    Mix_HaltChannel(-1);
+    mixer::HaltChannel(-1);
     for (SourceChannel& slot : sources_) FreeTail(slot);
     for (Converted& c : clips_) {
-        Mix_FreeChunk(c.Chunk);
+        mixer::FreeChunk(c.Chunk);
         SDL_free(c.Buffer);
     }
-    Mix_CloseAudio();
+    mixer::CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -73,7 +75,7 @@ MixerAudioOutput::Converted* MixerAudioOutput::Convert(const AudioClip& clip) {
         return nullptr;
     }
     Uint32 converted = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(bytes);
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, converted);
+    Mix_Chunk* chunk = mixer::QuickLoadRaw(cvt.buf, converted);
     if (!chunk) {
         SDL_free(cvt.buf);
         return nullptr;
@@ -104,32 +106,32 @@ MixerAudioOutput::SourceChannel* MixerAudioOutput::Claim(uint32_t sourceId) {
 
 void MixerAudioOutput::FreeTail(SourceChannel& slot) {
     if (!slot.Tail) return;
-    Mix_HaltChannel(slot.Channel);
-    Mix_FreeChunk(slot.Tail);  // frees only the chunk: its samples belong to the clip
+    mixer::HaltChannel(slot.Channel);
+    mixer::FreeChunk(slot.Tail);  // frees only the chunk: its samples belong to the clip
     slot.Tail = nullptr;
 }
 
 void MixerAudioOutput::Start(SourceChannel& slot, Converted& clip, float position, float volume) {
-    Mix_HaltChannel(slot.Channel);
+    mixer::HaltChannel(slot.Channel);
     FreeTail(slot);
     slot.Full = clip.Chunk;
     slot.Clip = clip.Clip;
     slot.ResumeLoop = false;
-    Mix_Volume(slot.Channel, MixVolume(volume));
+    mixer::Volume(slot.Channel, MixVolume(volume));
 
     uint32_t frameBytes = static_cast<uint32_t>(channels_) * ((format_ & 0xFF) / 8);
     double seconds = std::isfinite(position) ? std::max(position, 0.0f) : 0.0;
     auto offset = static_cast<uint32_t>(seconds * rate_) * frameBytes;
     if (offset == 0 || offset >= clip.Bytes) {
-        Mix_PlayChannel(slot.Channel, clip.Chunk, slot.Loop ? -1 : 0);
+        mixer::PlayChannel(slot.Channel, clip.Chunk, slot.Loop ? -1 : 0);
         return;
     }
-    slot.Tail = Mix_QuickLoad_RAW(clip.Buffer + offset, clip.Bytes - offset);
+    slot.Tail = mixer::QuickLoadRaw(clip.Buffer + offset, clip.Bytes - offset);
     if (!slot.Tail) {
-        Mix_PlayChannel(slot.Channel, clip.Chunk, slot.Loop ? -1 : 0);
+        mixer::PlayChannel(slot.Channel, clip.Chunk, slot.Loop ? -1 : 0);
         return;
     }
-    Mix_PlayChannel(slot.Channel, slot.Tail, 0);
+    mixer::PlayChannel(slot.Channel, slot.Tail, 0);
     slot.ResumeLoop = slot.Loop;
 }
 
@@ -145,7 +147,7 @@ void MixerAudioOutput::Play(const AudioSource& source, const AudioClip& clip, fl
 void MixerAudioOutput::Stop(const AudioSource& source) {
     SourceChannel* slot = Find(source.Id());
     if (!slot) return;
-    Mix_HaltChannel(slot->Channel);
+    mixer::HaltChannel(slot->Channel);
     FreeTail(*slot);
     slot->ResumeLoop = false;
 }
@@ -153,30 +155,30 @@ void MixerAudioOutput::Stop(const AudioSource& source) {
 void MixerAudioOutput::PlayOnce(const AudioSource&, const AudioClip& clip, float volume) {
     Converted* converted = Convert(clip);
     if (!converted) return;
-    int channel = Mix_GroupAvailable(OneShotGroup);
+    int channel = mixer::GroupAvailable(OneShotGroup);
     if (channel < 0) {
-        channel = Mix_GroupOldest(OneShotGroup);
+        channel = mixer::GroupOldest(OneShotGroup);
         if (channel < 0) return;
-        Mix_HaltChannel(channel);
+        mixer::HaltChannel(channel);
     }
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, converted->Chunk, 0);
+    mixer::Volume(channel, MixVolume(volume));
+    mixer::PlayChannel(channel, converted->Chunk, 0);
 }
 
 void MixerAudioOutput::VolumeChanged(const AudioSource& source) {
-    if (SourceChannel* slot = Find(source.Id())) Mix_Volume(slot->Channel, MixVolume(source.Volume()));
+    if (SourceChannel* slot = Find(source.Id())) mixer::Volume(slot->Channel, MixVolume(source.Volume()));
 }
 
 void MixerAudioOutput::Seek(const AudioSource& source, float position) {
     SourceChannel* slot = Find(source.Id());
-    if (!slot || !slot->Clip || !Mix_Playing(slot->Channel)) return;
+    if (!slot || !slot->Clip || !mixer::Playing(slot->Channel)) return;
     if (Converted* converted = Convert(*slot->Clip)) Start(*slot, *converted, position, source.Volume());
 }
 
 void MixerAudioOutput::Forget(const AudioSource& source) {
     for (size_t i = 0; i < sources_.size(); ++i) {
         if (sources_[i].SourceId != source.Id()) continue;
-        Mix_HaltChannel(sources_[i].Channel);
+        mixer::HaltChannel(sources_[i].Channel);
         FreeTail(sources_[i]);
         sources_.erase(sources_.begin() + static_cast<long>(i));
         return;
@@ -185,10 +187,10 @@ void MixerAudioOutput::Forget(const AudioSource& source) {
 
 void MixerAudioOutput::Pump() {
     for (SourceChannel& slot : sources_) {
-        if (!slot.ResumeLoop || Mix_Playing(slot.Channel)) continue;
+        if (!slot.ResumeLoop || mixer::Playing(slot.Channel)) continue;
         FreeTail(slot);
         slot.ResumeLoop = false;
-        if (slot.Full) Mix_PlayChannel(slot.Channel, slot.Full, -1);
+        if (slot.Full) mixer::PlayChannel(slot.Channel, slot.Full, -1);
     }
 }
 
@@ -200,7 +202,7 @@ int MixerAudioOutput::ChannelOf(const AudioSource& source) const {
 
 bool MixerAudioOutput::IsSounding(const AudioSource& source) const {
     int channel = ChannelOf(source);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mixer::Playing(channel) != 0;
 }
 
 }  // namespace eng::sdl

@@ -9,7 +9,8 @@
 // - Each one-shot (PlayOnce) takes a free channel of the one-shot pool at the volume it was given;
 //   when all are busy the oldest one-shot makes way.
 // - Forget (the source is gone) halts and frees its channel.
-// Without an audio device Open fails; the game then runs silent (the session records instead).
+// Without an audio device, or without the mixer's library (loaded by Open, see MixerLibrary.h),
+// Open fails; the game then runs silent (the session records instead).
 
 #include <cstdint>
 #include <memory>

@@ -28,14 +28,9 @@ std::unique_ptr<Renderer> Renderer::Create(GlDialect dialect, std::string& error
 }
 
 bool Renderer::Init(GlDialect dialect, std::string& error) {
-    sceneProgram_ = ShaderProgram::Build(dialect, shaders::SceneVertex, shaders::SceneFragment, error);
-    if (!sceneProgram_) return false;
+    dialect_ = dialect;
     uiProgram_ = ShaderProgram::Build(dialect, shaders::UiVertex, shaders::UiFragment, error);
     if (!uiProgram_) return false;
-    sceneUniforms_ = {sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
-                      sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
-                      sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
-                      sceneProgram_->Uniform("uSkyTop")};
     uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture"),
                    uiProgram_->Uniform("uRareShapes")};
 
@@ -101,6 +96,21 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool Renderer::PrepareScene(std::string& error) {
+    if (!sceneProgram_ && sceneError_.empty()) {
+        sceneProgram_ =
+            ShaderProgram::Build(dialect_, shaders::SceneVertex, shaders::SceneFragment, sceneError_);
+        if (sceneProgram_)
+            sceneUniforms_ = {
+                sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
+                sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
+                sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
+                sceneProgram_->Uniform("uSkyTop")};
+    }
+    if (!sceneProgram_) error = sceneError_;
+    return sceneProgram_ != nullptr;
 }
 
 Renderer::~Renderer() {
@@ -184,6 +194,9 @@ void Renderer::DrawScene(const PixelRect&) {
     }
     stats_.SceneInstances = frameInstances_.size();
     if (frameInstances_.empty()) return;
+    // Built here when nothing prepared it; a program that does not build leaves the scene undrawn
+    // (SceneError() says why) and is not tried again.
+    if (!sceneProgram_ && !PrepareScene(sceneError_)) return;
 
     sceneProgram_->Use();
     glUniformMatrix4fv(sceneUniforms_.ViewProjection, 1, GL_FALSE, view.ViewProjection.m);

@@ -37,6 +37,13 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The UI's program is built by Create, the scene's when a frame first shows the scene (the
+    // menu's first frame has none), or ahead of that here: a window calls it once its first frame
+    // is up. False, with the driver's message, when it does not build.
+    bool PrepareScene(std::string& error);
+    // Why the scene's program did not build; empty while it did or was not needed yet.
+    const std::string& SceneError() const { return sceneError_; }
+
     // Draws the world into the bound framebuffer of that size; texts may be null (none drawn).
     void Draw(World& world, int framebufferWidth, int framebufferHeight, TextSource* texts, double seconds);
 
@@ -53,7 +60,9 @@ private:
     void PointUiInstances(size_t firstQuad);
     static void Upload(uint32_t buffer, size_t& capacity, const void* data, size_t bytes);
 
+    GlDialect dialect_ = GlDialect::Desktop33;
     std::unique_ptr<ShaderProgram> sceneProgram_, uiProgram_;
+    std::string sceneError_;
     struct {
         int ViewProjection, LightDirection, LightColor, CameraPosition, FogColor, Fog, SkyTop;
     } sceneUniforms_{};
