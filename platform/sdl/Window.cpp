@@ -32,7 +32,9 @@ bool HaveDisplay() {
 // run it; when there is no dbus-launch on the PATH that can only fail, after a fork and a dozen
 // execs. Then the bus is named as disabled for the moment SDL looks, which fails at once with the
 // same outcome, and the environment is put back for the programs the game starts (a browser for a
-// link may well find a bus of its own).
+// link may well find a bus of its own). Changing the environment is safe only while no other thread
+// reads it: the window opens before the sound device's thread and the driver's preload start, and
+// the menu music's synthesis beside it reads nothing of it.
 class NoSessionBus {
 public:
     NoSessionBus() {

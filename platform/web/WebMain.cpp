@@ -180,6 +180,14 @@ void Frame() {
     if (!g.FirstDrawn) {
         g.FirstDrawn = true;
         swapline_page_first_frame();
+        // The menu's first frame draws no scene, so the scene's program is built once it is up; a
+        // browser that cannot build it says so instead of showing runs with no world.
+        std::string error;
+        if (!g.Renderer->PrepareScene(error)) {
+            Fail(error);
+            emscripten_cancel_main_loop();
+            return;
+        }
     }
     // What the frame saved goes to IndexedDB now, not at some later moment a reload could miss.
     swapline_store_flush();
