@@ -13,6 +13,7 @@
 #include "app/qa/GameDriver.h"
 #include "app/qa/Script.h"
 #include "app/qa/ScriptRunner.h"
+#include "app/swapline/ScriptedSession.h"
 #include "app/swapline/StoreNotice.h"
 #include "content/MenuSounds.h"
 #include "platform/Haptics.h"
@@ -201,42 +202,12 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
         err << "swapline: the screenshot mode needs --screenshot FILE\n";
         return UsageError;
     }
-    std::string scriptText;
-    if (options.Script && !ReadScript(*options.Script, in, scriptText)) {
-        err << "swapline: cannot read the script " << *options.Script << '\n';
-        return UsageError;
-    }
-    bool clockOk = true;
     // A drawn game shows the effects that only a drawn frame has.
     kit::Cosmetics::Drawn = true;
-    SessionConfig config;
-    config.Now = ClockStart(options, err, clockOk);
-    if (!clockOk) return UsageError;
-    config.DataDir = options.DataDir;
-    config.StoreRequired = options.DataDir.has_value();
-    config.Seed = options.Seed;
-    config.Settings = settings;
-    // As with --headless, the script's `ads` commands steer the service.
-    eng::ScriptedRewardedVideoService ads;
-    config.Ads = &ads;
-    config.FirstScene.clear();
+    ScriptedSession started;
+    if (std::optional<int> status = StartScriptedSession(options, settings, in, err, started)) return *status;
+    GameSession& session = *started.Session;
     std::string error;
-    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
-    if (!session) {
-        err << "swapline: " << error << " (--data-dir)\n";
-        return UsageError;
-    }
-    if (!session->KeepsProgress()) err << "swapline: " << session->StoreProblem() << '\n';
-
-    qa::ScriptCheck check;
-    check.SceneExists = [&session](std::string_view name) { return session->App().HasScene(name); };
-    check.FieldProblem = qa::ClassFieldProblem;
-    const qa::Script script = qa::ParseScript(scriptText, check);
-    if (!script.Ok()) {
-        const std::string name = options.Script && *options.Script != "-" ? *options.Script : "the script";
-        for (const std::string& line : script.Errors) err << name << ": " << line << '\n';
-        return UsageError;
-    }
 
     // The GL context comes first: without one there is no picture, and nothing needs to be played.
     eng::sdl::WindowOptions windowOptions;
@@ -259,17 +230,17 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
         return Failed;
     }
 
-    qa::GameDriver driver(*session, options.Fps, FirstScene(session->App()));
-    qa::Dump dump(*session);
+    qa::GameDriver driver(session, options.Fps, FirstScene(session.App()));
+    qa::Dump dump(session);
     qa::ScriptRunner runner(driver, dump, out, err);
-    int status = runner.Run(script);
+    int status = runner.Run(started.Script);
     if (qa::Result ready = driver.EnsureScene(); !ready) {
         err << "swapline: " << ready.Error << '\n';
         return Failed;
     }
 
     target->Bind();
-    painter.Draw(session->App(), width, height);
+    painter.Draw(session.App(), width, height);
     std::vector<uint8_t> pixels;
     target->ReadPixels(pixels);
     eng::sdl::OffscreenTarget::BindWindow();

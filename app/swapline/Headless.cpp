@@ -6,9 +6,8 @@
 #include "app/qa/BotRun.h"
 #include "app/qa/Dump.h"
 #include "app/qa/GameDriver.h"
-#include "app/qa/Script.h"
 #include "app/qa/ScriptRunner.h"
-#include "platform/ads/ScriptedRewardedVideoService.h"
+#include "app/swapline/ScriptedSession.h"
 
 namespace swapline {
 
@@ -70,46 +69,14 @@ int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std
         return RunBot(options, settings, out, err);
     }
 
-    std::string scriptText;
-    if (options.Script && !ReadScript(*options.Script, in, scriptText)) {
-        err << "swapline: cannot read the script " << *options.Script << '\n';
-        return UsageError;
-    }
+    ScriptedSession started;
+    if (std::optional<int> status = StartScriptedSession(options, settings, in, err, started)) return *status;
+    GameSession& session = *started.Session;
 
-    SessionConfig config;
-    config.DataDir = options.DataDir;
-    // A script given a folder reads or keeps what is saved there: without it the run means nothing.
-    config.StoreRequired = options.DataDir.has_value();
-    config.Seed = options.Seed;
-    bool clockOk = true;
-    config.Now = ClockStart(options, err, clockOk);
-    if (!clockOk) return UsageError;
-    config.Settings = settings;
-    // The script's `ads` commands steer this service; it outlives the session.
-    eng::ScriptedRewardedVideoService ads;
-    config.Ads = &ads;
-    // The first scene waits for the script: commands before it (prefs, fields, the clock) set up
-    // what the scene reads when it starts, and a `scene` command there replaces it.
-    config.FirstScene.clear();
-    std::string error;
-    std::unique_ptr<GameSession> session = GameSession::Create(config, error);
-    if (!session) {
-        err << "swapline: " << error << " (--data-dir)\n";
-        return UsageError;
-    }
-    if (!session->KeepsProgress()) err << "swapline: " << session->StoreProblem() << '\n';
-
-    const qa::Script script = qa::ParseScript(scriptText, qa::CheckAgainst(*session));
-    if (!script.Ok()) {
-        const std::string name = options.Script && *options.Script != "-" ? *options.Script : "the script";
-        for (const std::string& line : script.Errors) err << name << ": " << line << '\n';
-        return UsageError;
-    }
-
-    qa::GameDriver driver(*session, options.Fps, "Menu");
-    qa::Dump dump(*session);
+    qa::GameDriver driver(session, options.Fps, "Menu");
+    qa::Dump dump(session);
     qa::ScriptRunner runner(driver, dump, out, err);
-    return runner.Run(script);
+    return runner.Run(started.Script);
 }
 
 }  // namespace swapline
