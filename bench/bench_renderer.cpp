@@ -38,6 +38,7 @@ enum Screen : int64_t { Track, Results };
 
 // Measured frames per case: three seconds of game, long enough for a few groups to pass.
 constexpr int64_t Frames = 180;
+constexpr int WarmUpFrames = 3;
 
 struct Stage {
     std::unique_ptr<eng::sdl::Window> Window;
@@ -130,6 +131,13 @@ void RendererFrame(benchmark::State& state) {
         return;
     }
     target->Bind();
+    // The driver builds its code for each program and state at their first draw: a start-up cost,
+    // kept out of the frames measured.
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        eng::Application& app = stage.Session->App();
+        stage.Renderer->Draw(app.GetWorld(), width, height, stage.Texts.get(), app.Timing().Real);
+        glFinish();
+    }
     double drawCalls = 0, instances = 0, quads = 0;
     for (auto _ : state) {
         stage.Advance();

@@ -2,11 +2,15 @@
 // Draws a frame of the running application: the scene through the main camera, then the UI on top,
 // into the canvas's letterboxed viewport of the bound framebuffer (bars black).
 //
-// GL use stays within what OpenGL 3.3 core and OpenGL ES 3.0 share: two programs, one vertex and
-// one index buffer for the unit primitives, one quad for the UI, and per frame one instance buffer
-// per pass, filled once; every bucket of the draw lists is one instanced draw call. The draw lists
-// keep their capacity and the GPU buffers grow only when a frame needs more, so a steady frame
-// allocates nothing.
+// GL use stays within what OpenGL 3.3 core and OpenGL ES 3.0 share: a scene and a UI program, each
+// built in a few ways (see Shaders.h), one vertex and one index buffer for the unit primitives, one
+// quad for the UI, and per frame one instance buffer per pass, filled once; every bucket of the draw
+// lists is one instanced draw call (the boxes two: those without symbols, then those with; the sky
+// one of its own). The draw lists keep their capacity and the GPU buffers grow only when a frame
+// needs more, so a steady frame allocates nothing.
+//
+// A UI quad that covers the canvas in an opaque flat colour (UiDrawList::Cover) is drawn as a clear,
+// and what lies under it, the scene included, is not drawn at all.
 
 #include <cstdint>
 #include <memory>
@@ -47,19 +51,24 @@ public:
 private:
     Renderer() = default;
     bool Init(GlDialect dialect, std::string& error);
-    void DrawScene(const PixelRect& viewport);
-    void DrawUi();
+    void DrawScene();
+    void DrawUi(size_t firstQuad);
     void PointSceneInstances(size_t firstInstance);
     void PointUiInstances(size_t firstQuad);
     static void Upload(uint32_t buffer, size_t& capacity, const void* data, size_t bytes);
 
-    std::unique_ptr<ShaderProgram> sceneProgram_, uiProgram_;
-    struct {
+    struct SceneProgram {
+        std::unique_ptr<ShaderProgram> Program;
         int ViewProjection, LightDirection, LightColor, CameraPosition, FogColor, Fog, SkyTop;
-    } sceneUniforms_{};
-    struct {
-        int CanvasSize, Texture, RareShapes;
-    } uiUniforms_{};
+    };
+    enum SceneBuild { SkyBuild, PlainBuild, SymbolBuild, SceneBuildCount };
+    bool BuildScene(GlDialect dialect, SceneBuild build, std::string& error);
+    void UseScene(SceneBuild build);
+    enum UiBuild { PlainUi, RoundedUi, CommonUi, FilledUi, EveryUi, UiBuildCount };
+    static UiBuild UiBuildFor(const UiBatch& batch);
+
+    SceneProgram scenePrograms_[SceneBuildCount];
+    std::unique_ptr<ShaderProgram> uiPrograms_[UiBuildCount];
     uint32_t sceneVao_ = 0, meshVertices_ = 0, meshIndices_ = 0, sceneInstances_ = 0;
     uint32_t uiVao_ = 0, uiCorners_ = 0, uiInstances_ = 0;
     uint32_t whiteTexture_ = 0;
