@@ -178,9 +178,13 @@ void Renderer::Draw(World& world, int fbWidth, int fbHeight, TextSource* texts, 
 
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fbWidth, fbHeight);
-    glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The bars, if any: a viewport over the whole frame leaves none, and its own clear follows (a
+    // clear is a pass over every pixel for a software rasteriser).
+    if (vp.X != 0 || vp.Y != 0 || vp.Width != fbWidth || vp.Height != fbHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (vp.Width <= 0 || vp.Height <= 0) return;
 
     // GL's window origin is the bottom left.
@@ -194,9 +198,10 @@ void Renderer::Draw(World& world, int fbWidth, int fbHeight, TextSource* texts, 
     const size_t cover = ui_.Cover();
     if (cover != UiDrawList::NoCover) {
         // The screen's own background hides the scene and whatever the UI drew before it.
+        // The UI draws without the depth buffer, and the next scene clears it before use.
         const Color c = ui_.Quads()[cover].Tint;
         glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         DrawUi(cover + 1);
     } else {
         Color sky = scene_.View().HasCamera ? scene_.View().Background : NoCameraColor;
