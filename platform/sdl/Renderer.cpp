@@ -236,7 +236,7 @@ void Renderer::DrawScene() {
         bool Blended;
         size_t First, Count;
     };
-    Run runs[2 * MeshKindCount + 2];
+    Run runs[3 * MeshKindCount + 1];  // per primitive two opaque runs and a blended one; the sky
     size_t runCount = 0;
     frameInstances_.clear();
     auto add = [&](MeshKind mesh, SceneBuild build, bool blended, size_t first) {

@@ -231,5 +231,24 @@ TEST_F(RendererTest, EachBucketIsOneDrawCall) {
     EXPECT_EQ(gl_.renderer->Stats().UiQuads, 2u);
 }
 
+// Boxes with symbols are a draw of their own after those without, and the sky one after the opaque
+// scene; every other bucket stays one draw.
+TEST_F(RendererTest, BoxesWithSymbolsAndTheSkyAreDrawsOfTheirOwn) {
+    camera_->SkyTop = {0.2f, 0.4f, 0.9f, 1};
+    for (int i = 0; i < 3; ++i) Cube({static_cast<float>(i) - 1, -1, 2}, {1, 0, 0, 1});
+    for (int i = 0; i < 2; ++i) Cube({static_cast<float>(i), 1, 2}, {0, 0, 1, 1}).Symbol = ShapeSymbol::Cross;
+    Cube({0, 0, 0}, {0, 1, 0, 0.5f}).Symbol = ShapeSymbol::Ring;  // blended, with a symbol
+    for (ShapeKind kind : {ShapeKind::Sphere, ShapeKind::Cylinder, ShapeKind::Plane}) {
+        Cube({2, 0, 3}, {1, 1, 0, 1}).Kind = kind;
+        Cube({-2, 0, 3}, {1, 1, 0, 0.5f}).Kind = kind;
+    }
+    gl_.Draw(World());
+    EXPECT_EQ(gl_.renderer->Stats().SceneInstances, 13u);  // the sky among them
+    // Opaque: plain boxes, marked boxes, sphere, cylinder, plane, sky; blended: box, sphere,
+    // cylinder, plane.
+    EXPECT_EQ(gl_.renderer->Stats().DrawCalls, 10);
+    EXPECT_GT(CanvasAt(540, 20).B, 200);  // the sky's top
+}
+
 }  // namespace
 }  // namespace eng::sdl
