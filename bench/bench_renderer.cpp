@@ -1,11 +1,16 @@
-// The renderer's frame on the single run's streaming track: the run is past its countdown, the
-// track streams toward the pair with its cubes, lines and trees, and the interface is up.
+// The renderer's frame on the single run: the streaming track past its countdown (cubes, lines and
+// trees streaming toward the pair, the interface up), and the results of a lost run, whose panel
+// covers the whole canvas over the stopped track.
 //
 //   DrawLists       the game's own CPU work per frame: walking the scene into draw lists
 //   RendererFrame   a whole drawn frame (draw lists, upload, draw calls, and the rasteriser's work
 //                   up to glFinish) at a window size; on a machine without a GPU Mesa's software
 //                   rasteriser does that work on the CPU, so it dominates there
 // Counters: draw calls, scene instances and UI quads per frame.
+//
+// Every case starts from a fresh session and measures the same frames of it, a fixed number, so
+// that two builds (or two cases) are compared on the same pictures whatever their speed; a run
+// lost on the track starts again out of the measured time.
 //
 // Needs a GL context: under X (or Xvfb) a hidden window, without a display SDL's offscreen driver.
 
@@ -23,16 +28,24 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiDrawList.h"
 #include "platform/sdl/Window.h"
+#include "run/SceneManager.h"
 
 namespace {
 
 using namespace swapline;
+
+enum Screen : int64_t { Track, Results };
+
+// Measured frames per case: three seconds of game, long enough for a few groups to pass.
+constexpr int64_t Frames = 180;
+constexpr int WarmUpFrames = 3;
 
 struct Stage {
     std::unique_ptr<eng::sdl::Window> Window;
     std::unique_ptr<eng::sdl::Renderer> Renderer;
     std::unique_ptr<eng::sdl::TextCache> Texts;
     std::unique_ptr<GameSession> Session;
+    Screen Shown = Track;
     std::string Error;
 
     bool Open() {
@@ -44,16 +57,28 @@ struct Stage {
         Renderer = eng::sdl::Renderer::Create(eng::sdl::GlDialect::Desktop33, Error);
         if (!Renderer) return false;
         Texts = eng::sdl::TextCache::Open(eng::sdl::TextCache::DefaultFontFolder(), Error);
-        if (!Texts) return false;
+        return Texts != nullptr;
+    }
+    // A fresh run past its countdown, with the track streaming; for the results, lost at once
+    // (too early for an offer to go on) and left until its panel stands.
+    bool Start(Screen screen) {
+        Shown = screen;
+        Session.reset();
         SessionConfig config;
         config.FirstScene.clear();
         Session = GameSession::Create(config, Error);
         if (!Session) return false;
         Session->Store().SetInt("BestScore", 20);  // no first-run help
         if (!Session->LoadSceneNow("Level 1", &Error)) return false;
-        // Past the countdown, with the track streaming.
-        for (int i = 0; i < 5 * 60; ++i) Session->App().Frame(1.0 / 60);
+        Run(5);
+        if (screen == Results) {
+            SceneManager::Lifes = 0;
+            Run(4);
+        }
         return true;
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Session->App().Frame(1.0 / 60);
     }
     ~Stage() {
         Session.reset();
@@ -61,18 +86,17 @@ struct Stage {
         Renderer.reset();
         Window.reset();
     }
-    // A frame of the game, keeping the run alive: a lost run would end the streaming.
+    // A frame of the game; a run lost on the track starts again, so the track keeps streaming.
     void Advance() {
-        eng::Application& app = Session->App();
-        app.Frame(1.0 / 60);
-        if (app.SceneName() != "Level 1" || app.Timing().Scale == 0) Open();
+        Session->App().Frame(1.0 / 60);
+        if (Shown == Track && SceneManager::IsGameover) Start(Track);
     }
 };
 
-Stage& TheStage() {
+Stage& TheStage(Screen screen) {
     static Stage stage;
     static bool opened = stage.Open();
-    if (!opened) {
+    if (!opened || !stage.Start(screen)) {
         std::fprintf(stderr, "bench_renderer: %s\n", stage.Error.c_str());
         std::exit(1);
     }
@@ -80,14 +104,15 @@ Stage& TheStage() {
 }
 
 void DrawLists(benchmark::State& state) {
-    Stage& stage = TheStage();
+    Stage& stage = TheStage(Track);
     eng::sdl::SceneDrawList scene;
     eng::sdl::UiDrawList ui;
-    eng::World& world = stage.Session->App().GetWorld();
     for (auto _ : state) {
         state.PauseTiming();
         stage.Advance();
         state.ResumeTiming();
+        // The world of this frame: a run started again is a world of its own.
+        eng::World& world = stage.Session->App().GetWorld();
         scene.Build(world, 1080.0f / 1920.0f);
         ui.Build(world, stage.Texts.get(), 1, 0);
         benchmark::DoNotOptimize(scene.InstanceCount());
@@ -97,8 +122,8 @@ void DrawLists(benchmark::State& state) {
 }
 
 void RendererFrame(benchmark::State& state) {
-    Stage& stage = TheStage();
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Stage& stage = TheStage(static_cast<Screen>(state.range(2)));
     std::string error;
     auto target = eng::sdl::OffscreenTarget::Create(width, height, error);
     if (!target) {
@@ -106,27 +131,44 @@ void RendererFrame(benchmark::State& state) {
         return;
     }
     target->Bind();
-    eng::Application& app = stage.Session->App();
+    // The driver builds its code for each program and state at their first draw: a start-up cost,
+    // kept out of the frames measured.
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        eng::Application& app = stage.Session->App();
+        stage.Renderer->Draw(app.GetWorld(), width, height, stage.Texts.get(), app.Timing().Real);
+        glFinish();
+    }
+    double drawCalls = 0, instances = 0, quads = 0;
     for (auto _ : state) {
         stage.Advance();
+        eng::Application& app = stage.Session->App();
         auto start = std::chrono::steady_clock::now();
         stage.Renderer->Draw(app.GetWorld(), width, height, stage.Texts.get(), app.Timing().Real);
         stage.Texts->EndFrame();
         glFinish();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const eng::sdl::RenderStats& stats = stage.Renderer->Stats();
+        drawCalls += stats.DrawCalls;
+        instances += static_cast<double>(stats.SceneInstances);
+        quads += static_cast<double>(stats.UiQuads);
     }
     eng::sdl::OffscreenTarget::BindWindow();
-    const eng::sdl::RenderStats& stats = stage.Renderer->Stats();
-    state.counters["draw_calls"] = stats.DrawCalls;
-    state.counters["instances"] = static_cast<double>(stats.SceneInstances);
-    state.counters["ui_quads"] = static_cast<double>(stats.UiQuads);
+    // Means over the measured frames.
+    const auto mean = [&](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
+    state.counters["draw_calls"] = mean(drawCalls);
+    state.counters["instances"] = mean(instances);
+    state.counters["ui_quads"] = mean(quads);
 }
 
 BENCHMARK(DrawLists)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RendererFrame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->ArgNames({"", "", "results"})
+    ->Args({540, 960, Track})
+    ->Args({1080, 1920, Track})
+    ->Args({540, 960, Results})
+    ->Args({1080, 1920, Results})
+    ->Iterations(Frames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

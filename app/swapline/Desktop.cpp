@@ -146,8 +146,9 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
     StoreNotice notice(session->StoreProblem());
 
     eng::sdl::InputRouter router;
-    // The scene's shaders wait until the menu's first frame is up (it shows none of the scene).
-    bool scenePrepared = false;
+    // The programs the first frame does not need (the scene's: the menu shows none of it) wait
+    // until that frame is up.
+    bool restPrepared = false;
     const int fps = options.Fps > 0 ? options.Fps : 60;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -173,12 +174,12 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
         notice.Show(app.GetWorld());
         painter.Draw(app, width, height);
         window->Present();
-        if (!scenePrepared) {
-            if (!painter.Renderer->PrepareScene(error)) {
+        if (!restPrepared) {
+            if (!painter.Renderer->PrepareAll(error)) {
                 std::cerr << "swapline: " << error << '\n';
                 return Failed;
             }
-            scenePrepared = true;
+            restPrepared = true;
         }
 
         // A hidden window does not wait for the display, and neither does a driver without vsync.
@@ -244,8 +245,8 @@ int RunScreenshot(const LaunchOptions& options, const BuildSettings& settings, s
     std::vector<uint8_t> pixels;
     target->ReadPixels(pixels);
     eng::sdl::OffscreenTarget::BindWindow();
-    if (const std::string& sceneError = painter.Renderer->SceneError(); !sceneError.empty()) {
-        err << "swapline: " << sceneError << '\n';
+    if (const std::string& buildError = painter.Renderer->BuildError(); !buildError.empty()) {
+        err << "swapline: " << buildError << '\n';
         return Failed;
     }
     if (!eng::sdl::PngWriter::Write(*options.Screenshot, width, height, pixels, error)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "platform/sdl/MeshGeometry.h"
 #include "platform/sdl/Shaders.h"
@@ -27,12 +28,69 @@ std::unique_ptr<Renderer> Renderer::Create(GlDialect dialect, std::string& error
     return renderer;
 }
 
+bool Renderer::BuildScene(SceneBuild build, std::string& error) {
+    const std::string fragment = shaders::SceneFragmentFor(build == SkyBuild, build == SymbolBuild);
+    auto program = ShaderProgram::Build(dialect_, shaders::SceneVertex, fragment.c_str(), error);
+    if (!program) return false;
+    const ShaderProgram& p = *program;
+    scenePrograms_[build] = {
+        std::move(program),       p.Uniform("uViewProjection"), p.Uniform("uLightDirection"),
+        p.Uniform("uLightColor"), p.Uniform("uCameraPosition"), p.Uniform("uFogColor"),
+        p.Uniform("uFog"),        p.Uniform("uSkyTop")};
+    return true;
+}
+
+Renderer::UiBuild Renderer::UiBuildFor(const UiBatch& batch) {
+    if (batch.RareShapes) return EveryUi;
+    if (batch.Fills) return FilledUi;
+    if (batch.MaxShape > UiShape::RoundedRect) return CommonUi;
+    return batch.MaxShape == UiShape::RoundedRect ? RoundedUi : PlainUi;
+}
+
+bool Renderer::SceneReady() {
+    if (!sceneTried_) {
+        sceneTried_ = true;
+        for (SceneBuild build : {SkyBuild, PlainBuild, SymbolBuild})
+            if (!BuildScene(build, buildError_)) break;
+    }
+    return scenePrograms_[SymbolBuild].Program != nullptr;
+}
+
+ShaderProgram* Renderer::UiProgram(UiBuild build) {
+    if (!uiTried_[build]) {
+        uiTried_[build] = true;
+        using shaders::UiShapeCode;
+        // In the order of UiBuild.
+        static constexpr std::pair<UiShapeCode, bool> builds[UiBuildCount] = {{UiShapeCode::Plain, false},
+                                                                              {UiShapeCode::Rounded, false},
+                                                                              {UiShapeCode::Common, false},
+                                                                              {UiShapeCode::Common, true},
+                                                                              {UiShapeCode::Every, true}};
+        const std::string fragment = shaders::UiFragmentFor(builds[build].first, builds[build].second);
+        std::string error;
+        std::unique_ptr<ShaderProgram> program =
+            ShaderProgram::Build(dialect_, shaders::UiVertex, fragment.c_str(), error);
+        if (!program) {
+            if (buildError_.empty()) buildError_ = error;
+            return nullptr;
+        }
+        // The canvas and the texture unit never change: set once per program.
+        program->Use();
+        glUniform2f(program->Uniform("uCanvasSize"), UiRect::CanvasWidth, UiRect::CanvasHeight);
+        glUniform1i(program->Uniform("uTexture"), 0);
+        uiPrograms_[build] = std::move(program);
+    }
+    return uiPrograms_[build].get();
+}
+
 bool Renderer::Init(GlDialect dialect, std::string& error) {
     dialect_ = dialect;
-    uiProgram_ = ShaderProgram::Build(dialect, shaders::UiVertex, shaders::UiFragment, error);
-    if (!uiProgram_) return false;
-    uiUniforms_ = {uiProgram_->Uniform("uCanvasSize"), uiProgram_->Uniform("uTexture"),
-                   uiProgram_->Uniform("uRareShapes")};
+    // The plainest UI build tells at once whether this driver builds the game's programs at all.
+    if (!UiProgram(PlainUi)) {
+        error = buildError_;
+        return false;
+    }
+    glUseProgram(0);
 
     // The unit primitives, once.
     MeshGeometry geometry = MeshGeometry::Build();
@@ -98,19 +156,12 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
     return true;
 }
 
-bool Renderer::PrepareScene(std::string& error) {
-    if (!sceneProgram_ && sceneError_.empty()) {
-        sceneProgram_ =
-            ShaderProgram::Build(dialect_, shaders::SceneVertex, shaders::SceneFragment, sceneError_);
-        if (sceneProgram_)
-            sceneUniforms_ = {
-                sceneProgram_->Uniform("uViewProjection"), sceneProgram_->Uniform("uLightDirection"),
-                sceneProgram_->Uniform("uLightColor"),     sceneProgram_->Uniform("uCameraPosition"),
-                sceneProgram_->Uniform("uFogColor"),       sceneProgram_->Uniform("uFog"),
-                sceneProgram_->Uniform("uSkyTop")};
-    }
-    if (!sceneProgram_) error = sceneError_;
-    return sceneProgram_ != nullptr;
+bool Renderer::PrepareAll(std::string& error) {
+    SceneReady();
+    for (int build = 0; build < UiBuildCount; ++build) UiProgram(static_cast<UiBuild>(build));
+    glUseProgram(0);
+    error = buildError_;
+    return buildError_.empty();
 }
 
 Renderer::~Renderer() {
@@ -159,9 +210,13 @@ void Renderer::Draw(World& world, int fbWidth, int fbHeight, TextSource* texts, 
 
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fbWidth, fbHeight);
-    glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The bars, if any: a viewport over the whole frame leaves none, and its own clear follows (a
+    // clear is a pass over every pixel for a software rasteriser).
+    if (vp.X != 0 || vp.Y != 0 || vp.Width != fbWidth || vp.Height != fbHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (vp.Width <= 0 || vp.Height <= 0) return;
 
     // GL's window origin is the bottom left.
@@ -171,43 +226,89 @@ void Renderer::Draw(World& world, int fbWidth, int fbHeight, TextSource* texts, 
     glScissor(vp.X, glY, vp.Width, vp.Height);
 
     scene_.Build(world, static_cast<float>(vp.Width) / static_cast<float>(vp.Height));
-    Color sky = scene_.View().HasCamera ? scene_.View().Background : NoCameraColor;
-    glClearColor(sky.r, sky.g, sky.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (scene_.View().HasCamera) DrawScene(vp);
-
     ui_.Build(world, texts, static_cast<float>(vp.Width) / UiRect::CanvasWidth, seconds);
-    DrawUi();
+    const size_t cover = ui_.Cover();
+    if (cover != UiDrawList::NoCover) {
+        // The screen's own background hides the scene and whatever the UI drew before it.
+        // The UI draws without the depth buffer, and the next scene clears it before use.
+        const Color c = ui_.Quads()[cover].Tint;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawUi(cover + 1);
+    } else {
+        Color sky = scene_.View().HasCamera ? scene_.View().Background : NoCameraColor;
+        glClearColor(sky.r, sky.g, sky.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (scene_.View().HasCamera) DrawScene();
+        DrawUi(0);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawScene(const PixelRect&) {
+void Renderer::UseScene(SceneBuild build) {
+    const SceneProgram& p = scenePrograms_[build];
     const SceneView& view = scene_.View();
+    p.Program->Use();
+    glUniformMatrix4fv(p.ViewProjection, 1, GL_FALSE, view.ViewProjection.m);
+    glUniform3f(p.LightDirection, view.LightDirection.x, view.LightDirection.y, view.LightDirection.z);
+    glUniform3f(p.LightColor, view.LightColor.r, view.LightColor.g, view.LightColor.b);
+    glUniform3f(p.CameraPosition, view.CameraPosition.x, view.CameraPosition.y, view.CameraPosition.z);
+    glUniform3f(p.FogColor, view.Background.r, view.Background.g, view.Background.b);
+    glUniform2f(p.Fog, view.FogStart, view.FogEnd);
+    glUniform4f(p.SkyTop, view.SkyTop.r, view.SkyTop.g, view.SkyTop.b, view.SkyTop.a);
+}
+
+void Renderer::DrawScene() {
+    // The frame's draws in order, each a run of frameInstances_: the opaque ones (boxes without
+    // symbols before those with, so that a line still lies over the ground it shares a depth with;
+    // the sky last, where the depth test spares the pixels the ground hides), then the blended.
+    struct Run {
+        MeshKind Mesh;
+        SceneBuild Build;
+        bool Blended;
+        size_t First, Count;
+    };
+    Run runs[3 * MeshKindCount + 1];  // per primitive two opaque runs and a blended one; the sky
+    size_t runCount = 0;
     frameInstances_.clear();
+    auto add = [&](MeshKind mesh, SceneBuild build, bool blended, size_t first) {
+        if (frameInstances_.size() > first)
+            runs[runCount++] = {mesh, build, blended, first, frameInstances_.size() - first};
+    };
+    const MeshInstance* sky = nullptr;
     for (MeshKind mesh : AllMeshes) {
         const auto& bucket = scene_.Opaque(mesh);
-        frameInstances_.insert(frameInstances_.end(), bucket.begin(), bucket.end());
+        size_t first = frameInstances_.size();
+        for (const MeshInstance& m : bucket) {
+            if (m.Reserved == SceneDrawList::SkyCode)
+                sky = &m;
+            else if (m.Symbol == 0)
+                frameInstances_.push_back(m);
+        }
+        add(mesh, PlainBuild, false, first);
+        first = frameInstances_.size();
+        for (const MeshInstance& m : bucket)
+            if (m.Symbol != 0 && m.Reserved != SceneDrawList::SkyCode) frameInstances_.push_back(m);
+        add(mesh, SymbolBuild, false, first);
+    }
+    if (sky) {
+        frameInstances_.push_back(*sky);
+        add(MeshKind::Plane, SkyBuild, false, frameInstances_.size() - 1);
     }
     for (MeshKind mesh : AllMeshes) {
+        // Sorted far to near: kept in one draw, with symbols if any of them has one.
         const auto& bucket = scene_.Blended(mesh);
+        const bool symbols =
+            std::any_of(bucket.begin(), bucket.end(), [](const MeshInstance& m) { return m.Symbol != 0; });
+        size_t first = frameInstances_.size();
         frameInstances_.insert(frameInstances_.end(), bucket.begin(), bucket.end());
+        add(mesh, symbols ? SymbolBuild : PlainBuild, true, first);
     }
     stats_.SceneInstances = frameInstances_.size();
     if (frameInstances_.empty()) return;
     // Built here when nothing prepared it; a program that does not build leaves the scene undrawn
-    // (SceneError() says why) and is not tried again.
-    if (!sceneProgram_ && !PrepareScene(sceneError_)) return;
-
-    sceneProgram_->Use();
-    glUniformMatrix4fv(sceneUniforms_.ViewProjection, 1, GL_FALSE, view.ViewProjection.m);
-    glUniform3f(sceneUniforms_.LightDirection, view.LightDirection.x, view.LightDirection.y,
-                view.LightDirection.z);
-    glUniform3f(sceneUniforms_.LightColor, view.LightColor.r, view.LightColor.g, view.LightColor.b);
-    glUniform3f(sceneUniforms_.CameraPosition, view.CameraPosition.x, view.CameraPosition.y,
-                view.CameraPosition.z);
-    glUniform3f(sceneUniforms_.FogColor, view.Background.r, view.Background.g, view.Background.b);
-    glUniform2f(sceneUniforms_.Fog, view.FogStart, view.FogEnd);
-    glUniform4f(sceneUniforms_.SkyTop, view.SkyTop.r, view.SkyTop.g, view.SkyTop.b, view.SkyTop.a);
+    // (BuildError() says why) and is not tried again.
+    if (!SceneReady()) return;
 
     glBindVertexArray(sceneVao_);
     Upload(sceneInstances_, sceneInstanceCapacity_, frameInstances_.data(),
@@ -220,28 +321,30 @@ void Renderer::DrawScene(const PixelRect&) {
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    size_t first = 0;
-    for (bool blended : {false, true}) {
-        if (blended) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    int used = -1;
+    bool blending = false;
+    for (size_t i = 0; i < runCount; ++i) {
+        const Run& run = runs[i];
+        if (run.Blended && !blending) {
+            blending = true;
             glEnable(GL_BLEND);
             // The frame stays opaque (alpha 1) so that screenshots show what the window shows.
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
         }
-        for (MeshKind mesh : AllMeshes) {
-            size_t count = (blended ? scene_.Blended(mesh) : scene_.Opaque(mesh)).size();
-            if (count == 0) continue;
-            const Range& r = ranges_[static_cast<size_t>(mesh)];
-            PointSceneInstances(first);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.IndexCount), GL_UNSIGNED_SHORT,
-                                    Offset(r.FirstIndex * sizeof(uint16_t)), static_cast<GLsizei>(count));
-            ++stats_.DrawCalls;
-            first += count;
+        if (run.Build != used) {
+            used = run.Build;
+            UseScene(run.Build);
         }
+        const Range& r = ranges_[static_cast<size_t>(run.Mesh)];
+        PointSceneInstances(run.First);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.IndexCount), GL_UNSIGNED_SHORT,
+                                Offset(r.FirstIndex * sizeof(uint16_t)), static_cast<GLsizei>(run.Count));
+        ++stats_.DrawCalls;
     }
+    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -249,24 +352,31 @@ void Renderer::DrawScene(const PixelRect&) {
     glBindVertexArray(0);
 }
 
-void Renderer::DrawUi() {
+void Renderer::DrawUi(size_t firstQuad) {
     const auto& quads = ui_.Quads();
-    stats_.UiQuads = quads.size();
-    if (quads.empty()) return;
-    uiProgram_->Use();
-    glUniform2f(uiUniforms_.CanvasSize, UiRect::CanvasWidth, UiRect::CanvasHeight);
-    glUniform1i(uiUniforms_.Texture, 0);
+    if (quads.size() <= firstQuad) return;
+    stats_.UiQuads = quads.size() - firstQuad;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
     Upload(uiInstances_, uiInstanceCapacity_, quads.data(), quads.size() * sizeof(UiQuad));
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    int used = -1;
     for (const UiBatch& batch : ui_.Batches()) {
+        const size_t end = size_t{batch.First} + batch.Count;
+        if (end <= firstQuad) continue;
+        const size_t first = std::max<size_t>(batch.First, firstQuad);
+        const UiBuild build = UiBuildFor(batch);
+        if (build != used) {
+            ShaderProgram* program = UiProgram(build);
+            if (!program) continue;  // said by BuildError()
+            used = build;
+            program->Use();
+        }
         glBindTexture(GL_TEXTURE_2D, batch.Texture ? batch.Texture : whiteTexture_);
-        glUniform1i(uiUniforms_.RareShapes, batch.RareShapes ? 1 : 0);
-        PointUiInstances(batch.First);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.Count));
+        PointUiInstances(first);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
         ++stats_.DrawCalls;
     }
     glDisable(GL_BLEND);

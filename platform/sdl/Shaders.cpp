@@ -35,6 +35,8 @@ void main() {
 )";
 
 const char* const SceneFragment = R"(
+// Built three ways (see Shaders.h): SCENE_SKY paints the sky's backdrop and nothing else;
+// SCENE_SYMBOLS draws the symbols on the faces that carry one.
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -98,13 +100,13 @@ vec3 SkyColor(vec3 direction) {
 
 void main() {
     vec3 toEye = normalize(uCameraPosition - vWorld);
-    if (vParams.w > 0.5) {
-        outColor = vec4(SkyColor(-toEye), 1.0);
-        return;
-    }
+#if SCENE_SKY
+    outColor = vec4(SkyColor(-toEye), 1.0);
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 base = vTint.rgb;
+#if SCENE_SYMBOLS
     if (vParams.x > 0.5) {
         float luminance = dot(base, vec3(0.2126, 0.7152, 0.0722));
         vec3 ink = luminance > 0.55 ? base * 0.3 : mix(base, vec3(1.0), 0.8);
@@ -112,6 +114,7 @@ void main() {
         vec2 cell = SymbolCell(vUv, w);
         base = mix(base, ink, clamp(0.5 - SymbolDistance(vParams.x, cell) / w, 0.0, 1.0));
     }
+#endif
 
     vec3 color;
     if (vParams.y > 0.5) {
@@ -131,6 +134,7 @@ void main() {
 
     float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uCameraPosition));
     outColor = vec4(mix(color, SkyColor(-toEye), fog), alpha);
+#endif
 }
 )";
 
@@ -162,6 +166,9 @@ void main() {
 )";
 
 const char* const UiFragment = R"(
+// Built for the shapes a batch holds (see Shaders.h): UI_SHAPES 0 draws plain quads only (texts,
+// flat rectangles), 1 rounded rectangles too, 2 every shape up to the bolt, 3 every shape;
+// UI_FILL cuts quads by their fill amount.
 in vec2 vLocal;
 in vec2 vTexture;
 in vec4 vTint;
@@ -169,7 +176,6 @@ flat in vec4 vParams;
 flat in vec2 vSize;
 
 uniform sampler2D uTexture;
-uniform int uRareShapes;  // the batch draws a shape from the hand on (UiBatch::RareShapes)
 
 out vec4 outColor;
 
@@ -222,6 +228,9 @@ float ShapeDistance(float shape, vec2 q, vec2 pixel) {
         float r = vParams.w * min(vSize.x, vSize.y);
         return Box(pixel, vSize * 0.5 - r) - r;
     }
+#if UI_SHAPES < 2
+    return -1.0;
+#else
     if (shape < 2.5) return length(q) - 1.0;                             // circle
     if (shape < 3.5) return Heart(vec2(q.x * 0.62, q.y * 0.55 + 0.5)) / 0.6;  // heart
     if (shape < 4.5) return Star(vec2(q.x, q.y + 0.08), 0.98, 0.45);     // star
@@ -245,9 +254,7 @@ float ShapeDistance(float shape, vec2 q, vec2 pixel) {
     if (shape < 12.5)
         return min(Triangle(q, vec2(0.35, 1.0), vec2(-0.5, -0.1), vec2(0.12, -0.1)),  // bolt
                    Triangle(q, vec2(-0.12, 0.1), vec2(0.5, 0.1), vec2(-0.35, -1.0)));
-    // The shapes few batches use are looked at only in those: a software rasteriser works through
-    // every shape of this chain for each pixel, but skips what a uniform turns off.
-    if (uRareShapes == 0) return -1.0;
+#if UI_SHAPES >= 3
     if (shape < 13.5) {                                                  // hand pointing up
         float palm = Box(q - vec2(0.1, -0.3), vec2(0.32, 0.36)) - 0.14;  // the fist
         float finger = Box(q - vec2(-0.2, 0.38), vec2(0.03, 0.42)) - 0.11;
@@ -270,6 +277,10 @@ float ShapeDistance(float shape, vec2 q, vec2 pixel) {
         return min(first, second);
     }
     return -Box(pixel, vSize * 0.5 - FrameWidth);                        // edge frame
+#else
+    return -1.0;
+#endif
+#endif
 }
 
 float FillMask(float method, float amount, vec2 local) {
@@ -283,18 +294,37 @@ float FillMask(float method, float amount, vec2 local) {
 }
 
 void main() {
+    vec4 color = vTint * texture(uTexture, vTexture);
+#if UI_SHAPES > 0
     vec2 q = vec2(vLocal.x * 2.0 - 1.0, 1.0 - vLocal.y * 2.0);
     vec2 pixel = (vLocal - 0.5) * vSize;
     float d = ShapeDistance(vParams.x, q, pixel);
     float w = max(fwidth(d), 1e-4);
     float coverage = clamp(0.5 - d / w, 0.0, 1.0);
+#if UI_SHAPES >= 3
     // The edge frame glows: full at the edge, fading to nothing FrameWidth inward.
-    if (uRareShapes != 0 && vParams.x > 15.5) coverage = clamp(-d / FrameWidth, 0.0, 1.0);
-    vec4 color = vTint * texture(uTexture, vTexture);
-    color.a *= coverage * FillMask(vParams.y, vParams.z, vLocal);
+    if (vParams.x > 15.5) coverage = clamp(-d / FrameWidth, 0.0, 1.0);
+#endif
+    color.a *= coverage;
+#endif
+#if UI_FILL
+    color.a *= FillMask(vParams.y, vParams.z, vLocal);
+#endif
     if (color.a <= 0.002) discard;
     outColor = color;
 }
 )";
+
+std::string SceneFragmentFor(bool sky, bool symbols) {
+    std::string source = sky ? "#define SCENE_SKY 1\n" : "#define SCENE_SKY 0\n";
+    source += symbols ? "#define SCENE_SYMBOLS 1\n" : "#define SCENE_SYMBOLS 0\n";
+    return source + SceneFragment;
+}
+
+std::string UiFragmentFor(UiShapeCode shapes, bool fill) {
+    std::string source = "#define UI_SHAPES " + std::to_string(static_cast<int>(shapes)) + "\n";
+    source += fill ? "#define UI_FILL 1\n" : "#define UI_FILL 0\n";
+    return source + UiFragment;
+}
 
 }  // namespace eng::sdl::shaders

@@ -29,6 +29,14 @@ const Button* NearestButton(const Object& object) {
 
 bool HasWords(std::string_view text) { return text.find_first_of(" \n") != std::string_view::npos; }
 
+// An untextured, uncut, unturned rectangle without transparency over all of the canvas.
+bool CoversTheCanvas(const UiQuad& q, uint32_t texture) {
+    return texture == 0 && q.Tint.a >= 1 && q.Shape == static_cast<float>(UiShape::Rect) &&
+           q.Fill == static_cast<float>(FillMethod::None) && q.AxisX.y == 0 && q.AxisY.x == 0 &&
+           q.Origin.x <= 0 && q.Origin.y <= 0 && q.Origin.x + q.AxisX.x >= UiRect::CanvasWidth &&
+           q.Origin.y + q.AxisY.y >= UiRect::CanvasHeight;
+}
+
 }  // namespace
 
 UiDrawList::Affine UiDrawList::Affine::Then(const Affine& o) const {
@@ -96,13 +104,18 @@ void UiDrawList::Push(const UiQuad& quad, uint32_t texture) {
     const bool rare = quad.Shape >= static_cast<float>(UiShape::Hand);
     if (batches_.empty() || batches_.back().Texture != texture || batches_.back().RareShapes != rare)
         batches_.push_back({texture, static_cast<uint32_t>(quads_.size()), 0, rare});
+    if (CoversTheCanvas(quad, texture)) cover_ = quads_.size();
     quads_.push_back(quad);
-    ++batches_.back().Count;
+    UiBatch& batch = batches_.back();
+    ++batch.Count;
+    batch.MaxShape = std::max(batch.MaxShape, static_cast<UiShape>(static_cast<int>(quad.Shape)));
+    batch.Fills = batch.Fills || quad.Fill != static_cast<float>(FillMethod::None);
 }
 
 void UiDrawList::Build(World& world, TextSource* texts, float pixelScale, double seconds) {
     quads_.clear();
     batches_.clear();
+    cover_ = NoCover;
     if (!(pixelScale > 0) || !std::isfinite(pixelScale)) return;
     UiSystem::DrawOrder(world, order_);
     for (UiRect* rect : order_) AddElement(*rect, texts, pixelScale, seconds);

@@ -15,6 +15,7 @@
 // it the pressed look (darker, slightly smaller) while held, and the disabled look (greyed, faded)
 // while not interactable.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct UiBatch {
     // Draws a shape of the few that most frames never show (UiShape::Hand and after); the shader
     // looks at those only in such a batch.
     bool RareShapes = false;
+    // The highest shape in the batch, and whether a quad of it is cut by a fill: the renderer draws
+    // the batch with the cheapest build of the shader that has them.
+    UiShape MaxShape = UiShape::Rect;
+    bool Fills = false;
 };
 
 struct TextTexture {
@@ -75,6 +80,10 @@ public:
 
     const std::vector<UiQuad>& Quads() const { return quads_; }
     const std::vector<UiBatch>& Batches() const { return batches_; }
+    // The last quad that covers the whole canvas in one opaque flat colour (a screen's own
+    // background), or none (NoCover): nothing drawn before it shows, the scene included.
+    static constexpr size_t NoCover = SIZE_MAX;
+    size_t Cover() const { return cover_; }
 
     // The looks, shared with tests.
     static Color PressedLook(Color c);
@@ -100,6 +109,7 @@ private:
     std::vector<UiRect*> order_;
     std::vector<UiQuad> quads_;
     std::vector<UiBatch> batches_;
+    size_t cover_ = NoCover;
 };
 
 }  // namespace eng::sdl

@@ -180,10 +180,10 @@ void Frame() {
     if (!g.FirstDrawn) {
         g.FirstDrawn = true;
         swapline_page_first_frame();
-        // The menu's first frame draws no scene, so the scene's program is built once it is up; a
-        // browser that cannot build it says so instead of showing runs with no world.
+        // The programs the first frame did not need (the menu's shows no scene) are built once it is
+        // up; a browser that cannot build them says so instead of showing runs with no world.
         std::string error;
-        if (!g.Renderer->PrepareScene(error)) {
+        if (!g.Renderer->PrepareAll(error)) {
             Fail(error);
             emscripten_cancel_main_loop();
             return;

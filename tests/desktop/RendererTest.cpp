@@ -175,6 +175,49 @@ TEST_F(RendererTest, AHeldButtonIsDrawnDarker) {
     EXPECT_LT(down.Brightness(), up.Brightness() - 60);
 }
 
+// The sky's backdrop is drawn after the opaque scene: it shades from the horizon's colour up to the
+// top's and stays behind whatever stands in front of it.
+TEST_F(RendererTest, TheSkyShadesUpFromTheHorizonBehindTheScene) {
+    camera_->SkyTop = {0.2f, 0.4f, 0.9f, 1};
+    Cube({0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});
+    gl_.Draw(World());
+    Rgb top = CanvasAt(540, 20), horizon = CanvasAt(100, 1000), cube = CanvasAt(540, 960);
+    EXPECT_NEAR(top.R, 51, 3);
+    EXPECT_NEAR(top.G, 102, 3);
+    EXPECT_NEAR(top.B, 230, 3);
+    EXPECT_NEAR(horizon.R, 26, 3);  // the camera's background, just below the horizon
+    EXPECT_NEAR(horizon.G, 153, 3);
+    EXPECT_NEAR(horizon.B, 51, 3);
+    EXPECT_GT(cube.R, 150);
+    EXPECT_LT(cube.B, 60);
+}
+
+// A screen whose own opaque background covers the canvas shows only that and what lies over it:
+// the scene and the UI drawn before it are not drawn at all. A dimming layer is no such screen.
+TEST_F(RendererTest, AScreenCoveringTheCanvasHidesTheSceneAndTheUiBelowIt) {
+    Cube({0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});
+    Element({100, 100, 200, 200}).Add<Image>().Tint = {1, 1, 0, 1};
+    Image& background = Element({0, 0, UiRect::CanvasWidth, UiRect::CanvasHeight}).Add<Image>();
+    background.Tint = {0.1f, 0.2f, 0.4f, 1};
+    Element({400, 1400, 200, 200}).Add<Image>().Tint = {1, 1, 1, 1};
+    gl_.Draw(World());
+    for (Rgb hidden : {CanvasAt(540, 960), CanvasAt(200, 200)}) {
+        EXPECT_NEAR(hidden.R, 26, 1);
+        EXPECT_NEAR(hidden.G, 51, 1);
+        EXPECT_NEAR(hidden.B, 102, 1);
+    }
+    EXPECT_EQ(CanvasAt(500, 1500).Brightness(), 3 * 255);
+    EXPECT_EQ(gl_.renderer->Stats().SceneInstances, 0u);
+    EXPECT_EQ(gl_.renderer->Stats().UiQuads, 1u);
+    EXPECT_EQ(gl_.renderer->Stats().DrawCalls, 1);
+
+    background.Tint.a = 0.5f;  // now it dims what lies below
+    gl_.Draw(World());
+    EXPECT_GT(CanvasAt(540, 960).R, CanvasAt(540, 300).R + 40);  // the cube shows through
+    EXPECT_GT(CanvasAt(200, 200).G, 130);                        // and the yellow square
+    EXPECT_EQ(gl_.renderer->Stats().SceneInstances, 1u);
+}
+
 TEST_F(RendererTest, EachBucketIsOneDrawCall) {
     for (int i = 0; i < 50; ++i)
         Cube({static_cast<float>(i % 5) - 2, 0, static_cast<float>(i / 5)}, {1, 0, 0, 1});
@@ -186,6 +229,25 @@ TEST_F(RendererTest, EachBucketIsOneDrawCall) {
     EXPECT_EQ(gl_.renderer->Stats().SceneInstances, 51u);
     EXPECT_EQ(gl_.renderer->Stats().DrawCalls, 3);  // boxes, the sphere, one UI batch
     EXPECT_EQ(gl_.renderer->Stats().UiQuads, 2u);
+}
+
+// Boxes with symbols are a draw of their own after those without, and the sky one after the opaque
+// scene; every other bucket stays one draw.
+TEST_F(RendererTest, BoxesWithSymbolsAndTheSkyAreDrawsOfTheirOwn) {
+    camera_->SkyTop = {0.2f, 0.4f, 0.9f, 1};
+    for (int i = 0; i < 3; ++i) Cube({static_cast<float>(i) - 1, -1, 2}, {1, 0, 0, 1});
+    for (int i = 0; i < 2; ++i) Cube({static_cast<float>(i), 1, 2}, {0, 0, 1, 1}).Symbol = ShapeSymbol::Cross;
+    Cube({0, 0, 0}, {0, 1, 0, 0.5f}).Symbol = ShapeSymbol::Ring;  // blended, with a symbol
+    for (ShapeKind kind : {ShapeKind::Sphere, ShapeKind::Cylinder, ShapeKind::Plane}) {
+        Cube({2, 0, 3}, {1, 1, 0, 1}).Kind = kind;
+        Cube({-2, 0, 3}, {1, 1, 0, 0.5f}).Kind = kind;
+    }
+    gl_.Draw(World());
+    EXPECT_EQ(gl_.renderer->Stats().SceneInstances, 13u);  // the sky among them
+    // Opaque: plain boxes, marked boxes, sphere, cylinder, plane, sky; blended: box, sphere,
+    // cylinder, plane.
+    EXPECT_EQ(gl_.renderer->Stats().DrawCalls, 10);
+    EXPECT_GT(CanvasAt(540, 20).B, 200);  // the sky's top
 }
 
 }  // namespace

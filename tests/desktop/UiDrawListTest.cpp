@@ -196,6 +196,79 @@ TEST_F(UiDrawListTest, RareShapesGetBatchesOfTheirOwn) {
     EXPECT_FALSE(list_.Batches()[2].RareShapes);
 }
 
+// Each batch says the highest shape it holds and whether a fill cuts one of its quads: the renderer
+// picks the shader's build by that, so a batch must never hold more than it says.
+TEST_F(UiDrawListTest, EachBatchKnowsItsHighestShapeAndWhetherItFills) {
+    Panel("Plain", {0, 0, 10, 10}, Orange);
+    Panel("Button", {0, 20, 10, 10}, Orange).Sprite = "Button";
+    Label("T", {0, 40, 100, 50}, "x").TextColor = {0, 0, 0, 1};
+    Panel("Heart", {0, 60, 10, 10}, Orange).Sprite = "Heart";
+    Panel("Plain again", {0, 80, 10, 10}, Orange);
+    Label("U", {0, 100, 100, 50}, "y").TextColor = {0, 0, 0, 1};
+    Image& gauge = Panel("Gauge", {0, 120, 100, 10}, Orange);
+    gauge.Fill = FillMethod::Horizontal;
+    gauge.SetFillAmount(0.5f);
+    Build();
+    struct Expected {
+        UiShape MaxShape;
+        bool Fills;
+    };
+    const Expected expected[] = {{UiShape::RoundedRect, false},
+                                 {UiShape::Rect, false},
+                                 {UiShape::Heart, false},
+                                 {UiShape::Rect, false},
+                                 {UiShape::Rect, true}};
+    ASSERT_EQ(list_.Batches().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(list_.Batches()[i].MaxShape, expected[i].MaxShape) << "batch " << i;
+        EXPECT_EQ(list_.Batches()[i].Fills, expected[i].Fills) << "batch " << i;
+    }
+}
+
+// A screen's own opaque background over the whole canvas hides everything drawn before it; the
+// last such quad is the one that counts, and anything that lets the layers below show is none.
+TEST_F(UiDrawListTest, AnOpaqueFlatRectangleOverTheWholeCanvasCoversWhatCameBefore) {
+    const Rect whole{0, 0, UiRect::CanvasWidth, UiRect::CanvasHeight};
+    Panel("Below", {0, 0, 10, 10}, Orange);
+    Image& first = Panel("First background", whole, {0.1f, 0.1f, 0.2f, 1});
+    Panel("Between", {0, 20, 10, 10}, Orange);
+    Image& second = Panel("Second background", {-10, -10, whole.Width + 20, whole.Height + 20}, Orange);
+    Panel("Above", {0, 40, 10, 10}, Orange);
+    Build();
+    EXPECT_EQ(list_.Cover(), 3u);
+    second.Owner().SetActive(false);
+    Build();
+    EXPECT_EQ(list_.Cover(), 1u);
+
+    struct Case {
+        const char* Name;
+        void (*Change)(Image&);
+    };
+    const Case notCovering[] = {
+        {"translucent", [](Image& i) { i.Tint.a = 0.62f; }},
+        {"rounded", [](Image& i) { i.Sprite = "Panel"; }},
+        {"cut by a fill", [](Image& i) { i.Fill = FillMethod::Vertical; }},
+        {"short of the bottom", [](Image& i) { i.Owner().Get<UiRect>()->SizeDelta.y -= 4; }},
+        {"turned",
+         [](Image& i) {
+             i.Owner().SetLocalEulerAngles({0, 0, 1});
+         }},
+        {"scaled down",
+         [](Image& i) {
+             i.Owner().SetLocalScale({0.9f, 0.9f, 1});
+         }},
+    };
+    for (const Case& c : notCovering) {
+        Image& background = Panel(c.Name, whole, {0.1f, 0.1f, 0.2f, 1});
+        first.Owner().SetActive(false);
+        c.Change(background);
+        Build();
+        EXPECT_EQ(list_.Cover(), UiDrawList::NoCover) << c.Name;
+        World::Remove(&background.Owner());
+        app_.Frame(0);
+    }
+}
+
 TEST_F(UiDrawListTest, AHeldButtonLooksPressedAndADisabledOneGreyed) {
     Image& image = Panel("Speed", {400, 1500, 200, 200}, Orange);
     Button& button = image.Owner().Add<Button>();

@@ -82,10 +82,10 @@ protected:
 TEST_F(SceneProgramTest, TheFirstFrameWithAShapeBuildsTheProgramAndShowsIt) {
     gl_.Draw(app_->GetWorld());
     EXPECT_GT(gl_.At(90, 160).B, 200);
-    EXPECT_TRUE(gl_.renderer->SceneError().empty());
+    EXPECT_TRUE(gl_.renderer->BuildError().empty());
     AddCube();
     gl_.Draw(app_->GetWorld());
-    EXPECT_TRUE(gl_.renderer->SceneError().empty()) << gl_.renderer->SceneError();
+    EXPECT_TRUE(gl_.renderer->BuildError().empty()) << gl_.renderer->BuildError();
     EXPECT_GT(gl_.At(90, 160).R, 100);
     EXPECT_LT(gl_.At(90, 160).B, 50);
 }
@@ -93,8 +93,8 @@ TEST_F(SceneProgramTest, TheFirstFrameWithAShapeBuildsTheProgramAndShowsIt) {
 // The window prepares it after its first frame: once built it stays, and the shapes show.
 TEST_F(SceneProgramTest, PreparingAheadBuildsOnceAndTheShapesShow) {
     std::string error;
-    ASSERT_TRUE(gl_.renderer->PrepareScene(error)) << error;
-    ASSERT_TRUE(gl_.renderer->PrepareScene(error)) << error;
+    ASSERT_TRUE(gl_.renderer->PrepareAll(error)) << error;
+    ASSERT_TRUE(gl_.renderer->PrepareAll(error)) << error;
     EXPECT_TRUE(error.empty());
     AddCube();
     gl_.Draw(app_->GetWorld());
