@@ -232,7 +232,7 @@ float ShapeDistance(float shape, vec2 q, vec2 pixel) {
     return -1.0;
 #else
     if (shape < 2.5) return length(q) - 1.0;                             // circle
-    if (shape < 3.5) return Heart(vec2(q.x * 0.62, q.y * 0.55 + 0.5)) / 0.6;  // heart
+    if (shape < 3.5) return Heart(vec2(q.x * 0.62, q.y * 0.6 + 0.55)) / 0.6;  // heart, all inside
     if (shape < 4.5) return Star(vec2(q.x, q.y + 0.08), 0.98, 0.45);     // star
     if (shape < 5.5) return (abs(q.x) + abs(q.y) - 1.0) * 0.7071;        // diamond
     if (shape < 6.5) {                                                   // shield
