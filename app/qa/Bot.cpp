@@ -144,6 +144,7 @@ void Bot::FindScene() {
 
     powerUps_.clear();
     autoRunPanel_ = side_.AutoRunPanel.empty() ? nullptr : world.FindIncludingHidden(side_.AutoRunPanel);
+    rivalPair_ = side_.RivalPair.empty() ? nullptr : world.FindIncludingHidden(side_.RivalPair);
     nextPowerUpThought_ = 0;
     for (const BotSide::PowerUp& powerUp : side_.PowerUps) {
         PowerUpButton found;
@@ -158,6 +159,7 @@ void Bot::FindScene() {
             found.HasIndicator = true;
             if (const eng::Object* bar = world.FindIncludingHidden(powerUp.Indicator)) found.Indicator = bar->Get<eng::Image>();
         }
+        found.OnRival = powerUp.OnRival;
         if (!powerUp.Panel.empty()) {
             found.InPanel = true;
             for (eng::Button* button : buttons)
@@ -240,6 +242,7 @@ void Bot::Look() {
         lanes_[lane].SlotIndex = i;
         lanes_[lane].Runner = SlotTint(slots_[i], now);
         pairZ = at.z;
+        pairZ_ = at.z;
         pairSeen = true;
     }
     eng::Object* track = track_.Get();
@@ -348,14 +351,29 @@ bool Bot::AutoRunning() const {
 // ---- acting ---------------------------------------------------------------------------------------
 
 bool Bot::PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result) {
+    const double now = driver_.App().Timing().Game;
     for (size_t i = 0; i < powerUps_.size(); ++i) {
-        const PowerUpButton& powerUp = powerUps_[i];
+        PowerUpButton& powerUp = powerUps_[i];
         const eng::Button* button = powerUp.Button.Get();
-        if (!button || !button->Interactable) continue;
-        // Ready as a player sees it: its cool-down bar full.
-        if (powerUp.HasIndicator) {
+        // Ready as a player sees it: its button pressable, its cool-down bar full.
+        bool ready = button && button->Interactable;
+        if (ready && powerUp.HasIndicator) {
             const eng::Image* bar = powerUp.Indicator.Get();
-            if (!bar || bar->FillAmount() < 1) continue;
+            ready = bar && bar->FillAmount() >= 1;
+        }
+        if (!ready) {
+            powerUp.NoticedAt = -1;
+            continue;
+        }
+        if (powerUp.NoticedAt < 0) {
+            powerUp.NoticedAt = now + (1 - skill_) * random_.RangeFloat(0, NoticeDelayMax);
+            powerUp.Aims = random_.Value01() < skill_;
+        }
+        if (now < powerUp.NoticedAt) continue;
+        // An aimed attack waits for a rival that will run into its zone.
+        if (powerUp.OnRival && powerUp.Aims) {
+            const eng::Object* rival = rivalPair_.Get();
+            if (rival && rival->Position().z >= pairZ_ + side_.ZoneStart) continue;
         }
         if (eng::IsDrawn(button->Owner())) {
             result = driver_.BeginPress(powerUp.Binding, powerUp.Arg);

@@ -26,6 +26,10 @@
 //   score ratio (a rise takes about 20 s of holding). A dense stretch (rows of cubes and lines closer
 //   than DenseRowGap) coming near lifts the finger from a young hold; once the gauge it sees is a
 //   quarter full, it holds on through for the rise.
+// - Power-ups (a side of the versus run): it gets round to a ready one a while after it is ready,
+//   the longer the lower its Skill (up to NoticeDelayMax at skill 0, at once at skill 1), and with
+//   probability Skill it aims an attack: it waits until the rival's pair has yet to reach the zone,
+//   where a careless press may lay it behind a rival that has run ahead.
 // - The orange fight (BotFight): volleys of one fire from each end, timed so that the fires meet
 //   over an unbroken cube; with probability 1 - Skill a volley is mistimed.
 // - Panels: it turns the help pages (the fight's too), declines every continue offer (the offer's
@@ -67,6 +71,8 @@ public:
     static constexpr float DenseRowGap = 4.5f;
     // How long a late reaction comes after the cube, in seconds of game time.
     static constexpr float LateDelayMin = 0.15f, LateDelayMax = 0.45f;
+    // How long after a power-up is ready a player of skill 0 may take to press it, in game seconds.
+    static constexpr float NoticeDelayMax = 30;
 
     struct Counts {
         int64_t Threats = 0;    // cubes it had to swap for, each counted once
@@ -161,8 +167,13 @@ private:
         std::string Arg;
         bool HasIndicator = false;
         bool InPanel = false;
+        bool OnRival = false;
+        // Since it became ready: when the player gets round to it, and whether it waits to aim.
+        double NoticedAt = -1;
+        bool Aims = false;
     };
-    // Presses the first ready power-up, or opens the panel that holds it; false when none is ready.
+    // Presses the first ready power-up that it has noticed (and, for an aimed attack, whose zone the
+    // rival's pair has still to reach), or opens the panel that holds it; false when none is.
     bool PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result);
     bool AutoRunning() const;
     // A tap or press whose finger is down: it lifts in the step (and with the checks) it was made for.
@@ -196,6 +207,8 @@ private:
     std::vector<PanelButton> panelButtons_;
     std::vector<PowerUpButton> powerUps_;
     eng::Handle<eng::Object> autoRunPanel_;
+    eng::Handle<eng::Object> rivalPair_;
+    float pairZ_ = 0;  // where its own pair stood at the last look
     double nextPowerUpThought_ = 0;
     BotFight fight_;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run/Side.h"
+#include "versus/PowerUpController.h"
 #include "versus/Side.h"
 
 namespace swapline::qa {
@@ -31,14 +32,20 @@ struct BotSide {
     // The power-ups it presses when they are ready, in the order it prefers them: the button's
     // binding, the cool-down bar it waits to see full (none: the button's own state says), and the
     // binding of the button that opens the panel holding it (none: it is always drawn).
+    // An attack is laid on the rival's track, from ZoneStart beyond the own pair: it only meets a
+    // rival pair that has not yet passed that place.
     struct PowerUp {
         std::string Binding;
         std::string Indicator;
         std::string Panel;
+        bool OnRival = false;
     };
     std::vector<PowerUp> PowerUps;
     // Drawn while the pair steers itself: its taps would swap nothing.
     std::string AutoRunPanel;
+    // The rival's pair, as seen on its track beside this one (none in the single run).
+    std::string_view RivalPair;
+    float ZoneStart = 0;
 
     template <class Side>
     static BotSide Of() {
@@ -55,15 +62,17 @@ struct BotSide {
                 side.LaneSplitX = Side::TrackX;
                 side.TrackMaxX = (Side::TrackX + swapline::BotSide::TrackX) / 2;
                 side.AutoRunPanel = "AutoRunPanel";
+                side.RivalPair = "BotPair";
+                side.ZoneStart = swapline::PowerUpController::ZoneStart;
                 const std::string fight = "PowerUpButtons.OnClick_Fight_Btn";
                 const std::string colour = "PowerUpButtons.OnClick_Color_Btn";
                 side.PowerUps = {
                     {"PowerUpController.OnClick_BlackPlayerBtn", "", ""},
                     {"PowerUpController.OnClick_PinkPlayerBtn", "", ""},
                     {"PowerUpController.OnClick_GrayPlayerBtn", "", ""},
-                    {"PowerUpController.OnClick_StonsBtn", "BumpFillImage", fight},
-                    {"PowerUpController.OnClick_ColorChangerBtn", "ColorChangerFillImage", colour},
-                    {"PowerUpController.OnClick_BombBtn", "BombFillImage", fight},
+                    {"PowerUpController.OnClick_StonsBtn", "BumpFillImage", fight, true},
+                    {"PowerUpController.OnClick_ColorChangerBtn", "ColorChangerFillImage", colour, true},
+                    {"PowerUpController.OnClick_BombBtn", "BombFillImage", fight, true},
                     {"PowerUpController.OnClick_AutoRun", "AutoRunFillImage", ""},
                 };
             }
