@@ -49,6 +49,25 @@ INSTANTIATE_TEST_SUITE_P(Speeds, LaneMarkerSteeringTest,
                                            BotSpeed{"FastRatioTwo", "0.24", "2"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The computer's own special runners: its magnet pulls cubes out of their rows, and the markers
+// must stay where they stand. At the slow speed the computer's pair stands still in the world, so a
+// pulled cube swings through it again and again.
+class OwnSpecialRunnersTest : public Level2Fixture {};
+
+TEST_F(OwnSpecialRunnersTest, TheComputersMagnetLeavesTheMarkersInPlace) {
+    StartRunning("Easy");
+    KeepSpecialRunnersAwayOn<PlayerSide>(OnController<Activations2>("GameController2"));
+    ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
+    bool wasGreen = false;
+    for (int second = 0; second < 300; ++second) {
+        ASSERT_TRUE(Run(1));
+        wasGreen = wasGreen || FieldBool("SceneManager3.MagnetIsOn");
+    }
+    EXPECT_TRUE(wasGreen) << "the computer's magnet ran";
+    EXPECT_EQ(FieldInt("SceneManager3.Lifes"), 3);
+    EXPECT_FALSE(FieldBool("SceneManager3.IsGameover"));
+}
+
 class PlayerMarkerTest : public Level2Fixture {};
 
 TEST_F(PlayerMarkerTest, WithoutTheAutoRunThePlayersPairIgnoresTheMarkers) {
