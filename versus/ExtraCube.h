@@ -1,9 +1,9 @@
 #pragma once
 // An extra cube on a versus track. It fits the track it is laid on: when it starts, it takes the
-// colour of the runner that will reach its lane, for a pair that obeys the lane markers (the computer's, the player's during
-// the auto-run, and a player who swaps for the group's own cubes). The adder draws the cube at
-// random and lays it inside a group, between the group's rows; without this, half of the extra cubes
-// would meet the runner of the other colour.
+// colour of the runner that will reach its lane, for a pair that obeys the lane markers (the
+// computer's, the player's during the auto-run, and a player who swaps for the group's own cubes).
+// The adder draws the cube at random and lays it inside a group, between the group's rows; without
+// this, half of the extra cubes would meet the runner of the other colour.
 //
 // It plays the track forward from the pair to itself: each line ahead recolours the runner of its
 // lane, each marker ahead swaps the pair when the pair's order does not fit it (as the runners'

@@ -51,7 +51,8 @@ TEST(BotRace, TheSpeedUpUpgradeIsSavedBeforeTheRaceStarts) {
         ASSERT_TRUE(run) << error;
         const int expected = upgrade.value_or(2);  // the first upgrade's value otherwise
         EXPECT_EQ(seen, expected);
-        EXPECT_EQ(nlohmann::json::parse(qa::BotRun::RaceLine(0, setup.Hardship, *run))["speedUpMax"], expected);
+        EXPECT_EQ(nlohmann::json::parse(qa::BotRun::RaceLine(0, setup.Hardship, *run))["speedUpMax"],
+                  expected);
     }
 }
 
@@ -80,7 +81,8 @@ TEST(BotRace, AWeakerPlayerGetsRoundToItsPowerUpsLater) {
             EXPECT_TRUE(run) << error;
             if (!run) continue;
             for (const auto& [binding, count] : run->PowerUpsUsed)
-                if (binding.find("Stons") != std::string::npos || binding.find("ColorChanger") != std::string::npos ||
+                if (binding.find("Stons") != std::string::npos ||
+                    binding.find("ColorChanger") != std::string::npos ||
                     binding.find("Bomb") != std::string::npos)
                     pressed += count;
         }

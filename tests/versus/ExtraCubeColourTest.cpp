@@ -32,8 +32,8 @@ struct ColourCase {
     const char* Order;  // the pair's order, PlayerMovement's State
     bool LeftRed;       // the runner in the cube's lane is red (the other one blue)
     std::vector<Mark> Marks;
-    bool Red;       // the cube's colour
-    bool Settles;   // it moved off its place
+    bool Red;      // the cube's colour
+    bool Settles;  // it moved off its place
 };
 
 void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.Name; }
@@ -116,7 +116,8 @@ TEST_P(ExtraCubeColour, TakesTheColourOfTheRunnerThatReachesIt) {
     for (const Mark& mark : c.Marks) {
         const std::string what = mark.What;
         const float depth = what == "r" || what == "b" ? LineDepth : MarkerDepth;
-        EXPECT_GE(std::fabs(mark.Z - depth / 2 - start), ExtraCube::Clearance - 1e-4f) << what << " at " << mark.Z;
+        EXPECT_GE(std::fabs(mark.Z - depth / 2 - start), ExtraCube::Clearance - 1e-4f)
+            << what << " at " << mark.Z;
     }
 }
 
@@ -130,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"ALineBeyondDoesNot", "B R", true, {{"b", 22}}, true, false},
         ColourCase{"AMarkerBeforeSwaps", "B R", true, {{"R B", 15}}, false, false},
         ColourCase{"AFittingMarkerLeavesThePair", "B R", true, {{"B N", 15}}, true, false},
-        ColourCase{"MarkersAndLinesInTurn", "B R", true, {{"b", 10}, {"R B", 14}, {"r", 16}, {"N B", 18}}, true,
+        ColourCase{"MarkersAndLinesInTurn",
+                   "B R",
+                   true,
+                   {{"b", 10}, {"R B", 14}, {"r", 16}, {"N B", 18}},
+                   true,
                    false},
         // A line whose contact begins a hair after the cube's: the same step, in no promised order.
         // The cube moves clear, and its colour is that of its new place.
