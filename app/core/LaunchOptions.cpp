@@ -116,11 +116,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                 [](const std::string& text) {
                     int value = 0;
                     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-                    const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
+                    const bool whole =
+                        !text.empty() && error == std::errc() && end == text.data() + text.size();
                     return whole && value >= upgrade::SpeedUpMax.First && value <= upgrade::SpeedUpMax.Max
                                ? std::string()
-                               : "the speed-up upgrade is a whole number from " + std::to_string(upgrade::SpeedUpMax.First) +
-                                     " to " + std::to_string(upgrade::SpeedUpMax.Max) + ", not " + text;
+                               : "the speed-up upgrade is a whole number from " +
+                                     std::to_string(upgrade::SpeedUpMax.First) + " to " +
+                                     std::to_string(upgrade::SpeedUpMax.Max) + ", not " + text;
                 },
                 ""))
             ->type_name("N")

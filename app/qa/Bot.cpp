@@ -284,7 +284,8 @@ void Bot::Look() {
         }
         Sighting& nearest = lanes_[at.x < side_.LaneSplitX ? 0 : 1].Nearest;
         if (nearest.Seen && nearest.Distance <= distance) return;
-        nearest = {true, cube, tag == RedCube || tag == RedLine ? Tint::Red : Tint::Blue, distance, item.Id()};
+        nearest = {true, cube, tag == RedCube || tag == RedLine ? Tint::Red : Tint::Blue, distance,
+                   item.Id()};
     };
     for (const eng::Object* group : track->Children()) {
         if (!IsGroup(*group) || !group->ActiveSelf() || group->IsRemoving()) continue;
@@ -361,7 +362,8 @@ bool Bot::GateAhead() const {
     if (!left.Seen || !right.Seen || left.Cube || right.Cube) return false;
     const float sameRow = SameRowBase + trackSpeed_ * SameRowSeconds;
     const float nearest = std::min(left.Distance, right.Distance);
-    return std::fabs(left.Distance - right.Distance) < sameRow && nearest >= GateNearest && nearest <= GateFarthest;
+    return std::fabs(left.Distance - right.Distance) < sameRow && nearest >= GateNearest &&
+           nearest <= GateFarthest;
 }
 
 // ---- acting ---------------------------------------------------------------------------------------
