@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/qa/Bot.h"
 #include "app/qa/BotRun.h"
 #include "save/Keys.h"
 #include "tests/app/Swapline.h"
+#include "tests/versus/Level2Fixture.h"
 
 namespace swapline::testing {
 namespace {
@@ -91,6 +93,31 @@ TEST(BotRace, AWeakerPlayerGetsRoundToItsPowerUpsLater) {
     EXPECT_EQ(attacksPressed(1), 3 * 6) << "each of the three, in every race";
     EXPECT_LT(attacksPressed(0), 3 * 6 / 2);
 }
+
+// Started in the middle of a group, after the player's own swaps, the auto-run can follow the
+// group's markers in the wrong order; aimed at a group's first gate, it takes every cube.
+class BotAutoRun : public Level2Fixture, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(BotAutoRun, AnAimedAutoRunCostsNoHeart) {
+    StartRace("Easy");
+    qa::Bot bot(Driver(), 1, GetParam(), qa::BotSide::Of<PlayerSide>());
+    int autoRunFrames = 0, heartsLostSteered = 0;
+    // Until either side's hearts run out (time stops soon after) or four minutes have passed.
+    while (App().Timing().Game < 240 && !FieldBool("SceneManager2.IsGameover") &&
+           !FieldBool("SceneManager3.IsGameover")) {
+        const int hearts = FieldInt("SceneManager2.Lifes");
+        const bool steered = FieldBool("PlayerMovement2.IsOnAutoRun");
+        int64_t ran = 0;
+        ASSERT_TRUE(bot.Step(1, ran));
+        if (!steered) continue;
+        ++autoRunFrames;
+        heartsLostSteered += hearts - FieldInt("SceneManager2.Lifes");
+    }
+    EXPECT_GT(autoRunFrames, 15 * 60) << "it pressed the auto-run";
+    EXPECT_EQ(heartsLostSteered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BotAutoRun, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace
 }  // namespace swapline::testing
