@@ -87,8 +87,8 @@ eng::Template ExtraCubeTemplate(bool red, const RunnerPairOf<Side>& pair, eng::O
                 shape.Size = {CubeSize, CubeSize, CubeSize};
                 shape.Offset = {0, CubeHeight, 0};
                 shape.Symbol = red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
-                // A thin contact at the cube's middle: a runner meets it after any lane marker
-                // before it (ExtraCube).
+                // A thin contact at the cube's middle, as thin as a marker's: a runner meets the
+                // two in the order they stand (ExtraCube).
                 eng::Collider& contact = cube.Add<eng::Collider>();
                 contact.Size = {CubeSize, CubeSize, ExtraCube::ContactDepth};
                 contact.Center = {0, CubeHeight, 0};

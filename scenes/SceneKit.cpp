@@ -218,6 +218,12 @@ eng::Template GroupTemplate(const GroupPattern& pattern, LaneMarkers markers) {
                 // The first object of each row, which carries the row's lane markers (on the stack:
                 // groups are laid all run long).
                 std::array<eng::Object*, GroupPatterns::MaxRows> rowFirst{};
+                // A cube that carries markers stays out of the magnet's pull: a marker riding a
+                // pulled cube would swing through the pair with it, swapping it at random.
+                std::array<bool, GroupPatterns::MaxRows> carriesMarkers{};
+                if (markers == LaneMarkers::Built)
+                    for (const PatternMarker& marker : pattern.Markers)
+                        if (marker.Row < carriesMarkers.size()) carriesMarkers[marker.Row] = true;
                 for (size_t r = 0; r < pattern.Rows.size() && r < rowFirst.size(); ++r) {
                     const PatternRow& row = pattern.Rows[r];
                     for (size_t lane = 0; lane < row.Lanes.size(); ++lane) {
@@ -233,6 +239,10 @@ eng::Template GroupTemplate(const GroupPattern& pattern, LaneMarkers markers) {
                             cube.Get<eng::Shape>()->Symbol = red ? eng::ShapeSymbol::Circle : eng::ShapeSymbol::Cross;
                             cube.Add<eng::Collider>().Size = {CubeSize, CubeSize, CubeSize};
                             cube.Add<eng::Body>();
+                            if (!rowFirst[r] && carriesMarkers[r]) {
+                                rowFirst[r] = &cube;
+                                continue;
+                            }
                             lineGroups.Cubes.push_back(&cube.Add<MagneticField>());
                             if (!rowFirst[r]) rowFirst[r] = &cube;
                         } else if (mark == LaneMark::RedLine || mark == LaneMark::BlueLine) {

@@ -1,16 +1,16 @@
 #pragma once
 // An extra cube on a versus track. It fits the track it is laid on: when it starts, it takes the
-// colour of the runner that will reach its lane, for a pair that obeys the lane markers (the computer's, the player's during
-// the auto-run, and a player who swaps for the group's own cubes). The adder draws the cube at
-// random and lays it inside a group, between the group's rows; without this, half of the extra cubes
-// would meet the runner of the other colour.
+// colour of the runner that will reach its lane, for a pair that obeys the lane markers (the
+// computer's, the player's during the auto-run, and a player who swaps for the group's own cubes).
+// The adder draws the cube at random and lays it inside a group, between the group's rows; without
+// this, half of the extra cubes would meet the runner of the other colour.
 //
 // It plays the track forward from the pair to itself: each line ahead recolours the runner of its
 // lane, each marker ahead swaps the pair when the pair's order does not fit it (as the runners'
-// contacts do). The cube's contact is a thin slice at its middle (ContactDepth), as thin as a
-// marker's, so a runner meets a marker before the cube whenever it stands before it; but the
-// contacts that begin in one fixed step come in no promised order, so a marker less than MarkerLead
-// (about a step of the race's usual speeds) before the cube counts as met after it.
+// contacts do), in the order in which a runner's contact meets them. Contacts that begin in one fixed
+// step come in no promised order, so first it settles off them: when its own contact would begin
+// within Clearance of a line's or a marker's, it moves along the track to the nearest place that is
+// clear by that much (at most SettleReach away), where the order is the same at every plain speed.
 //
 // It belongs to no group, so nothing that clears the groups behind the pair takes it: once the pair
 // is LeftBehind past it, it removes itself.
@@ -32,13 +32,14 @@ class ExtraCube final : public eng::Component {
 public:
     // How far from the track's middle its lines and markers stand (a track is 7 wide).
     static constexpr float TrackReach = 3.5f;
-    static constexpr float MarkerLead = 0.25f;
     static constexpr float ContactDepth = 0.1f;
-    // A line's contact is deeper than the cube's: one standing up to this far beyond the cube
-    // recolours the runner before the runner reaches the cube.
-    static constexpr float LineReach = 0.175f;
-    // At most this many lines and markers are played forward; the cube stands some 40 ahead.
-    static constexpr int MaxMarks = 48;
+    // Two fixed steps of a runner at the fast speed (0.16 each): contacts this far apart begin in
+    // different steps, in the order they stand.
+    static constexpr float Clearance = 0.35f;
+    static constexpr float SettleReach = 2;
+    static constexpr float SettleStep = 0.05f;
+    // At most this many lines and markers are looked at; the cube stands some 40 ahead.
+    static constexpr int MaxMarks = 64;
     // How far behind the pair a cube that was not taken goes.
     static constexpr float LeftBehind = 30;
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Clock.h"
+#include "save/UpgradeBounds.h"
 
 namespace swapline {
 
@@ -46,6 +47,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     std::string dataDir, now, script, screenshot, settings;
     double bot = 1;
+    int speedUpMax = upgrade::SpeedUpMax.First;
 
     app.add_option("--seed", options.Seed, "Seed of the game's random generator")
         ->check(SeedNumber())
@@ -106,6 +108,26 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("Easy|Medium|Hard")
         ->needs(botOption)
         ->group(headlessGroup);
+    CLI::Option* speedUpMaxOption =
+        app.add_option("--speed-up-max", speedUpMax,
+                       "The player's speed-up upgrade (\"SpeedUpMaxNum\") in the computer player's store; on "
+                       "\"Hard\" also the computer's ratio limit")
+            ->check(CLI::Validator(
+                [](const std::string& text) {
+                    int value = 0;
+                    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                    const bool whole =
+                        !text.empty() && error == std::errc() && end == text.data() + text.size();
+                    return whole && value >= upgrade::SpeedUpMax.First && value <= upgrade::SpeedUpMax.Max
+                               ? std::string()
+                               : "the speed-up upgrade is a whole number from " +
+                                     std::to_string(upgrade::SpeedUpMax.First) + " to " +
+                                     std::to_string(upgrade::SpeedUpMax.Max) + ", not " + text;
+                },
+                ""))
+            ->type_name("N")
+            ->needs(botOption)
+            ->group(headlessGroup);
 
     const std::string windowGroup = "Window";
     app.add_option("--width", options.Width, "Window width in pixels")
@@ -142,6 +164,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (nowOption->count() > 0) options.Now = now;
     if (scriptOption->count() > 0) options.Script = script;
     if (botOption->count() > 0) options.Bot = bot;
+    if (speedUpMaxOption->count() > 0) options.SpeedUpMax = speedUpMax;
     if (screenshotOption->count() > 0) options.Screenshot = screenshot;
     if (settingsOption->count() > 0) options.SettingsFile = settings;
     result.Options = std::move(options);

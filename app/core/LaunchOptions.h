@@ -34,6 +34,10 @@ struct LaunchOptions {
     // and, in races, the computer's hardship level.
     std::string BotScene = "Level 1";
     std::string Hardship = "Medium";
+    // The player's saved "SpeedUpMaxNum" in the bot's store (2..6; none: the first upgrade's value),
+    // for runs and races of a player who has bought speed-up upgrades. On "Hard" it is also the
+    // computer's ratio limit.
+    std::optional<int> SpeedUpMax;
     // Render the frame reached to this PNG and exit (the window's screenshot mode).
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> SettingsFile;

@@ -99,6 +99,7 @@ void Bot::FindScene() {
     eng::World& world = driver_.App().GetWorld();
     sceneMark_ = world.Roots().empty() ? nullptr : world.Roots().front();
     track_ = world.FindIncludingHidden(side_.Track);
+    looseCubes_ = side_.LooseCubes.empty() ? nullptr : world.FindIncludingHidden(side_.LooseCubes);
     speedButton_.Reset();
     gauge_.Reset();
     if (const eng::Object* gauge = world.FindIncludingHidden(side_.Gauge)) gauge_ = gauge->Get<eng::Image>();
@@ -144,6 +145,7 @@ void Bot::FindScene() {
 
     powerUps_.clear();
     autoRunPanel_ = side_.AutoRunPanel.empty() ? nullptr : world.FindIncludingHidden(side_.AutoRunPanel);
+    rivalPair_ = side_.RivalPair.empty() ? nullptr : world.FindIncludingHidden(side_.RivalPair);
     nextPowerUpThought_ = 0;
     for (const BotSide::PowerUp& powerUp : side_.PowerUps) {
         PowerUpButton found;
@@ -158,6 +160,8 @@ void Bot::FindScene() {
             found.HasIndicator = true;
             if (const eng::Object* bar = world.FindIncludingHidden(powerUp.Indicator)) found.Indicator = bar->Get<eng::Image>();
         }
+        found.OnRival = powerUp.OnRival;
+        found.AtGate = powerUp.AtGate;
         if (!powerUp.Panel.empty()) {
             found.InPanel = true;
             for (eng::Button* button : buttons)
@@ -240,6 +244,7 @@ void Bot::Look() {
         lanes_[lane].SlotIndex = i;
         lanes_[lane].Runner = SlotTint(slots_[i], now);
         pairZ = at.z;
+        pairZ_ = at.z;
         pairSeen = true;
     }
     eng::Object* track = track_.Get();
@@ -249,39 +254,45 @@ void Bot::Look() {
     const float travel =
         std::max(trackSpeed_, lastFrameSpeed_) * StepsBeforeSwap * static_cast<float>(eng::Time::FixedStep) +
         ReachMargin;
+    auto see = [&](const eng::Object& item) {
+        const std::string_view tag = item.Tag();
+        const bool cube = tag == RedCube || tag == BlueCube;
+        if (!cube && tag != RedLine && tag != BlueLine) return;
+        if (!item.ActiveSelf() || item.IsRemoving()) return;
+        const eng::Vec3 at = item.Position();
+        if (at.x < side_.TrackMinX || at.x > side_.TrackMaxX) return;  // the other side's track
+        if (side_.LaneReach > 0 &&
+            std::fabs(std::fabs(at.x - side_.LaneSplitX) - side_.LaneOffset) > side_.LaneReach)
+            return;  // beside the lanes: it meets no runner
+        const float distance = at.z - pairZ;
+        if (distance > ViewDistance) return;
+        // Within reach of the next frame's steps: touched before a swap now could take effect,
+        // or just after it. Not a thing to swap for, and no time to swap either: a cube would
+        // go to whichever runner stands there then, and a line still in touch would turn the
+        // runner swapped into it as well.
+        const float touch = (runnerDepth_ + Depth(item)) / 2;
+        if (distance <= touch + travel) {
+            if (cube) {
+                if (distance > -ViewBehind) inReach_ = true;
+                return;
+            }
+            // A line still in touch sets the colour of the runner in its lane as any line ahead.
+            if (distance <= -touch - ReachMargin) return;
+            inReach_ = true;
+        } else if (distance <= DenseLookahead) {
+            rows_.push_back(distance);
+        }
+        Sighting& nearest = lanes_[at.x < side_.LaneSplitX ? 0 : 1].Nearest;
+        if (nearest.Seen && nearest.Distance <= distance) return;
+        nearest = {true, cube, tag == RedCube || tag == RedLine ? Tint::Red : Tint::Blue, distance,
+                   item.Id()};
+    };
     for (const eng::Object* group : track->Children()) {
         if (!IsGroup(*group) || !group->ActiveSelf() || group->IsRemoving()) continue;
-        for (const eng::Object* item : group->Children()) {
-            const std::string_view tag = item->Tag();
-            const bool cube = tag == RedCube || tag == BlueCube;
-            if (!cube && tag != RedLine && tag != BlueLine) continue;
-            if (!item->ActiveSelf() || item->IsRemoving()) continue;
-            const eng::Vec3 at = item->Position();
-            if (at.x < side_.TrackMinX || at.x > side_.TrackMaxX) continue;  // the other side's track
-            const float distance = at.z - pairZ;
-            if (distance > ViewDistance) continue;
-            // Within reach of the next frame's steps: touched before a swap now could take effect,
-            // or just after it. Not a thing to swap for, and no time to swap either: a cube would
-            // go to whichever runner stands there then, and a line still in touch would turn the
-            // runner swapped into it as well.
-            const float touch = (runnerDepth_ + Depth(*item)) / 2;
-            if (distance <= touch + travel) {
-                if (cube) {
-                    if (distance > -ViewBehind) inReach_ = true;
-                    continue;
-                }
-                // A line still in touch sets the colour of the runner in its lane as any line ahead.
-                if (distance <= -touch - ReachMargin) continue;
-                inReach_ = true;
-            } else if (distance <= DenseLookahead) {
-                rows_.push_back(distance);
-            }
-            Sighting& nearest = lanes_[at.x < side_.LaneSplitX ? 0 : 1].Nearest;
-            if (nearest.Seen && nearest.Distance <= distance) continue;
-            nearest = {true, cube, tag == RedCube || tag == RedLine ? Tint::Red : Tint::Blue, distance,
-                       item->Id()};
-        }
+        for (const eng::Object* item : group->Children()) see(*item);
     }
+    if (const eng::Object* loose = looseCubes_.Get())
+        for (const eng::Object* item : loose->Children()) see(*item);
     std::sort(rows_.begin(), rows_.end());
 }
 
@@ -345,18 +356,44 @@ bool Bot::AutoRunning() const {
     return panel && eng::IsDrawn(*panel);
 }
 
+bool Bot::GateAhead() const {
+    const Sighting& left = lanes_[0].Nearest;
+    const Sighting& right = lanes_[1].Nearest;
+    if (!left.Seen || !right.Seen || left.Cube || right.Cube) return false;
+    const float sameRow = SameRowBase + trackSpeed_ * SameRowSeconds;
+    const float nearest = std::min(left.Distance, right.Distance);
+    return std::fabs(left.Distance - right.Distance) < sameRow && nearest >= GateNearest &&
+           nearest <= GateFarthest;
+}
+
 // ---- acting ---------------------------------------------------------------------------------------
 
 bool Bot::PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result) {
+    const double now = driver_.App().Timing().Game;
     for (size_t i = 0; i < powerUps_.size(); ++i) {
-        const PowerUpButton& powerUp = powerUps_[i];
+        PowerUpButton& powerUp = powerUps_[i];
         const eng::Button* button = powerUp.Button.Get();
-        if (!button || !button->Interactable) continue;
-        // Ready as a player sees it: its cool-down bar full.
-        if (powerUp.HasIndicator) {
+        // Ready as a player sees it: its button pressable, its cool-down bar full.
+        bool ready = button && button->Interactable;
+        if (ready && powerUp.HasIndicator) {
             const eng::Image* bar = powerUp.Indicator.Get();
-            if (!bar || bar->FillAmount() < 1) continue;
+            ready = bar && bar->FillAmount() >= 1;
         }
+        if (!ready) {
+            powerUp.NoticedAt = -1;
+            continue;
+        }
+        if (powerUp.NoticedAt < 0) {
+            powerUp.NoticedAt = now + (1 - skill_) * random_.RangeFloat(0, NoticeDelayMax);
+            powerUp.Aims = random_.Value01() < skill_;
+        }
+        if (now < powerUp.NoticedAt) continue;
+        // An aimed attack waits for a rival that will run into its zone.
+        if (powerUp.OnRival && powerUp.Aims) {
+            const eng::Object* rival = rivalPair_.Get();
+            if (rival && rival->Position().z >= pairZ_ + side_.ZoneStart) continue;
+        }
+        if (powerUp.AtGate && powerUp.Aims && !GateAhead()) continue;
         if (eng::IsDrawn(button->Owner())) {
             result = driver_.BeginPress(powerUp.Binding, powerUp.Arg);
             if (!result) return false;

@@ -7,7 +7,8 @@
 //   stands on); a special runner counts as taking every cube, and while it blinks, the red or blue
 //   runner it blinks with is the colour it will return to;
 // - the cubes and lines ahead of the pair, up to ViewDistance: objects tagged "Red Cube",
-//   "Blue Cube", "Red Line", "Blue Line" in the groups that the track carries;
+//   "Blue Cube", "Red Line", "Blue Line" in the groups that the track carries (and, in a race, the
+//   extra cubes laid beside them);
 // - how fast the track comes toward it, and which buttons are drawn.
 // It acts only as a player does, through the driver: taps on the play area, a finger resting on the
 // speed button and lifting from it, and presses of drawn buttons. It never writes fields or prefs.
@@ -26,6 +27,11 @@
 //   score ratio (a rise takes about 20 s of holding). A dense stretch (rows of cubes and lines closer
 //   than DenseRowGap) coming near lifts the finger from a young hold; once the gauge it sees is a
 //   quarter full, it holds on through for the rise.
+// - Power-ups (a side of the versus run): it gets round to a ready one a while after it is ready,
+//   the longer the lower its Skill (up to NoticeDelayMax at skill 0, at once at skill 1), and with
+//   probability Skill it aims an attack: it waits until the rival's pair has yet to reach the zone,
+//   where a careless press may lay it behind a rival that has run ahead; and it aims the auto-run
+//   likewise, starting it just before a group's first gate rather than in the middle of a group.
 // - The orange fight (BotFight): volleys of one fire from each end, timed so that the fires meet
 //   over an unbroken cube; with probability 1 - Skill a volley is mistimed.
 // - Panels: it turns the help pages (the fight's too), declines every continue offer (the offer's
@@ -67,6 +73,10 @@ public:
     static constexpr float DenseRowGap = 4.5f;
     // How long a late reaction comes after the cube, in seconds of game time.
     static constexpr float LateDelayMin = 0.15f, LateDelayMax = 0.45f;
+    // How long after a power-up is ready a player of skill 0 may take to press it, in game seconds.
+    static constexpr float NoticeDelayMax = 30;
+    // An aimed auto-run starts with the gate this far ahead of the pair, markers before it included.
+    static constexpr float GateNearest = 1.5f, GateFarthest = 10;
 
     struct Counts {
         int64_t Threats = 0;    // cubes it had to swap for, each counted once
@@ -161,10 +171,19 @@ private:
         std::string Arg;
         bool HasIndicator = false;
         bool InPanel = false;
+        bool OnRival = false;
+        bool AtGate = false;
+        // Since it became ready: when the player gets round to it, and whether it waits to aim.
+        double NoticedAt = -1;
+        bool Aims = false;
     };
-    // Presses the first ready power-up, or opens the panel that holds it; false when none is ready.
+    // Presses the first ready power-up that it has noticed (and, for an aimed attack, whose zone the
+    // rival's pair has still to reach), or opens the panel that holds it; false when none is.
     bool PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result);
     bool AutoRunning() const;
+    // A line in each lane is the next thing ahead, at one distance and still far enough off for
+    // the markers before it.
+    bool GateAhead() const;
     // A tap or press whose finger is down: it lifts in the step (and with the checks) it was made for.
     struct OpenTap {
         bool Open = false;
@@ -189,6 +208,7 @@ private:
     // What it found in the present scene; found again when the scene changes.
     eng::Handle<eng::Object> sceneMark_;  // the first root of the scene it looked at
     eng::Handle<eng::Object> track_;      // the object that carries the track
+    eng::Handle<eng::Object> looseCubes_;  // and the one that carries cubes outside its groups
     eng::Handle<eng::Object> speedButton_;
     eng::Handle<eng::Image> gauge_;  // the speed-up gauge's fill
     std::array<Slot, 2> slots_;
@@ -196,6 +216,8 @@ private:
     std::vector<PanelButton> panelButtons_;
     std::vector<PowerUpButton> powerUps_;
     eng::Handle<eng::Object> autoRunPanel_;
+    eng::Handle<eng::Object> rivalPair_;
+    float pairZ_ = 0;  // where its own pair stood at the last look
     double nextPowerUpThought_ = 0;
     BotFight fight_;
 

@@ -77,6 +77,7 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     if (!session) return std::nullopt;
 
     SetUpStore(session->Store(), setup.BestScore);
+    if (setup.SpeedUpMax) session->Store().SetInt(keys::SpeedUpMaxNum, *setup.SpeedUpMax);
     const bool race = setup.Scene == "Level 2";
     // The menu writes the chosen level before it opens the race.
     if (race) session->Store().SetString(keys::HardshipLevel, setup.Hardship);
@@ -126,6 +127,7 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
         run.Score = SceneManager::Score;
         run.MaxScore = std::max<int>(SceneManager::MaxScore, SceneManager::Score);
     }
+    run.SpeedUpMax = session->Store().GetInt(keys::SpeedUpMaxNum);
     run.Seconds = std::round(app.Timing().Game * 1000) / 1000;
     run.Coins = session->Store().GetInt(keys::TotalCoins) - coinsBefore;
     run.Actions = bot.Done();
@@ -165,6 +167,7 @@ std::string BotRun::RaceLine(int64_t run, const std::string& hardship, const Bot
     Json line = Json::object();
     line["run"] = run;
     line["hardship"] = hardship;
+    line["speedUpMax"] = result.SpeedUpMax;
     line["winner"] = result.Winner;
     line["playerScore"] = result.PlayerScore;
     line["botScore"] = result.BotScore;

@@ -50,6 +50,8 @@ struct BotRunSetup {
     // level ("Easy", "Medium", "Hard"), the bot playing the player's side.
     std::string Scene = "Level 1";
     std::string Hardship = "Medium";
+    // The player's "SpeedUpMaxNum" (the speed-up upgrade bought); none: the first upgrade's value.
+    std::optional<int> SpeedUpMax;
     // Called after the store is set up and before the scene loads: a test's changes to the store or
     // to class-wide fields go here.
     std::function<void(GameDriver&)> Prepare;
@@ -69,6 +71,7 @@ struct BotRunResult {
     std::string Winner;
     int PlayerScore = 0;
     int BotScore = 0;
+    int SpeedUpMax = 0;  // the player's "SpeedUpMaxNum" in the run's store
     std::vector<std::pair<std::string, int64_t>> PowerUpsUsed;
 };
 
@@ -88,7 +91,7 @@ public:
     //     diamonds    +740
     static std::string Summary(int64_t run, uint64_t seed, const BotRunResult& result);
     // A race's JSON line:
-    // {"run":i,"hardship":…,"winner":"player"|"bot"|"","playerScore":…,"botScore":…,"seconds":…,
+    // {"run":i,"hardship":…,"speedUpMax":…,"winner":"player"|"bot"|"","playerScore":…,"botScore":…,"seconds":…,
     //  "coins":…,"powerUps":{"pink":…,"gray":…,"black":…,"stones":…,"colorChanger":…,"bomb":…,
     //  "autoRun":…}}
     static std::string RaceLine(int64_t run, const std::string& hardship, const BotRunResult& result);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run/Side.h"
+#include "versus/PowerUpController.h"
 #include "versus/Side.h"
 
 namespace swapline::qa {
@@ -18,6 +19,9 @@ struct BotSide {
     std::string_view Pair = "Pair";
     std::array<std::string_view, 2> Slots{"LeftPlayer", "RightPlayer"};
     std::string_view Track = "EnvironmentParent";
+    // The object that carries cubes laid outside the groups (the extra cubes of a race; none in the
+    // single run).
+    std::string_view LooseCubes;
     std::string_view Gauge = "SpeedSlider";
     // Pressing the speed button (it holds a finger there).
     std::string SpeedButton;
@@ -28,17 +32,31 @@ struct BotSide {
     float LaneSplitX = 0;
     float TrackMinX = -1e9f;
     float TrackMaxX = 1e9f;
+    // How far from a lane's middle (LaneOffset either side of the split) a cube or line can still
+    // touch its runner; 0: whatever lies on the track counts. A race's magnet leaves pulled cubes
+    // swinging beside the lanes, out of any runner's way.
+    float LaneOffset = 1.5f;
+    float LaneReach = 0;
     // The power-ups it presses when they are ready, in the order it prefers them: the button's
     // binding, the cool-down bar it waits to see full (none: the button's own state says), and the
     // binding of the button that opens the panel holding it (none: it is always drawn).
+    // An attack is laid on the rival's track, from ZoneStart beyond the own pair: it only meets a
+    // rival pair that has not yet passed that place. The auto-run steers by the lane markers, which
+    // tell a pair its order at a group's first gate (a line in each lane): started there, it
+    // knows its order from the first row on.
     struct PowerUp {
         std::string Binding;
         std::string Indicator;
         std::string Panel;
+        bool OnRival = false;
+        bool AtGate = false;
     };
     std::vector<PowerUp> PowerUps;
     // Drawn while the pair steers itself: its taps would swap nothing.
     std::string AutoRunPanel;
+    // The rival's pair, as seen on its track beside this one (none in the single run).
+    std::string_view RivalPair;
+    float ZoneStart = 0;
 
     template <class Side>
     static BotSide Of() {
@@ -55,16 +73,21 @@ struct BotSide {
                 side.LaneSplitX = Side::TrackX;
                 side.TrackMaxX = (Side::TrackX + swapline::BotSide::TrackX) / 2;
                 side.AutoRunPanel = "AutoRunPanel";
+                side.RivalPair = "BotPair";
+                side.LooseCubes = "CubeAdderController Cubes";
+                // Half a runner's width and half a cube's.
+                side.LaneReach = 0.85f;
+                side.ZoneStart = swapline::PowerUpController::ZoneStart;
                 const std::string fight = "PowerUpButtons.OnClick_Fight_Btn";
                 const std::string colour = "PowerUpButtons.OnClick_Color_Btn";
                 side.PowerUps = {
                     {"PowerUpController.OnClick_BlackPlayerBtn", "", ""},
                     {"PowerUpController.OnClick_PinkPlayerBtn", "", ""},
                     {"PowerUpController.OnClick_GrayPlayerBtn", "", ""},
-                    {"PowerUpController.OnClick_StonsBtn", "BumpFillImage", fight},
-                    {"PowerUpController.OnClick_ColorChangerBtn", "ColorChangerFillImage", colour},
-                    {"PowerUpController.OnClick_BombBtn", "BombFillImage", fight},
-                    {"PowerUpController.OnClick_AutoRun", "AutoRunFillImage", ""},
+                    {"PowerUpController.OnClick_StonsBtn", "BumpFillImage", fight, true},
+                    {"PowerUpController.OnClick_ColorChangerBtn", "ColorChangerFillImage", colour, true},
+                    {"PowerUpController.OnClick_BombBtn", "BombFillImage", fight, true},
+                    {"PowerUpController.OnClick_AutoRun", "AutoRunFillImage", "", false, true},
                 };
             }
         }

@@ -21,6 +21,7 @@ int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ost
     setup.MaxSeconds = options.MaxSeconds;
     setup.Scene = options.BotScene;
     setup.Hardship = options.Hardship;
+    setup.SpeedUpMax = options.SpeedUpMax;
     const bool race = setup.Scene == "Level 2";
     setup.Settings = settings;
     bool clockOk = true;

@@ -111,6 +111,7 @@ TEST(LaunchOptions, BadValuesAreUsageErrors) {
         {"--bot", "1.5"},
         {"--runs", "2"},
         {"--max-seconds", "10"},
+        {"--speed-up-max", "4"},
         {"--width", "10"},
         {"--unknown"},
         {"stray"},
@@ -122,6 +123,25 @@ TEST(LaunchOptions, BadValuesAreUsageErrors) {
         EXPECT_EQ(line.ExitCode, 2);
         EXPECT_THAT(line.Error, HasSubstr("swapline: "));
         EXPECT_THAT(line.Error, HasSubstr("--help"));
+    }
+}
+
+// A batch of a player further on: the speed-up upgrade, within the shop's bounds.
+TEST(LaunchOptions, TheSpeedUpUpgradeOfABatchIsOneTheShopSells) {
+    CommandLine none = Parse({"--headless", "--bot"});
+    ASSERT_TRUE(none.Options.has_value()) << none.Error;
+    EXPECT_FALSE(none.Options->SpeedUpMax) << "without it, the first upgrade's value";
+    for (const char* value : {"2", "6"}) {
+        CommandLine line = Parse({"--headless", "--bot", "--scene", "Level 2", "--speed-up-max", value});
+        ASSERT_TRUE(line.Options.has_value()) << line.Error;
+        EXPECT_EQ(line.Options->SpeedUpMax, std::stoi(value));
+    }
+    for (const char* value : {"1", "7", "4.5", "four", "-3"}) {
+        SCOPED_TRACE(value);
+        CommandLine line = Parse({"--headless", "--bot", "--speed-up-max", value});
+        EXPECT_FALSE(line.Options.has_value());
+        EXPECT_EQ(line.ExitCode, 2);
+        EXPECT_THAT(line.Error, HasSubstr("a whole number from 2 to 6, not " + std::string(value)));
     }
 }
 

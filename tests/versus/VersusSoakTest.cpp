@@ -1,6 +1,7 @@
 // Half an hour of a race that never ends: both pairs steered by the lane markers (the player's by
 // the auto-run), the special runners out of reach, the computer faster than the player so that the
-// two tracks drift apart all the time. The live objects stay flat.
+// two tracks drift apart all the time. The live objects stay flat, and the markers alone keep both
+// pairs' hearts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,11 +32,6 @@ TEST_F(VersusSoak, OverHalfAnHourTheLiveObjectsStayFlat) {
             << "the player's pair ran out at " << App().Timing().Game;
         ASSERT_FALSE(FieldBool("SceneManager3.IsGameover"))
             << "the computer's pair ran out at " << App().Timing().Game;
-        // Even marker-steered, a pair now and then meets a wrong cube (a heart every minute or so at
-        // the computer's speed); this run is about what stays alive, so the hearts are kept full
-        // and the race goes on.
-        for (const char* owner : {"SceneManager2", "SceneManager3"})
-            ASSERT_TRUE(SetField(std::string(owner) + ".Lifes", "3"));
         const double before = App().Timing().Game;
         ASSERT_TRUE(Run(1));
         ASSERT_GT(App().Timing().Game, before) << "game time stood still";
@@ -50,6 +46,9 @@ TEST_F(VersusSoak, OverHalfAnHourTheLiveObjectsStayFlat) {
     }
     EXPECT_FALSE(FieldBool("SceneManager2.IsGameover")) << "the race went on all the time";
     EXPECT_FALSE(FieldBool("SceneManager3.IsGameover"));
+    // Steered by the markers, neither pair meets a wrong cube, extra cubes included.
+    EXPECT_EQ(FieldInt("SceneManager2.Lifes"), 3);
+    EXPECT_EQ(FieldInt("SceneManager3.Lifes"), 3);
     EXPECT_GT(taken[0], 1000) << "the player's pair kept taking cubes";
     EXPECT_GT(taken[1], 1000) << "the computer's pair kept taking cubes";
     // The computer's pair is far ahead by now.

@@ -37,17 +37,20 @@ TEST_F(VersusSteadyAllocationTest, AWarmedUpRaceAllocatesOnlyWhenItReachesANewPe
     if (!eng::BlockPool::Pooling) GTEST_SKIP() << "memory is not pooled under AddressSanitizer";
     for (const char* owner : {"SceneManager2", "SceneManager3"})
         ASSERT_TRUE(SetField(std::string(owner) + ".ScoreLimitations", "1000000,1000000,1000000,1000000"));
-    // An extra cube that a pair meets in the middle of a swap can cost a heart; shields keep the
-    // race going without starting a score again.
-    Store().SetInt(keys::ShildNum, 20);
     StartRunning("Medium");
     ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
-    const size_t warmUp = Play(180);
+    // How many objects of both tracks are alive at once wanders with the groups drawn (some 320 to
+    // 420 in this race), and the pools grow at each new high: this race sees its highest some
+    // twelve minutes in, and fifteen have seen its range.
+    const size_t warmUp = Play(900);
     EXPECT_GT(warmUp, 0u) << "the counter sees the warm-up";
     const int scoreBefore = FieldInt("SceneManager3.Score");
     EXPECT_LE(Play(120), 8u) << "run with SWAPLINE_TRACE_ALLOCATIONS=1 to see where they come from";
     EXPECT_GT(FieldInt("SceneManager3.Score"), scoreBefore) << "the race went on";
     EXPECT_FALSE(FieldBool("SceneManager2.IsGameover"));
+    // Both pairs on the markers keep their hearts: no score started again.
+    EXPECT_EQ(FieldInt("SceneManager2.Lifes"), 3);
+    EXPECT_EQ(FieldInt("SceneManager3.Lifes"), 3);
 }
 
 }  // namespace

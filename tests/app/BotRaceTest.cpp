@@ -1,0 +1,123 @@
+// The computer player's races, scene "Level 2" on the player's side: the batch's store of a player
+// further on, and a weaker player getting round to its power-ups later.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/qa/Bot.h"
+#include "app/qa/BotRun.h"
+#include "save/Keys.h"
+#include "tests/app/Swapline.h"
+#include "tests/versus/Level2Fixture.h"
+
+namespace swapline::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+qa::BotRunSetup Race(double skill, uint64_t seed, double seconds) {
+    qa::BotRunSetup setup;
+    setup.Scene = "Level 2";
+    setup.Hardship = "Hard";
+    setup.Skill = skill;
+    setup.Seed = seed;
+    setup.MaxSeconds = seconds;
+    return setup;
+}
+
+// The upgrade is in the store before the race's scene starts, where the hardship level reads it.
+TEST(BotRace, TheSpeedUpUpgradeIsSavedBeforeTheRaceStarts) {
+    for (const std::optional<int> upgrade : {std::optional<int>{}, std::optional<int>{6}}) {
+        SCOPED_TRACE(upgrade ? *upgrade : 0);
+        qa::BotRunSetup setup = Race(1, 1, 1);
+        setup.SpeedUpMax = upgrade;
+        int seen = 0;
+        setup.Prepare = [&seen](qa::GameDriver& driver) {
+            seen = driver.Session().Store().GetInt(keys::SpeedUpMaxNum);
+        };
+        std::string error;
+        const std::optional<qa::BotRunResult> run = qa::BotRun::Play(setup, error);
+        ASSERT_TRUE(run) << error;
+        const int expected = upgrade.value_or(2);  // the first upgrade's value otherwise
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(nlohmann::json::parse(qa::BotRun::RaceLine(0, setup.Hardship, *run))["speedUpMax"],
+                  expected);
+    }
+}
+
+TEST(BotRace, TheCommandLinePassesTheUpgradeToEachRace) {
+    const Finished run = RunSwapline({"--headless", "--bot", "--scene", "Level 2", "--hardship", "Hard",
+                                      "--speed-up-max", "5", "--runs", "2", "--max-seconds", "6"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 2u) << run.Out;
+    for (const std::string& line : lines) EXPECT_EQ(nlohmann::json::parse(line)["speedUpMax"], 5);
+    const Finished wrong = RunSwapline({"--headless", "--bot", "--scene", "Level 2", "--speed-up-max", "7"});
+    EXPECT_EQ(wrong.ExitCode, 2);
+    EXPECT_THAT(wrong.Err, HasSubstr("a whole number from 2 to 6, not 7"));
+    EXPECT_EQ(wrong.Out, "");
+}
+
+// Every attack is ready at "GO" (4.8 s), and the pairs stand level then, so an aimed attack is laid
+// at once: a player of full skill presses all three within a few seconds, one of skill 0 takes up
+// to half a minute for each.
+TEST(BotRace, AWeakerPlayerGetsRoundToItsPowerUpsLater) {
+    auto attacksPressed = [](double skill) {
+        int64_t pressed = 0;
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            std::string error;
+            const std::optional<qa::BotRunResult> run = qa::BotRun::Play(Race(skill, seed, 9), error);
+            EXPECT_TRUE(run) << error;
+            if (!run) continue;
+            for (const auto& [binding, count] : run->PowerUpsUsed)
+                if (binding.find("Stons") != std::string::npos ||
+                    binding.find("ColorChanger") != std::string::npos ||
+                    binding.find("Bomb") != std::string::npos)
+                    pressed += count;
+        }
+        return pressed;
+    };
+    EXPECT_EQ(attacksPressed(1), 3 * 6) << "each of the three, in every race";
+    EXPECT_LT(attacksPressed(0), 3 * 6 / 2);
+}
+
+// Started in the middle of a group, after the player's own swaps, the auto-run can follow the
+// group's markers in the wrong order; aimed at a group's first gate, it takes every cube.
+class BotAutoRun : public Level2Fixture, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(BotAutoRun, AnAimedAutoRunCostsNoHeart) {
+    StartRace("Easy");
+    qa::Bot bot(Driver(), 1, GetParam(), qa::BotSide::Of<PlayerSide>());
+    int autoRunFrames = 0, heartsLostSteered = 0;
+    // Until either side's hearts run out (time stops soon after) or four minutes have passed.
+    while (App().Timing().Game < 240 && !FieldBool("SceneManager2.IsGameover") &&
+           !FieldBool("SceneManager3.IsGameover")) {
+        const int hearts = FieldInt("SceneManager2.Lifes");
+        const bool steered = FieldBool("PlayerMovement2.IsOnAutoRun");
+        int64_t ran = 0;
+        ASSERT_TRUE(bot.Step(1, ran));
+        if (!steered) continue;
+        ++autoRunFrames;
+        heartsLostSteered += hearts - FieldInt("SceneManager2.Lifes");
+    }
+    EXPECT_GT(autoRunFrames, 15 * 60) << "it pressed the auto-run";
+    EXPECT_EQ(heartsLostSteered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BotAutoRun, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace swapline::testing
