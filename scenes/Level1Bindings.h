@@ -4,7 +4,7 @@
 // or the engine call the name says.
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace swapline::level1 {
