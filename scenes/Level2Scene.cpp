@@ -29,12 +29,14 @@
 #include "scenes/Level2Parts.h"
 #include "scenes/Level2PowerUps.h"
 #include "scenes/Level2Scoring.h"
+#include "scenes/RunLook.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "versus/Activations2.h"
 #include "versus/Activations3.h"
 #include "versus/PlayerAnimations2.h"
 #include "versus/PlayerAnimations3.h"
+#include "versus/PlayerCollisions2.h"
 #include "versus/PowerUpController.h"
 #include "versus/SceneManager2.h"
 #include "versus/SceneManager3.h"
@@ -135,6 +137,22 @@ void Connect(Scene& scene) {
     activations2.EyeBtn = hud.EyeButton;
     activations2.EyeBtnSprite = {"circle", "ring"};
     bot.activations->IncreasePlusRatioText = level1::TextOf(*hud.BotIncreaseRatioText);
+
+    // The player's side answers its events as the single run does: sparks where a right cube was
+    // taken, the ratio labels rising from the runner, the edge flash and a vibration on a lost
+    // heart, the speed button greyed while the fast run sets the pace.
+    RunLook& raceLook = scene.Texts.Canvas->Add<RunLook>();
+    const SideTexts& texts = scene.Texts.Player;
+    raceLook.PlusTexts = {level1::TextOf(*texts.PlusTextLeft), level1::TextOf(*texts.PlusTextRight)};
+    raceLook.RunnerSlots = {player.Pair.LeftPlayer, player.Pair.RightPlayer};
+    raceLook.SpeedButton = hud.SpeedButton;
+    raceLook.Canvas = scene.Texts.Canvas;
+    raceLook.SideLifes = &SceneManager2::Lifes;
+    raceLook.SideFastRun = &Activations2::IsInFastRun;
+    raceLook.SideOrangeWave = &SceneManager2::IsOrangeWave;
+    raceLook.RatioLabelState = std::string(PlayerCollisions2::RatioLabelState);
+    raceLook.TrackMiddleX = PlayerTrackX;
+    raceLook.Sparks = effects.Sparks;
 }
 
 }  // namespace

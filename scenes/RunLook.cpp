@@ -62,7 +62,10 @@ void RunLook::Start() {
         if (auto* face = FireButtons[i].Button->Owner().Get<eng::Image>()) fireFaces_[i] = face->Tint;
         if (eng::Text* caption = CaptionOf(FireButtons[i].Button)) fireInks_[i] = caption->TextColor;
     }
-    lastLifes_ = SceneManager::Lifes;
+    if (!SideLifes) SideLifes = &SceneManager::Lifes;
+    if (!SideFastRun) SideFastRun = &Activations::IsInFastRun;
+    if (!SideOrangeWave) SideOrangeWave = &SceneManager::IsOrangeWave;
+    lastLifes_ = *SideLifes;
     if (kit::Cosmetics::Drawn && Canvas) {
         eng::Object& flash = Owner().GetWorld().Create("_EdgeFlash", Canvas);
         eng::UiRect& rect = flash.Add<eng::UiRect>();
@@ -87,7 +90,7 @@ void RunLook::Update() {
 }
 
 void RunLook::TallyRewards() {
-    const bool fight = SceneManager::IsOrangeWave;
+    const bool fight = *SideOrangeWave;
     if (fight && !inFight_) roundWon_ = {};
     inFight_ = fight;
     for (size_t kind = 0; kind < RewardItems.size(); ++kind) {
@@ -173,7 +176,7 @@ void RunLook::RaiseRatioLabels() {
         if (!label) continue;
         auto* animator = label->Owner().Get<eng::Animator>();
         auto* rect = label->Owner().Get<eng::UiRect>();
-        if (!animator || !rect || animator->CurrentState() != "Plus Animation") continue;
+        if (!animator || !rect || animator->CurrentState() != RatioLabelState) continue;
         const float t = animator->StateTime();
         // A pop that starts again (its time went back) is a cube just taken in that lane.
         if (t < lastLabelTime_[lane] || lastLabelTime_[lane] < 0) BurstAt(static_cast<int>(lane));
@@ -187,7 +190,7 @@ void RunLook::BurstAt(int lane) {
     if (!kit::Cosmetics::Drawn || !Sparks) return;
     // The lane's runner: the slot on that side of the track's middle.
     for (eng::Object* slot : RunnerSlots) {
-        if (!slot || (slot->Position().x < 0) != (lane == 0)) continue;
+        if (!slot || (slot->Position().x < TrackMiddleX) != (lane == 0)) continue;
         eng::Object& sparks =
             Owner().GetWorld().Instantiate(Sparks, slot->Position() + eng::Vec3{0, 1, 0.6f});
         if (auto* effect = sparks.Get<eng::Effect>()) effect->Tint = RunnerColour(*slot);
@@ -198,7 +201,7 @@ void RunLook::BurstAt(int lane) {
 float RunLook::FlashAlpha() const { return FlashColor.a * std::clamp(flashLeft_ / FlashSeconds, 0.0f, 1.0f); }
 
 void RunLook::FlashOnHeartLoss() {
-    const int lifes = SceneManager::Lifes;
+    const int lifes = *SideLifes;
     if (lifes < lastLifes_) {
         flashLeft_ = FlashSeconds;
         eng::Haptics::Pulse(PulseSeconds);
@@ -212,7 +215,7 @@ void RunLook::FlashOnHeartLoss() {
 void RunLook::GreySpeedButton() {
     if (!SpeedButton) return;
     // The fast run sets the pace itself: holding the button neither speeds up nor fills the gauge.
-    const bool greyed = static_cast<bool>(Activations::IsInFastRun);
+    const bool greyed = *SideFastRun;
     if (greyed == speedGreyed_) return;
     speedGreyed_ = greyed;
     if (auto* face = SpeedButton->Owner().Get<eng::Image>()) face->Tint = greyed ? IdleSpeedFace : speedFace_;

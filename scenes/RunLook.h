@@ -1,6 +1,8 @@
 #pragma once
-// How the single run answers what happens, beyond what its rules draw: it reads the run's state each
-// frame and only changes looks, never a rule's field.
+// How a run answers what happens, beyond what its rules draw: it reads the run's state each frame and
+// only changes looks, never a rule's field. The single run has all of it; the race has it for the
+// player's side (the sparks, the ratio labels' rise, the flash of a lost heart, the speed button),
+// reading that side's fields (SideLifes, SideFastRun, SideOrangeWave) instead of the single run's.
 //
 // - The score's backing turns light when the score's colour is dark (the black run) and dark
 //   otherwise, so the number reads on any sky.
@@ -21,6 +23,7 @@
 #include <array>
 #include <string>
 
+#include "platform/ClassField.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -60,7 +63,13 @@ public:
     // The fight: the reward icons by kind (each with its "xN" below it), and the offers' lines.
     std::array<eng::Object*, 6> RewardItems{};
     std::array<eng::Text*, 2> OfferTexts{};
-    // What it reads.
+    // What it reads: the rule fields of the side it looks after (the single run's where not set),
+    // and for the results, the single run's controllers.
+    const eng::ClassField<int>* SideLifes = nullptr;
+    const eng::ClassField<bool>* SideFastRun = nullptr;
+    const eng::ClassField<bool>* SideOrangeWave = nullptr;
+    std::string RatioLabelState = "Plus Animation";  // the state a cube plays on its lane's label
+    float TrackMiddleX = 0;                          // lanes left and right of it
     Activations* activations = nullptr;
     SceneManager* sceneManager = nullptr;
     eng::Template Sparks;  // a one-shot burst; tinted by the runner that took the cube
