@@ -85,8 +85,9 @@ ShaderProgram* Renderer::UiProgram(UiBuild build) {
 
 bool Renderer::Init(GlDialect dialect, std::string& error) {
     dialect_ = dialect;
-    // The plainest UI build tells at once whether this driver builds the game's programs at all.
-    if (!UiProgram(PlainUi)) {
+    // The common shapes' UI build tells at once whether this driver builds the game's programs at
+    // all, and draws every batch of plain and rounded quads too until the rest are made.
+    if (!UiProgram(CommonUi)) {
         error = buildError_;
         return false;
     }
@@ -157,6 +158,7 @@ bool Renderer::Init(GlDialect dialect, std::string& error) {
 }
 
 bool Renderer::PrepareAll(std::string& error) {
+    allPrepared_ = true;
     SceneReady();
     for (int build = 0; build < UiBuildCount; ++build) UiProgram(static_cast<UiBuild>(build));
     glUseProgram(0);
@@ -367,7 +369,10 @@ void Renderer::DrawUi(size_t firstQuad) {
         const size_t end = size_t{batch.First} + batch.Count;
         if (end <= firstQuad) continue;
         const size_t first = std::max<size_t>(batch.First, firstQuad);
-        const UiBuild build = UiBuildFor(batch);
+        UiBuild build = UiBuildFor(batch);
+        // Before the rest are made, a batch that a build made already can draw takes that one: a
+        // build costs a software rasteriser tens of milliseconds on a machine's first start.
+        if (!allPrepared_ && build < CommonUi && !uiPrograms_[build]) build = CommonUi;
         if (build != used) {
             ShaderProgram* program = UiProgram(build);
             if (!program) continue;  // said by BuildError()

@@ -42,9 +42,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // A software rasteriser takes long to build a program, and a program holds only the code its
-    // draws need (see Shaders.h), so each build is made when a frame first needs it: the plainest
-    // of the UI by Create, the scene's when a frame first shows the scene (the menu's first frame
-    // has none), each other UI build at its first batch. Or ahead of that here, all of them at
+    // draws need (see Shaders.h), so each build is made when a frame first needs it: the UI's of
+    // the common shapes by Create (it draws plain and rounded quads as well until the rest are
+    // made), the scene's when a frame first shows the scene (the menu's first frame has none), the
+    // UI's fills and rare shapes at their first batch. Or ahead of that here, all of them at
     // once: a window calls it once its first frame is up. False, with the driver's message, when
     // one does not build.
     bool PrepareAll(std::string& error);
@@ -87,6 +88,7 @@ private:
     bool sceneTried_ = false;
     std::unique_ptr<ShaderProgram> uiPrograms_[UiBuildCount];
     bool uiTried_[UiBuildCount]{};
+    bool allPrepared_ = false;
     std::string buildError_;
     uint32_t sceneVao_ = 0, meshVertices_ = 0, meshIndices_ = 0, sceneInstances_ = 0;
     uint32_t uiVao_ = 0, uiCorners_ = 0, uiInstances_ = 0;
