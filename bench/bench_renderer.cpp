@@ -55,7 +55,8 @@ struct Stage {
         Window = eng::sdl::Window::Open(options, Error);
         if (!Window) return false;
         Renderer = eng::sdl::Renderer::Create(eng::sdl::GlDialect::Desktop33, Error);
-        if (!Renderer) return false;
+        // Every build made, as the window has them from its second frame on.
+        if (!Renderer || !Renderer->PrepareAll(Error)) return false;
         Texts = eng::sdl::TextCache::Open(eng::sdl::TextCache::DefaultFontFolder(), Error);
         return Texts != nullptr;
     }
