@@ -49,16 +49,19 @@ fight="$run
 run 5.5
 set SceneManager.Score 495
 bot on"
+# The end of a run as a player meets it: with one heart left, the computer player at skill 0 takes
+# a wrong cube 22.5 s later (seed 1), so the hearts and the runners show it as they would; a second
+# after it the runner dies, past its first milestone, and three seconds after it the offer to go on
+# shows (the computer player would decline it, so it stops first).
 over="$run
 run 4
-set SceneManager.Lifes 0
-run 4"
-# A run past its first milestone is offered to go on, three seconds after its end.
-offer="$run
-run 4
 set SceneManager.Score 40
-set SceneManager.Lifes 0
-run 4"
+set SceneManager.Lifes 1
+bot on 0
+run 23.5
+bot off"
+offer="$over
+run 2.5"
 
 failed=0
 shoot() {  # NAME SCRIPT
@@ -166,19 +169,17 @@ press PauseButton
 run 0.5"
 shoot 24-game-over "$over"
 shoot 25-continue-pay "$offer"
-shoot 26-continue-video "pref int BestScore 30
-pref int TotalCoins 0
-scene \"Level 1\"
-run 4
-set SceneManager.Score 40
-set SceneManager.Lifes 0
-run 4"
+# Without the coins to pay, the offer is the video alone.
+shoot 26-continue-video "${offer/TotalCoins 1000/TotalCoins 0}"
 shoot 27-no-video "ads fill off
 $offer
 press PayCoinWatchButton
 run 3"
-shoot 28-results "$over
-run 14"
+# The results as their numbers stand: the best before, the run's score and the balance (a result
+# under the second milestone earns no diamonds, so the count that follows only clears the score).
+shoot 28-results "$offer
+press PayCoinCancelButton
+run 6.5"
 shoot 29-fight-help "$fight
 run 12
 bot off
