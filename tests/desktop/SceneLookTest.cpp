@@ -70,6 +70,14 @@ protected:
         ASSERT_TRUE(Run(6));
     }
     eng::World& World() { return App().GetWorld(); }
+    // Every sprite name the three scenes use once they have been running a while.
+    void CollectSprites(std::set<std::string>& seen) {
+        for (const char* scene : {"Menu", "Level 1", "Level 2"}) {
+            LoadScene(scene);
+            ASSERT_TRUE(Run(6));
+            for (const eng::Image* image : EveryInWorld<eng::Image>(World())) seen.insert(image->Sprite);
+        }
+    }
 };
 
 // ---- shapes ---------------------------------------------------------------------------------------
@@ -118,11 +126,7 @@ const std::map<std::string, UiShape>& MeantShapes() {
 
 TEST_F(SceneLookTest, EverySpriteTheScenesUseReadsAsTheShapeItMeans) {
     std::set<std::string> seen;
-    for (const char* scene : {"Menu", "Level 1", "Level 2"}) {
-        LoadScene(scene);
-        ASSERT_TRUE(Run(6));
-        for (const eng::Image* image : EveryInWorld<eng::Image>(World())) seen.insert(image->Sprite);
-    }
+    ASSERT_NO_FATAL_FAILURE(CollectSprites(seen));
     for (const std::string& sprite : seen) {
         auto meant = MeantShapes().find(sprite);
         if (meant == MeantShapes().end()) {
@@ -193,11 +197,7 @@ TEST_F(SceneLookTest, EverySpriteTheScenesUseDrawsAsItsMeantShape) {
         }
 
     std::set<std::string> seen;
-    for (const char* scene : {"Menu", "Level 1", "Level 2"}) {
-        LoadScene(scene);
-        ASSERT_TRUE(Run(6));
-        for (const eng::Image* image : EveryInWorld<eng::Image>(World())) seen.insert(image->Sprite);
-    }
+    ASSERT_NO_FATAL_FAILURE(CollectSprites(seen));
     for (const std::string& sprite : seen) {
         auto meant = MeantShapes().find(sprite);
         if (meant == MeantShapes().end()) continue;  // reported by the test above
