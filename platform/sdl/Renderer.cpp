@@ -50,10 +50,14 @@ Renderer::UiBuild Renderer::UiBuildFor(const UiBatch& batch) {
 bool Renderer::SceneReady() {
     if (!sceneTried_) {
         sceneTried_ = true;
+        sceneBuilt_ = true;
         for (SceneBuild build : {SkyBuild, PlainBuild, SymbolBuild})
-            if (!BuildScene(build, buildError_)) break;
+            if (!BuildScene(build, buildError_)) {
+                sceneBuilt_ = false;
+                break;
+            }
     }
-    return scenePrograms_[SymbolBuild].Program != nullptr;
+    return sceneBuilt_;
 }
 
 ShaderProgram* Renderer::UiProgram(UiBuild build) {

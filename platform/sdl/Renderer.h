@@ -85,7 +85,7 @@ private:
     ShaderProgram* UiProgram(UiBuild build);
 
     SceneProgram scenePrograms_[SceneBuildCount];
-    bool sceneTried_ = false;
+    bool sceneTried_ = false, sceneBuilt_ = false;
     std::unique_ptr<ShaderProgram> uiPrograms_[UiBuildCount];
     bool uiTried_[UiBuildCount]{};
     bool allPrepared_ = false;
