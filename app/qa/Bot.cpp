@@ -79,6 +79,11 @@ bool Alive(eng::ObjectId id) {
 
 }  // namespace
 
+Bot::Bot(GameDriver& driver, double skill, uint64_t seed)
+    : Bot(driver, skill, seed, BotSide::ForScene(driver.App().SceneName())) {
+    followsScene_ = true;
+}
+
 Bot::Bot(GameDriver& driver, double skill, uint64_t seed, BotSide side)
     // Its own stream, apart from the game's generator even when both start from the same seed.
     : driver_(driver), side_(std::move(side)), skill_(0), random_(seed ^ 0xB075'EED5'0F5A'4E11ull) {
@@ -96,6 +101,11 @@ void Bot::SetSkill(double skill) { skill_ = std::isfinite(skill) ? std::clamp(sk
 bool Bot::SceneChanged() const { return !sceneMark_.Get(); }
 
 void Bot::FindScene() {
+    // Before anything below keeps a view of the side's names.
+    if (followsScene_) {
+        side_ = BotSide::ForScene(driver_.App().SceneName());
+        counts_.PowerUps.resize(side_.PowerUps.size(), 0);
+    }
     eng::World& world = driver_.App().GetWorld();
     sceneMark_ = world.Roots().empty() ? nullptr : world.Roots().front();
     track_ = world.FindIncludingHidden(side_.Track);

@@ -1,6 +1,8 @@
 #pragma once
-// The computer player of the QA runner: plays a side of a run as a player would (the single run,
-// scene "Level 1", unless given another BotSide), for bot runs, soak tests and benchmarks.
+// The computer player of the QA runner: plays a side of a run as a player would, for bot runs,
+// soak tests and benchmarks. Unless given a BotSide, it plays the side that the present scene has
+// for a player (BotSide::ForScene: the player's side of the race in "Level 2", the single run
+// elsewhere), and takes the new scene's side when the scene changes.
 //
 // It sees only what a player sees on the screen:
 // - the runner shown in each lane (the shown model of each slot under "Pair", and the side it
@@ -85,13 +87,15 @@ public:
         int64_t Holds = 0;      // times it put a finger on the speed button
         int64_t Presses = 0;    // buttons of panels pressed
         BotFight::Tally Fight;  // the orange fight's presses and volleys
-        // Presses of each of the side's power-ups (BotSide::PowerUps, in its order) when ready.
+        // Presses of each of the side's power-ups (BotSide::PowerUps, in its order) when ready; for
+        // a player that follows the scene, the present scene's side's.
         std::vector<int64_t> PowerUps;
     };
 
     // Skill is clamped to 0..1. The generator is seeded from seed (the run's seed). It plays the
-    // given side: the single run's unless told otherwise.
-    Bot(GameDriver& driver, double skill, uint64_t seed, BotSide side = BotSide::Of<SingleRunSide>());
+    // present scene's side, or the given side in every scene.
+    Bot(GameDriver& driver, double skill, uint64_t seed);
+    Bot(GameDriver& driver, double skill, uint64_t seed, BotSide side);
     // Lifts its finger from the speed button, as Stop.
     ~Bot();
     Bot(const Bot&) = delete;
@@ -200,7 +204,8 @@ private:
     Result SetHold(bool hold);
 
     GameDriver& driver_;
-    const BotSide side_;
+    BotSide side_;
+    bool followsScene_ = false;  // side_ is the present scene's, taken again when the scene changes
     double skill_;
     eng::RandomGenerator random_;
     Counts counts_;

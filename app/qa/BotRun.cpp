@@ -78,7 +78,7 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
 
     SetUpStore(session->Store(), setup.BestScore);
     if (setup.SpeedUpMax) session->Store().SetInt(keys::SpeedUpMaxNum, *setup.SpeedUpMax);
-    const bool race = setup.Scene == "Level 2";
+    const bool race = setup.Scene == RaceScene;
     // The menu writes the chosen level before it opens the race.
     if (race) session->Store().SetString(keys::HardshipLevel, setup.Hardship);
     GameDriver driver(*session, Fps, setup.Scene);
@@ -92,7 +92,7 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     eng::Application& app = session->App();
     eng::World& world = app.GetWorld();
     const eng::Handle<eng::Object> results = world.FindIncludingHidden("GameoverPanel");
-    Bot bot(driver, setup.Skill, setup.Seed, race ? BotSide::Of<PlayerSide>() : BotSide::Of<SingleRunSide>());
+    Bot bot(driver, setup.Skill, setup.Seed, BotSide::ForScene(setup.Scene));
     BotRunResult run;
     MilestoneLog milestones;
     // Time stands still while a panel holds it; a run that stays so for as long again as it may last
@@ -128,6 +128,9 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
         run.MaxScore = std::max<int>(SceneManager::MaxScore, SceneManager::Score);
     }
     run.SpeedUpMax = session->Store().GetInt(keys::SpeedUpMaxNum);
+    run.Seed = setup.Seed;
+    run.Skill = bot.Skill();
+    run.Frames = frames;
     run.Seconds = std::round(app.Timing().Game * 1000) / 1000;
     run.Coins = session->Store().GetInt(keys::TotalCoins) - coinsBefore;
     run.Actions = bot.Done();
@@ -166,12 +169,16 @@ std::string BotRun::Line(int64_t run, const BotRunResult& result) {
 std::string BotRun::RaceLine(int64_t run, const std::string& hardship, const BotRunResult& result) {
     Json line = Json::object();
     line["run"] = run;
+    // What a script needs to play the race again (README, "Computer player").
+    line["seed"] = result.Seed;
+    line["skill"] = result.Skill;
     line["hardship"] = hardship;
     line["speedUpMax"] = result.SpeedUpMax;
     line["winner"] = result.Winner;
     line["playerScore"] = result.PlayerScore;
     line["botScore"] = result.BotScore;
     line["seconds"] = result.Seconds;
+    line["frames"] = result.Frames;
     line["coins"] = result.Coins;
     // The power-ups by their buttons' names in the game's words.
     static constexpr std::pair<std::string_view, std::string_view> Names[] = {

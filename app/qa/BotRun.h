@@ -72,6 +72,11 @@ struct BotRunResult {
     int PlayerScore = 0;
     int BotScore = 0;
     int SpeedUpMax = 0;  // the player's "SpeedUpMaxNum" in the run's store
+    // What replays it: the seed and the skill it was played with, and the frames it took (a script
+    // that sets up the same store and scene plays them with `bot on SKILL` and `frames N`).
+    uint64_t Seed = 0;
+    double Skill = 0;
+    int64_t Frames = 0;
     std::vector<std::pair<std::string, int64_t>> PowerUpsUsed;
 };
 
@@ -91,9 +96,9 @@ public:
     //     diamonds    +740
     static std::string Summary(int64_t run, uint64_t seed, const BotRunResult& result);
     // A race's JSON line:
-    // {"run":i,"hardship":…,"speedUpMax":…,"winner":"player"|"bot"|"","playerScore":…,"botScore":…,"seconds":…,
-    //  "coins":…,"powerUps":{"pink":…,"gray":…,"black":…,"stones":…,"colorChanger":…,"bomb":…,
-    //  "autoRun":…}}
+    // {"run":i,"seed":…,"skill":…,"hardship":…,"speedUpMax":…,"winner":"player"|"bot"|"","playerScore":…,
+    //  "botScore":…,"seconds":…,"frames":…,"coins":…,"powerUps":{"pink":…,"gray":…,"black":…,"stones":…,
+    //  "colorChanger":…,"bomb":…,"autoRun":…}}
     static std::string RaceLine(int64_t run, const std::string& hardship, const BotRunResult& result);
 };
 

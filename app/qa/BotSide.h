@@ -14,6 +14,9 @@
 
 namespace swapline::qa {
 
+// The scene of the versus race, where a player plays the left side against the computer's pair.
+inline constexpr std::string_view RaceScene = "Level 2";
+
 struct BotSide {
     // The runner pair and its two slots, the object that carries the track, the speed-up gauge.
     std::string_view Pair = "Pair";
@@ -92,6 +95,12 @@ struct BotSide {
             }
         }
         return side;
+    }
+
+    // The side a player plays in that scene: the player's side of the race in RaceScene, the single
+    // run's anywhere else.
+    static BotSide ForScene(std::string_view scene) {
+        return scene == RaceScene ? Of<PlayerSide>() : Of<SingleRunSide>();
     }
 };
 

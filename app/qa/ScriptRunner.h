@@ -4,7 +4,8 @@
 // not stop the script; once the game has quit, the rest of it is skipped.
 //
 // After `bot on`, the computer player (seeded from the session's seed) plays the frames of every
-// `run` and `frames` command until `bot off`; the other commands act as they do without it.
+// `run` and `frames` command until `bot off`, on the side that each scene has for a player (the
+// player's side of the race in "Level 2"); the other commands act as they do without it.
 //
 // Exit status: 0 when every command was done and every expect held, 1 otherwise. (Script errors,
 // status 2, are found by ParseScript before anything runs.)

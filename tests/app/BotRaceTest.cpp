@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -118,6 +119,84 @@ TEST_P(BotAutoRun, AnAimedAutoRunCostsNoHeart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotAutoRun, ::testing::Values(1, 2, 3, 4));
+
+// ---- a batch race played again by a script ------------------------------------------------------
+
+const std::vector<std::string> Clock = {"--now", "01/15/2027 10:00:00"};
+
+// The script that replays a batch race line, as the README gives it: the batch's store, the line's
+// upgrade and hardship, the race's scene, the line's skill and frames, and checks of its outcome.
+std::string ReplayScript(const nlohmann::json& line) {
+    std::ostringstream script;
+    script << "pref int Music 1\npref int Sound 1\n"
+           << "pref int SpeedUpMaxNum " << line["speedUpMax"].get<int>() << "\n"
+           << "pref int ShildNum 0\npref int ElectricityNum 3\npref int ExtraChanceNum 0\n"
+           << "pref int ExteaHeartsNum 0\npref int BombNum 1\npref int ColorInverterNum 1\n"
+           << "pref int BumpNum 1\npref int AutorunTime 15\npref int TotalCoins 200\n"
+           << "pref int BestScore 30\n"
+           << "pref text HardshipLevel " << line["hardship"].get<std::string>() << "\n"
+           << "scene \"Level 2\"\n"
+           << "bot on " << line["skill"].get<double>() << "\n"
+           << "frames " << line["frames"].get<int64_t>() << "\n"
+           << "dump\n";
+    const std::string winner = line["winner"];
+    if (winner == "player") script << "expect texts.EndPanelTitle == \"You Win!\"\n";
+    if (winner == "bot") script << "expect texts.EndPanelTitle == \"Bot Win!\"\n";
+    script << "expect state.SceneManager2.Score == " << line["playerScore"].get<int>() << "\n"
+           << "expect state.SceneManager3.Score == " << line["botScore"].get<int>() << "\n"
+           << "expect prefs.TotalCoins == " << 200 + line["coins"].get<int>() << "\n";
+    return script.str();
+}
+
+// Every line of a batch, replayed by a script under the line's seed, ends the same: the same
+// winner (the end panel's title), game seconds, frames, scores and diamonds. `bot on` in the race
+// plays the player's side, as the batch does.
+TEST(BotRace, AScriptReplaysEachBatchRaceLine) {
+    struct Batch {
+        std::vector<std::string> Args;  // after --headless --bot
+    };
+    const Batch batches[] = {
+        {{"0.8", "--hardship", "Easy", "--runs", "4", "--seed", "3"}},
+        {{"0.5", "--hardship", "Hard", "--speed-up-max", "4", "--runs", "2", "--seed", "11"}},
+        {{"1", "--hardship", "Medium", "--seed", "2", "--max-seconds", "8"}},  // cut before its end
+    };
+    int decided = 0, cut = 0;
+    for (const Batch& batch : batches) {
+        std::vector<std::string> args = {"--headless", "--bot"};
+        args.insert(args.end(), batch.Args.begin(), batch.Args.end());
+        args.insert(args.end(), {"--scene", "Level 2"});
+        args.insert(args.end(), Clock.begin(), Clock.end());
+        const Finished run = RunSwapline(args);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        for (const std::string& text : Lines(run.Out)) {
+            SCOPED_TRACE(text);
+            const nlohmann::json line = nlohmann::json::parse(text);
+            std::vector<std::string> replayArgs = {"--headless", "--seed",
+                                                   std::to_string(line["seed"].get<uint64_t>())};
+            replayArgs.insert(replayArgs.end(), Clock.begin(), Clock.end());
+            replayArgs.insert(replayArgs.end(), {"--script", "-"});
+            const Finished replay = RunSwapline(replayArgs, ReplayScript(line));
+            EXPECT_EQ(replay.ExitCode, 0) << replay.Err;
+            const std::vector<std::string> dumps = Lines(replay.Out);
+            ASSERT_EQ(dumps.size(), 1u) << replay.Out;
+            const nlohmann::json end = nlohmann::json::parse(dumps[0]);
+            const nlohmann::json& texts = end["texts"];
+            const std::string title = texts.contains("EndPanelTitle") ? texts["EndPanelTitle"].get<std::string>() : "";
+            const std::string winner = title == "You Win!" ? "player" : title == "Bot Win!" ? "bot" : "";
+            EXPECT_EQ(winner, line["winner"]);
+            EXPECT_EQ(end["frame"], line["frames"]);
+            EXPECT_DOUBLE_EQ(std::round(end["time"].get<double>() * 1000) / 1000, line["seconds"].get<double>());
+            EXPECT_EQ(end["state"]["SceneManager2"]["Score"], line["playerScore"]);
+            EXPECT_EQ(end["state"]["SceneManager3"]["Score"], line["botScore"]);
+            EXPECT_EQ(end["prefs"]["TotalCoins"].get<int>() - 200, line["coins"]);
+            EXPECT_EQ(end["prefs"]["SpeedUpMaxNum"], line["speedUpMax"]);
+            (title.empty() ? cut : decided) += 1;
+        }
+    }
+    // The lines cover both ends of a race: its end panel, and the time limit.
+    EXPECT_GT(decided, 0);
+    EXPECT_GT(cut, 0);
+}
 
 }  // namespace
 }  // namespace swapline::testing

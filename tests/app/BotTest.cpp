@@ -572,6 +572,38 @@ TEST(BotScript, BotOnPlaysTheRunFramesAndBotOffHandsThemBack) {
     EXPECT_FALSE(driver.Release("CameraController.SpeedUp")) << "bot off lifted its finger";
 }
 
+// `bot on` plays the side that the scene has for a player, and takes the new scene's side when the
+// script loads another: the player's side of the race (its taps keep the pair's hearts, its first
+// attacks are laid at "GO"), then the single run again.
+TEST(BotScript, BotOnPlaysThePlayersSideOfEachScene) {
+    std::string error;
+    auto session = GameSession::Create(GameFixture::DefaultConfig(), error);
+    ASSERT_NE(session, nullptr) << error;
+    const qa::Script script = qa::ParseScript(
+        "pref int BestScore 50\n"
+        "pref text HardshipLevel Easy\n"
+        "bot on\n"
+        "scene \"Level 2\"\n"
+        "run 12\n"
+        "expect state.SceneManager2.Score > 0\n"
+        "expect state.SceneManager2.Lifes == 3\n"
+        "expect state.PowerUpController.BumpFill < 1\n"
+        "expect state.PowerUpController.ColorChangerFill < 1\n"
+        "expect state.PowerUpController.BombFill < 1\n"
+        "scene \"Level 1\"\n"
+        "run 40\n"
+        "expect state.SceneManager.Score > 20\n"
+        "expect state.SceneManager.Lifes == 3\n"
+        "bot off\n",
+        qa::CheckAgainst(*session));
+    ASSERT_TRUE(script.Ok()) << ::testing::PrintToString(script.Errors);
+    qa::GameDriver driver(*session);
+    qa::Dump dump(*session);
+    std::ostringstream out, err;
+    qa::ScriptRunner runner(driver, dump, out, err);
+    EXPECT_EQ(runner.Run(script), 0) << err.str();
+}
+
 // A script that dumps every frame plays the same game as one that runs the same time in one command:
 // a tap that the bot begins in the last frame of a command lifts in the first frame of the next.
 TEST(BotScript, FrameByFrameCommandsPlayTheSameGameAsOneRun) {
