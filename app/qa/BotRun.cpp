@@ -62,6 +62,56 @@ private:
     int reached_ = 0;
 };
 
+// Counts the hearts both sides of a race lose, looked at after every step, and tells the
+// computer's by the attack zone its pair is running through.
+class HeartWatch {
+public:
+    HeartWatch(eng::World& world, PrefsStore& store)
+        : store_(store), environment_(world.Find("EnvironmentParent")), botPair_(world.Find("BotPair")) {
+        Remember();
+    }
+
+    void Look(BotRunResult& run) {
+        const int extraSpent = std::max(extraHearts_ - store_.GetInt(keys::ExteaHeartsNum), 0);
+        const int player = std::max(player_ - SceneManager2::Lifes, 0) + (SceneManager2::Lifes == 0 ? extraSpent : 0);
+        const int bot = std::max(bot_ - SceneManager3::Lifes, 0) +
+                        (SceneManager3::Lifes == 0 && SceneManager2::Lifes != 0 ? extraSpent : 0);
+        run.PlayerHeartsLost += player;
+        if (bot > 0) Cause(run.BotHeartsLost) += bot;
+        Remember();
+    }
+
+private:
+    void Remember() {
+        player_ = SceneManager2::Lifes;
+        bot_ = SceneManager3::Lifes;
+        extraHearts_ = store_.GetInt(keys::ExteaHeartsNum);
+    }
+
+    int& Cause(BotRunResult::HeartsLost& lost) const {
+        const eng::Object* environment = environment_.Get();
+        const eng::Object* pair = botPair_.Get();
+        if (!environment || !pair) return lost.None;
+        const float pairZ = pair->Position().z;
+        bool changer = false, bomb = false, stones = false;
+        for (const eng::Object* child : environment->Children()) {
+            const float z = child->Position().z;
+            if (z > pairZ + 3 || z < pairZ - BotRunResult::HeartCauseReach) continue;
+            changer = changer || child->CompareTag("Color Changer");
+            bomb = bomb || child->CompareTag("Bomb Area");
+            stones = stones || child->CompareTag("Stones");
+        }
+        return changer ? lost.ColorChanger : bomb ? lost.Bomb : stones ? lost.Stones : lost.None;
+    }
+
+    PrefsStore& store_;
+    eng::Handle<eng::Object> environment_;
+    eng::Handle<eng::Object> botPair_;
+    int player_ = 0;
+    int bot_ = 0;
+    int extraHearts_ = 0;
+};
+
 }  // namespace
 
 std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& error) {
@@ -100,7 +150,10 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     const double maxSeconds = std::max(setup.MaxSeconds, 0.0);
     const int64_t frameLimit = static_cast<int64_t>(std::ceil(maxSeconds * Fps)) * 2 + 10 * Fps;
     int64_t frames = 0;
+    std::optional<HeartWatch> hearts;
+    if (race) hearts.emplace(world, session->Store());
     for (;;) {
+        if (hearts) hearts->Look(run);
         run.ObjectsPeak = std::max(run.ObjectsPeak, static_cast<int64_t>(world.LiveObjectCount()));
         if (!race) milestones.Look(run.Milestones);
         const eng::Object* panel = results.Get();
@@ -195,6 +248,10 @@ std::string BotRun::RaceLine(int64_t run, const std::string& hardship, const Bot
         for (const auto& [pressed, count] : result.PowerUpsUsed)
             if (pressed == binding) used[std::string(name)] = count;
     line["powerUps"] = used;
+    const BotRunResult::HeartsLost& bot = result.BotHeartsLost;
+    line["botHeartsLost"] = {
+        {"colorChanger", bot.ColorChanger}, {"bomb", bot.Bomb}, {"stones", bot.Stones}, {"none", bot.None}};
+    line["playerHeartsLost"] = result.PlayerHeartsLost;
     return Dump::ToLine(line);
 }
 

@@ -78,6 +78,19 @@ struct BotRunResult {
     double Skill = 0;
     int64_t Frames = 0;
     std::vector<std::pair<std::string, int64_t>> PowerUpsUsed;
+    // The hearts each side lost in the race (a saved extra heart counts for the side that spent it).
+    // The computer's are told by what its pair was running through: an attack's zone reaching from
+    // 3 ahead of the pair to HeartCauseReach behind it (a lane marker the colour changer turned
+    // misleads the pair until the group's next marker), or none.
+    struct HeartsLost {
+        int ColorChanger = 0;
+        int Bomb = 0;
+        int Stones = 0;
+        int None = 0;
+    };
+    static constexpr float HeartCauseReach = 20;
+    HeartsLost BotHeartsLost;
+    int PlayerHeartsLost = 0;
 };
 
 class BotRun {
@@ -98,7 +111,8 @@ public:
     // A race's JSON line:
     // {"run":i,"seed":…,"skill":…,"hardship":…,"speedUpMax":…,"winner":"player"|"bot"|"","playerScore":…,
     //  "botScore":…,"seconds":…,"frames":…,"coins":…,"powerUps":{"pink":…,"gray":…,"black":…,"stones":…,
-    //  "colorChanger":…,"bomb":…,"autoRun":…}}
+    //  "colorChanger":…,"bomb":…,"autoRun":…},"botHeartsLost":{"colorChanger":…,"bomb":…,"stones":…,
+    //  "none":…},"playerHeartsLost":…}
     static std::string RaceLine(int64_t run, const std::string& hardship, const BotRunResult& result);
 };
 

@@ -198,5 +198,37 @@ TEST(BotRace, AScriptReplaysEachBatchRaceLine) {
     EXPECT_GT(cut, 0);
 }
 
+// Each race line counts the hearts both sides lost: the loser's all went (its three and, here, no
+// extra hearts in the store), the winner kept some, and the computer's are put down to the attack
+// zone its pair was running through.
+TEST(BotRace, TheLineCountsTheHeartsEachSideLostAndWhatCostTheComputerItsOwn) {
+    int decidedByAttacks = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        qa::BotRunSetup setup = Race(1, seed, 150);
+        setup.Hardship = "Easy";
+        std::string error;
+        const std::optional<qa::BotRunResult> run = qa::BotRun::Play(setup, error);
+        ASSERT_TRUE(run) << error;
+        const nlohmann::json line = nlohmann::json::parse(qa::BotRun::RaceLine(0, setup.Hardship, *run));
+        const nlohmann::json& bot = line["botHeartsLost"];
+        const int botLost = bot["colorChanger"].get<int>() + bot["bomb"].get<int>() + bot["stones"].get<int>() +
+                            bot["none"].get<int>();
+        const int playerLost = line["playerHeartsLost"];
+        if (line["winner"] == "player") {
+            EXPECT_EQ(botLost, 3);
+            EXPECT_LT(playerLost, 3);
+            if (bot["none"].get<int>() < botLost) ++decidedByAttacks;
+        } else if (line["winner"] == "bot") {
+            EXPECT_EQ(playerLost, 3);
+            EXPECT_LT(botLost, 3);
+        } else {
+            EXPECT_LT(botLost, 3);
+            EXPECT_LT(playerLost, 3);
+        }
+    }
+    EXPECT_GT(decidedByAttacks, 0);
+}
+
 }  // namespace
 }  // namespace swapline::testing
