@@ -42,13 +42,15 @@ def cell_text(races):
     return f"{round(100 * won / len(races))}% ({lost} lost, {undecided} undecided)"
 
 
-def hearts_text(races, side):
-    """The hearts a side lost, by what cost them, per race."""
+def hearts_text(races):
+    """The hearts each side lost per race, the computer's by what cost them."""
     totals = {}
     for race in races:
-        for cause, count in race.get(side, {}).items():
+        for cause, count in race.get("botHeartsLost", {}).items():
             totals[cause] = totals.get(cause, 0) + count
-    return ", ".join(f"{cause} {count / len(races):.2f}" for cause, count in sorted(totals.items())) or "none"
+    bot = ", ".join(f"{cause} {count / len(races):.2f}" for cause, count in sorted(totals.items()))
+    player = sum(race.get("playerHeartsLost", 0) for race in races) / len(races)
+    return f"computer: {bot} | player: {player:.2f}"
 
 
 def main():
@@ -102,12 +104,10 @@ def main():
         print(f"  {level}: " + ", ".join(f"{statistics.median(r['seconds'] for r in cells[(level, s)]):g}"
                                          for s in skills))
     print()
-    print("Hearts lost per race, by cause (computer's pair | player's pair):")
+    print("Hearts lost per race (the computer's by the attack zone its pair ran through):")
     for level in levels:
         for s in skills:
-            races = cells[(level, s)]
-            print(f"  {level}, skill {s}: {hearts_text(races, 'botHeartsLost')} | "
-                  f"{hearts_text(races, 'playerHeartsLost')}")
+            print(f"  {level}, skill {s}: {hearts_text(cells[(level, s)])}")
     return 0
 
 
