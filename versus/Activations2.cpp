@@ -28,6 +28,7 @@ void Activations2::FastRunSet() {
 }
 
 void Activations2::OnClick_EyeBtn() {
+    if (SceneManager2::EndedForGood()) return;
     eng::Image* picture = EyeBtn ? EyeBtn->Owner().Get<eng::Image>() : nullptr;
     if (!picture) return;
     picture->Sprite = picture->Sprite == EyeBtnSprite[0] ? EyeBtnSprite[1] : EyeBtnSprite[0];
