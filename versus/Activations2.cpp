@@ -1,6 +1,7 @@
 #include "versus/Activations2.h"
 
 #include "platform/ui/Image.h"
+#include "versus/Activations3.h"
 #include "versus/CameraController2.h"
 #include "versus/PlayerAnimations2.h"
 #include "versus/PlayerCollisions2.h"

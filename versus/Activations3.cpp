@@ -5,6 +5,7 @@
 #include "platform/StateWriter.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "versus/Activations2.h"
 #include "versus/CameraController3.h"
 #include "versus/PlayerAnimations3.h"
 #include "versus/PlayerCollisions3.h"
