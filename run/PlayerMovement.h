@@ -5,8 +5,8 @@
 // What it must guarantee:
 // - A swap happens only in the frame in which the touch at index TouchIndex begins, and never
 //   while the run is over (the side's own, or a versus race, whichever side won) or CanMove is
-//   false. With a finger resting on the speed button
-//   (TouchIndex 1) a single tap swaps nothing; a second finger does.
+//   false. With a finger resting on the speed button (TouchIndex 1) a single tap swaps nothing; a
+//   second finger does.
 // - The slots keep their identities: after an odd number of swaps LeftPlayer stands on the right.
 // - Versus: State names the pair's colour order, "B R" at start, and every swap exchanges its two
 //   words; nothing else changes it (a line that recolours a runner does not). On a side with the
