@@ -57,7 +57,8 @@ public:
 
     // The race is over for good once either side's hearts have run out.
     static bool EndedForGood() {
-        return SceneManagerOf<Side>::IsGameover || SideFields<typename Side::Rival>::Instance.SceneManager.IsGameover;
+        return SceneManagerOf<Side>::IsGameover ||
+               SideFields<typename Side::Rival>::Instance.SceneManager.IsGameover;
     }
 
     // Hooks of the run start for every side (SceneManagerOf): the versus run has no help pages

@@ -198,8 +198,9 @@ TEST_P(RaceStartTest, EveryFieldOfTheRaceStartsAsInAFreshGame) {
     const Start fresh = RecordStart();
     ASSERT_FALSE(fresh.AtLoad.empty());
     // The race's own classes, both sides', are among them.
-    for (const char* field : {"CameraController3.SpeedRatio", "SceneManager2.Lifes", "PowerUpController.StonesGPCounter3",
-                              "PowerUpButtons.FightIsOpen", "Activations3.ScoreRatio2"})
+    for (const char* field :
+         {"CameraController3.SpeedRatio", "SceneManager2.Lifes", "PowerUpController.StonesGPCounter3",
+          "PowerUpButtons.FightIsOpen", "Activations3.ScoreRatio2"})
         EXPECT_TRUE(fresh.AtLoad.contains(field)) << field;
 
     ASSERT_NO_FATAL_FAILURE(PlayInto(GetParam().How));
@@ -209,13 +210,12 @@ TEST_P(RaceStartTest, EveryFieldOfTheRaceStartsAsInAFreshGame) {
     ExpectSame(fresh.AtGo, next.AtGo, "at \"GO\"");
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, RaceStartTest,
-                         ::testing::Values(Case{"OnStones", Ending::OnStones}, Case{"MidFastRun", Ending::MidFastRun},
-                                           Case{"MidAutoRun", Ending::MidAutoRun},
-                                           Case{"MidCoolDown", Ending::MidCoolDown},
-                                           Case{"MidMagnet", Ending::MidMagnet},
-                                           Case{"SpeedButtonHeld", Ending::SpeedButtonHeld}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Endings, RaceStartTest,
+    ::testing::Values(Case{"OnStones", Ending::OnStones}, Case{"MidFastRun", Ending::MidFastRun},
+                      Case{"MidAutoRun", Ending::MidAutoRun}, Case{"MidCoolDown", Ending::MidCoolDown},
+                      Case{"MidMagnet", Ending::MidMagnet}, Case{"SpeedButtonHeld", Ending::SpeedButtonHeld}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace swapline::testing

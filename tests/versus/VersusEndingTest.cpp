@@ -58,7 +58,8 @@ protected:
     std::vector<std::string> PlayingLoops() {
         std::vector<std::string> playing;
         for (eng::Component* component : App().GetWorld().ComponentsInOrder())
-            if (auto* source = dynamic_cast<eng::AudioSource*>(component); source && source->Loop && source->IsPlaying())
+            if (auto* source = dynamic_cast<eng::AudioSource*>(component);
+                source && source->Loop && source->IsPlaying())
                 playing.emplace_back(source->Owner().Name());
         return playing;
     }
@@ -75,7 +76,7 @@ protected:
 // Who ends the race and whose black runner's fast run is under way.
 struct FastRunEnding {
     const char* Name;
-    bool PlayerRuns;   // the player's black runner, else the computer's
+    bool PlayerRuns;    // the player's black runner, else the computer's
     const char* Loser;  // the side whose hearts run out
 };
 
@@ -133,13 +134,12 @@ TEST_P(VersusStillEndingTest, TheWindOfAFastRunCutShortByTheEndingIsSilentOverTh
     EXPECT_EQ(FieldFloat("CameraController3.speed"), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, VersusStillEndingTest,
-    ::testing::Values(FastRunEnding{"BotRunsAndWins", false, "SceneManager2"},
-                      FastRunEnding{"BotRunsAndLoses", false, "SceneManager3"},
-                      FastRunEnding{"PlayerRunsAndWins", true, "SceneManager3"},
-                      FastRunEnding{"PlayerRunsAndLoses", true, "SceneManager2"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Runs, VersusStillEndingTest,
+                         ::testing::Values(FastRunEnding{"BotRunsAndWins", false, "SceneManager2"},
+                                           FastRunEnding{"BotRunsAndLoses", false, "SceneManager3"},
+                                           FastRunEnding{"PlayerRunsAndWins", true, "SceneManager3"},
+                                           FastRunEnding{"PlayerRunsAndLoses", true, "SceneManager2"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Which sides run out of hearts, in the same frame.
 struct Outcome {
@@ -202,7 +202,8 @@ TEST_P(VersusOutcomeTest, OnlyTheEndPanelsButtonsAnswerAfterTheEnding) {
                               "PowerUpController.ActiveBlackPlayer"})
         ASSERT_TRUE(SetField(boost, "true"));
     PlayerCollisions2& slot = Found(PowerUps().LeftPlayerCollisions2, "no player slot");
-    for (eng::Button* button : {slot.PinkBtn, slot.GrayBtn, slot.BlackBtn}) Found(button, "no boost button").Interactable = true;
+    for (eng::Button* button : {slot.PinkBtn, slot.GrayBtn, slot.BlackBtn})
+        Found(button, "no boost button").Interactable = true;
     ASSERT_TRUE(Press("PowerUpButtons.OnClick_Fight_Btn"));
     ASSERT_TRUE(Press("PowerUpButtons.OnClick_Color_Btn"));
     ASSERT_TRUE(Run(0.5));
@@ -246,8 +247,8 @@ TEST_P(VersusOutcomeTest, OnlyTheEndPanelsButtonsAnswerAfterTheEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, VersusOutcomeTest,
-                         ::testing::Values(Outcome{"PlayerWins", false, true}, Outcome{"BotWins", true, false},
-                                           Outcome{"Tie", true, true}),
+                         ::testing::Values(Outcome{"PlayerWins", false, true},
+                                           Outcome{"BotWins", true, false}, Outcome{"Tie", true, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // What a win pays by the rival's hardship level.
