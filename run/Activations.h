@@ -13,6 +13,11 @@
 //   out at "GO"; a release during the countdown cancels it; a release after the run is lost leaves
 //   the ratio as it was.
 // - Effects are removed only while they exist; a second magnet effect is never made.
+// - Once the side's run is over for good (SceneManager.EndedForGood: a versus race that has ended),
+//   the fast run leaves the stopped track's speed alone, the gauge stops and keeps what it reached,
+//   and the speed button answers no more.
+// - Versus: both sides show the same saved extra hearts and shields, so a side that redraws them
+//   redraws the rival's icons too, whichever side spent one.
 // - The gauge fills in 32-bit float ticks of 0.1 s, FillStep per tick, and each full gauge raises the
 //   ratio by one while FillStep is above 0.001 and the ratio below "SpeedUpMaxNum". FillStep starts
 //   at 0.005 and loses 0.001 per rise, so a held press rises at most four times, after 201, 250, 334
@@ -48,8 +53,18 @@ namespace swapline {
 
 class OrangeFight;
 
+// The other side of a versus race, whose extra-heart and shield icons show the same saved counts.
+// Nothing on a side without a rival.
+template <class Side, bool Has = Side::IsVersus>
+struct RivalIconsOf {};
+
 template <class Side>
-class ActivationsOf : public eng::Component {
+struct RivalIconsOf<Side, true> {
+    typename Side::Rival::Activations* rivalActivations = nullptr;  // set in the scene
+};
+
+template <class Side>
+class ActivationsOf : public eng::Component, public RivalIconsOf<Side> {
 public:
     // Owned here (SideFields): points per right cube, the gauge's fill, whether the speed button is
     // held, and whether the black runner's fast run is on.
@@ -237,18 +252,25 @@ void ActivationsOf<Side>::SetHearts() {
     const int lifes = Side::SceneManager::Lifes;
     // A negative count leaves the icons as they are.
     if (lifes >= 0) ShowFirst(Hearts, lifes);
-    ShowFirst(ExtraHearts, Prefs().GetInt(keys::ExteaHeartsNum));
+    const int extraHearts = Prefs().GetInt(keys::ExteaHeartsNum);
+    ShowFirst(ExtraHearts, extraHearts);
+    if constexpr (Side::IsVersus)
+        if (this->rivalActivations) ShowFirst(this->rivalActivations->ExtraHearts, extraHearts);
 }
 
 template <class Side>
 void ActivationsOf<Side>::SetShields() {
-    ShowFirst(Shields, Prefs().GetInt(keys::ShildNum));
+    const int shields = Prefs().GetInt(keys::ShildNum);
+    ShowFirst(Shields, shields);
+    if constexpr (Side::IsVersus)
+        if (this->rivalActivations) ShowFirst(this->rivalActivations->Shields, shields);
 }
 
 // ---- speed-up gauge ----
 
 template <class Side>
 void ActivationsOf<Side>::IncreaseSpeedSlider() {
+    if (Side::SceneManager::EndedForGood()) return;
     if (SoundAudio) SoundAudio->PlayOneShot(SpeedUpClickClip);
     IsSpeedingUp = true;
     if (Side::Spawner::IsStartTime) {
@@ -290,7 +312,7 @@ eng::Sequence ActivationsOf<Side>::FillSpeedSlider() {
         }
         // The gauge stops on release, at the end of the run and at the maximum.
         if (!IsSpeedingUp || !(FillStep > 0) || Side::SceneManager::IsGameover ||
-            ScoreRatio >= ScoreRatio_Max)
+            Side::SceneManager::EndedForGood() || ScoreRatio >= ScoreRatio_Max)
             co_return;
     }
 }
@@ -340,8 +362,8 @@ template <class Side>
 void ActivationsOf<Side>::ResetSpeedSlider() {
     IsSpeedingUp = false;
     StopSequence(fillSpeedSlider_);
-    // After the run is lost the gauge keeps what it had reached.
-    if (!Side::SceneManager::IsGameover) {
+    // After the run is lost, or over for good, the gauge keeps what it had reached.
+    if (!Side::SceneManager::IsGameover && !Side::SceneManager::EndedForGood()) {
         SpeedSliderAmount = 0.0f;
         if (SpeedSlider) SpeedSlider->SetFillAmount(0);
         FillStep = 0.005f;
@@ -430,13 +452,16 @@ void ActivationsOf<Side>::FastRunSet() {
     }
     IsInFastRun = true;
     using Camera = typename Side::CameraController;
-    Camera::speed = Camera::VeryFastSpeed.Get();
+    // A track that the end of its run has stopped for good stays still.
+    if (!Side::SceneManager::EndedForGood()) Camera::speed = Camera::VeryFastSpeed.Get();
 }
 
 template <class Side>
 void ActivationsOf<Side>::FastRunReset() {
     RemoveIfAlive(WarpSpeedEffect);
     IsInFastRun = false;
+    // A track that the end of its run has stopped for good stays still.
+    if (Side::SceneManager::EndedForGood()) return;
     using Camera = typename Side::CameraController;
     Camera::speed = IsSpeedingUp ? Camera::FastSpeed.Get() : Camera::SlowSpeed.Get();
 }

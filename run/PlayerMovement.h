@@ -4,8 +4,9 @@
 //
 // What it must guarantee:
 // - A swap happens only in the frame in which the touch at index TouchIndex begins, and never
-//   while the run is over or CanMove is false. With a finger resting on the speed button
-//   (TouchIndex 1) a single tap swaps nothing; a second finger does.
+//   while the run is over (the side's own, or a versus race, whichever side won) or CanMove is
+//   false. With a finger resting on the speed button (TouchIndex 1) a single tap swaps nothing; a
+//   second finger does.
 // - The slots keep their identities: after an odd number of swaps LeftPlayer stands on the right.
 // - Versus: State names the pair's colour order, "B R" at start, and every swap exchanges its two
 //   words; nothing else changes it (a line that recolours a runner does not). On a side with the
@@ -69,7 +70,9 @@ void PlayerMovementOf<Side>::Start() {
 
 template <class Side>
 void PlayerMovementOf<Side>::Update() {
-    if (eng::Input::TouchCount() <= TouchIndex || Side::SceneManager::IsGameover || !CanMove) return;
+    if (eng::Input::TouchCount() <= TouchIndex || Side::SceneManager::IsGameover ||
+        Side::SceneManager::EndedForGood() || !CanMove)
+        return;
     if constexpr (Side::HasAutoRun)
         if (IsOnAutoRun) return;
     if (eng::Input::GetTouch(TouchIndex).Phase == eng::TouchPhase::Began) Swap();

@@ -8,7 +8,10 @@
 // The side's class names its steps for the rules here (CRTP, no virtual calls):
 //   OpenHelpPages()   at run start, before the fresh state: what the side shows first;
 //   StartOwnState()   at run start, after the fresh state and the volumes: the side's own state;
-//   Gameover()        when the hearts run out: what the end of the run is on that side.
+//   Gameover()        when the hearts run out: what the end of the run is on that side;
+//   EndedForGood()    whether the run is over for good: then its track stays still, its fast
+//                     run's sound is over and its controls answer no more. A single run's end can
+//                     be continued, so never; a versus race once it has ended.
 //
 // What it must guarantee:
 // - The run is over in the first frame in which Lifes plus the saved extra hearts is 0 or less:
@@ -99,6 +102,9 @@ public:
     // Called by the side's black runner as its fast run begins.
     void SetFastRunAudio(int time);
 
+    // See the hooks above: the single run's end may still be continued.
+    static bool EndedForGood() { return false; }
+
 protected:
     // The saved extra hearts, which every side adds to its own.
     static int ExtraHearts() { return Prefs().GetInt(keys::ExteaHeartsNum); }
@@ -112,6 +118,11 @@ protected:
     void PlayClick();
     // The end of the hearts stops the music and the side's track.
     void StopMusicAndTrack();
+    // The saved switches as the volumes (1 on, 0 off); the wind follows the music.
+    void SetSavedVolumes();
+    // A fast run's sound ends at once: the wind stops and the music and the effects are as loud as
+    // the switches say. Its sequence, if it runs on, finds the run over for good and leaves them.
+    void StopFastRunAudio();
     eng::Sequence WaitToEnableCanvas();
 
 private:
@@ -139,12 +150,23 @@ void SceneManagerOf<Side>::Start() {
     IsOrangeWave = false;
     ComeBackToGame = false;
     MagnetIsOn = false;
+    SetSavedVolumes();
+    Self().StartOwnState();
+}
+
+template <class Side>
+void SceneManagerOf<Side>::SetSavedVolumes() {
     // The saved switches are the volumes themselves (1 on, 0 off); the wind follows the music.
     const float music = static_cast<float>(Prefs().GetInt(keys::Music));
     if (MusicAudio) MusicAudio->SetVolume(music);
     if (FastRunWindAudio) FastRunWindAudio->SetVolume(music);
     if (SoundAudio) SoundAudio->SetVolume(static_cast<float>(Prefs().GetInt(keys::Sound)));
-    Self().StartOwnState();
+}
+
+template <class Side>
+void SceneManagerOf<Side>::StopFastRunAudio() {
+    if (FastRunWindAudio) FastRunWindAudio->Stop();
+    SetSavedVolumes();
 }
 
 template <class Side>
@@ -193,6 +215,7 @@ void SceneManagerOf<Side>::LeaveTo(const char* scene) {
 
 template <class Side>
 void SceneManagerOf<Side>::SetFastRunAudio(int time) {
+    if (Side::SceneManager::EndedForGood()) return;
     if (SoundAudio) SoundAudio->PlayOneShot(StartRunFast);
     StartSequence(ChangeMusicAudio(time));
 }
@@ -203,8 +226,11 @@ eng::Sequence SceneManagerOf<Side>::ChangeMusicAudio(int time) {
     for (eng::AudioSource* source : {MusicAudio, SoundAudio})
         if (source) source->SetVolume(source->Volume() / 3);
     co_await eng::Wait(1);
+    // A run over for good has ended its fast run's sound already (StopFastRunAudio).
+    if (Side::SceneManager::EndedForGood()) co_return;
     if (FastRunWindAudio) FastRunWindAudio->Play();
     co_await eng::Wait(static_cast<float>(time - 1));
+    if (Side::SceneManager::EndedForGood()) co_return;
     for (eng::AudioSource* source : {MusicAudio, SoundAudio})
         if (source) source->SetVolume(source->Volume() * 3);
     if (FastRunWindAudio) FastRunWindAudio->Stop();

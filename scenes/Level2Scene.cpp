@@ -125,6 +125,9 @@ void Connect(Scene& scene) {
 
     ConnectHearts(player, hud.Player, scene.Texts.Player, effects);
     ConnectHearts(bot, hud.Bot, scene.Texts.Bot, effects);
+    // Either side spends the saved extra hearts and shields that both show.
+    player.activations->rivalActivations = bot.activations;
+    bot.activations->rivalActivations = player.activations;
     Activations2& activations2 = *player.activations;
     activations2.SpeedUpSliderGP = hud.SliderGroup;
     activations2.SpeedButton = &hud.SpeedButton->Owner();

@@ -1,6 +1,7 @@
 #include "versus/Activations2.h"
 
 #include "platform/ui/Image.h"
+#include "versus/Activations3.h"
 #include "versus/CameraController2.h"
 #include "versus/PlayerAnimations2.h"
 #include "versus/PlayerCollisions2.h"
@@ -28,6 +29,7 @@ void Activations2::FastRunSet() {
 }
 
 void Activations2::OnClick_EyeBtn() {
+    if (SceneManager2::EndedForGood()) return;
     eng::Image* picture = EyeBtn ? EyeBtn->Owner().Get<eng::Image>() : nullptr;
     if (!picture) return;
     picture->Sprite = picture->Sprite == EyeBtnSprite[0] ? EyeBtnSprite[1] : EyeBtnSprite[0];

@@ -8,6 +8,7 @@
 // - The run starts with three hearts, and the heart and shield icons are made from the saved
 //   counts that the computer's side shows and spends too.
 // - One warp effect at a time: a fast run that starts while one still lives makes none.
+// - Once the race has ended the eye button answers no more.
 
 #include <array>
 #include <string>

@@ -5,6 +5,7 @@
 #include "platform/StateWriter.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
+#include "versus/Activations2.h"
 #include "versus/CameraController3.h"
 #include "versus/PlayerAnimations3.h"
 #include "versus/PlayerCollisions3.h"
@@ -90,8 +91,10 @@ eng::Sequence Activations3::HidenBotFillSpeedSlider() {
             if (SoundAudio) SoundAudio->PlayOneShot(IncreaseScoreRatio);
             SetPlusColors();
         }
-        // Only the maximum and the end of the computer's run stop it.
-        if (!(FillStep2 > 0) || SceneManager3::IsGameover || ScoreRatio2 >= ScoreRatio_Max2) co_return;
+        // The maximum, the end of the computer's run and the end of the race stop it.
+        if (!(FillStep2 > 0) || SceneManager3::IsGameover || SceneManager3::EndedForGood() ||
+            ScoreRatio2 >= ScoreRatio_Max2)
+            co_return;
     }
 }
 

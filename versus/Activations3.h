@@ -11,7 +11,8 @@
 //   the class-wide settings as an earlier run left them.
 // - The gauge runs from the end of the computer's countdown on (BotFillSpeedSlider), one tick of
 //   FillStep2 every 0.1 s, with the player's gauge's rise rule; nothing is drawn. It stops for good
-//   at its maximum or when the computer's run is lost, and is never reset during a run.
+//   at its maximum, when the computer's run is lost or when the race has ended, and is never reset
+//   during a run.
 
 #include "run/Activations.h"
 #include "versus/VersusFields.h"

@@ -1,6 +1,7 @@
 #include "versus/PowerUpButtons.h"
 
 #include "versus/PowerUpController.h"
+#include "versus/SceneManager2.h"
 
 namespace swapline {
 
@@ -22,6 +23,7 @@ void PowerUpButtons::Click() {
 }
 
 void PowerUpButtons::OnClick_Fight_Btn() {
+    if (SceneManager2::EndedForGood()) return;
     Click();
     const bool opening = !FightIsOpen;
     Play(Anim, FightState(opening, ColorIsOpen));
@@ -34,6 +36,7 @@ void PowerUpButtons::OnClick_Fight_Btn() {
 }
 
 void PowerUpButtons::OnClick_Color_Btn() {
+    if (SceneManager2::EndedForGood()) return;
     Click();
     const bool opening = !ColorIsOpen;
     if (FightIsOpen) Play(OtherAnim, opening ? MoveLeftState : MoveRightState);

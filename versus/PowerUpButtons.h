@@ -12,6 +12,7 @@
 //   colour panel is open, "... 2-0 ..." when it is closed), so the fight panel opens and closes
 //   beside the colour panel wherever it stands.
 // - Opening the fight panel shows the attacks' previews, and closing it hides them.
+// - Once the race has ended the panels stay as they are.
 
 #include <string>
 #include <string_view>

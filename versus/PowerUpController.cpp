@@ -34,6 +34,9 @@ void SetFill(eng::Image* image, float fill) {
     if (image) image->SetFillAmount(fill);
 }
 
+// Once the race has ended no power-up answers: the end panel's buttons are the only ones left.
+bool RaceHasEnded() { return SceneManager2::EndedForGood(); }
+
 }  // namespace
 
 // ---- start ----------------------------------------------------------------------------------------
@@ -120,14 +123,14 @@ float PowerUpController::PlayerZ() const { return PlayerPos ? PlayerPos->Positio
 // ---- boosts ---------------------------------------------------------------------------------------
 
 void PowerUpController::OnClick_PinkPlayerBtn() {
-    if (!ActivePinkPlayer) return;
+    if (!ActivePinkPlayer || RaceHasEnded()) return;
     if (LeftPlayerCollisions2) LeftPlayerCollisions2->ActivePurplePlayer();
     if (RightPlayerCollisions2) RightPlayerCollisions2->ActivePurplePlayer();
     ActivePinkPlayer = false;
 }
 
 void PowerUpController::OnClick_GrayPlayerBtn() {
-    if (!ActiveGrayPlayer) return;
+    if (!ActiveGrayPlayer || RaceHasEnded()) return;
     SceneManager2::MagnetIsOn = true;
     if (LeftPlayerCollisions2) LeftPlayerCollisions2->ActiveGreenPlayer();
     if (RightPlayerCollisions2) RightPlayerCollisions2->ActiveGreenPlayer();
@@ -135,7 +138,7 @@ void PowerUpController::OnClick_GrayPlayerBtn() {
 }
 
 void PowerUpController::OnClick_BlackPlayerBtn() {
-    if (!ActiveBlackPlayer) return;
+    if (!ActiveBlackPlayer || RaceHasEnded()) return;
     if (LeftPlayerCollisions2) LeftPlayerCollisions2->ActiveBlackPlayer();
     if (RightPlayerCollisions2) RightPlayerCollisions2->ActiveBlackPlayer();
     ActiveBlackPlayer = false;
@@ -144,7 +147,7 @@ void PowerUpController::OnClick_BlackPlayerBtn() {
 // ---- auto-run -------------------------------------------------------------------------------------
 
 void PowerUpController::OnClick_AutoRun() {
-    if (!CanAutoRun) return;
+    if (!CanAutoRun || RaceHasEnded()) return;
     Play(ClickClip);
     CanAutoRun = false;
     Timer = AutoRunDuration;
@@ -247,7 +250,7 @@ void PowerUpController::ActiveOrangeArea(int index, eng::Object& firstBlock, con
 // ---- attacks --------------------------------------------------------------------------------------
 
 void PowerUpController::OnClick_StonsBtn(float x_offset) {
-    if (!ActiveStones) return;
+    if (!ActiveStones || RaceHasEnded()) return;
     Play(SetStonesClip);
     SetInteractable(StonesBtn, false);
     PlaceZone(StonesPrefab, StoneLevel, x_offset, StoneStartDistant, StoneSignUsed, [](eng::Object&) {});
@@ -259,7 +262,7 @@ void PowerUpController::OnClick_StonsBtn(float x_offset) {
 }
 
 void PowerUpController::OnClick_ColorChangerBtn(float x_offset) {
-    if (!ActiveChangeColor) return;
+    if (!ActiveChangeColor || RaceHasEnded()) return;
     Play(ColorChangerClip);
     SetInteractable(ColorChangerBtn, false);
     PlaceZone(ColorChangerPrefab, ColorChangerLevel, x_offset, ColorChangerStartDistant, ColorChangerSignUsed,
@@ -274,7 +277,7 @@ void PowerUpController::OnClick_ColorChangerBtn(float x_offset) {
 }
 
 void PowerUpController::OnClick_BombBtn(float x_offset) {
-    if (!ActiveBomb) return;
+    if (!ActiveBomb || RaceHasEnded()) return;
     SetInteractable(BombBtn, false);
     StartSequence(BombExplosion(x_offset));
     if (BombPrefab)

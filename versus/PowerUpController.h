@@ -6,7 +6,7 @@
 // What it must guarantee:
 // - Every button does nothing while its power-up is not ready: a boost until its milestone unlocks
 //   it (ActivePinkPlayer, ...), the auto-run and each attack from its press until its cool-down has
-//   filled its indicator.
+//   filled its indicator; and none does anything once the race has ended, whoever won.
 // - The auto-run lasts its saved seconds plus one: the text counts from AutoRunDuration down to 0,
 //   one second each, and the pair obeys the lane markers (PlayerMovement2.IsOnAutoRun) meanwhile.
 // - A cool-down adds AutoRunFillStep (1/60 in single precision) to its indicator each second until

@@ -19,7 +19,10 @@
 //   last heart before time stops stays the winner, and when both sides are out at once (a tie) the
 //   exchange ends after each side's game over has run once, with the title TieTitle.
 // - The zoom: 0.5 s, the camera's "Camera Zoom lvl 2 Animation", 2 s, the end clip once, 1.5 s,
-//   time stopped.
+//   time stopped. It runs once per race: in a tie the second side out leaves it to the first.
+// - The race is over for good once either side's hearts have run out (EndedForGood): from then on
+//   neither track moves, no fast run's wind or music sounds, and of the race's controls none but
+//   the end panel's buttons answer. The winner's own IsGameover stays false; this is the guard.
 
 #include <string_view>
 
@@ -28,6 +31,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 #include "run/SceneManager.h"
+#include "versus/VersusFields.h"
 
 namespace swapline {
 
@@ -45,10 +49,17 @@ public:
 
     void Gameover();
 
-    // Whether this run's game over has run on this side, and whether it declared this side the
-    // winner.
+    // Whether this run's game over has run on this side, whether it declared this side the
+    // winner, and whether this side started the race's zoom.
     bool GameoverHasRun() const { return gameoverRan_; }
     bool DeclaredWin() const { return declaredWin_; }
+    bool ZoomStarted() const { return zoomStarted_; }
+
+    // The race is over for good once either side's hearts have run out.
+    static bool EndedForGood() {
+        return SceneManagerOf<Side>::IsGameover ||
+               SideFields<typename Side::Rival>::Instance.SceneManager.IsGameover;
+    }
 
     // Hooks of the run start for every side (SceneManagerOf): the versus run has no help pages
     // and shows no hearts of its own; its own state is the ending's.
@@ -56,6 +67,7 @@ public:
     void StartOwnState() {
         gameoverRan_ = false;
         declaredWin_ = false;
+        zoomStarted_ = false;
     }
 
 protected:
@@ -70,6 +82,7 @@ private:
 
     bool gameoverRan_ = false;
     bool declaredWin_ = false;
+    bool zoomStarted_ = false;
 };
 
 // ---- the rules ---------------------------------------------------------------------------------
@@ -90,6 +103,8 @@ void VersusSceneManagerOf<Side>::Gameover() {
     }
     Self().AfterEnding();
     this->StopMusicAndTrack();
+    // A fast run under way does not go on sounding over the end panel.
+    this->StopFastRunAudio();
 }
 
 template <class Side>
@@ -98,7 +113,11 @@ void VersusSceneManagerOf<Side>::Lose() {
     auto* rival = Self().Rival();
     if (rival) rival->Gameover();
     if (!rival || !rival->DeclaredWin()) SetTitle(TieTitle);
-    this->StartSequence(ZoomCamera());
+    // One zoom and one end sound per race: in a tie the rival, out too, has started them.
+    if (!rival || !rival->ZoomStarted()) {
+        zoomStarted_ = true;
+        this->StartSequence(ZoomCamera());
+    }
     if (this->playerAnimations) this->playerAnimations->HitAnimation();
     this->StartSequence(this->WaitToEnableCanvas());
     this->Show(this->GameoverPanel, true);

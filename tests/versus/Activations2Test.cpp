@@ -1,5 +1,6 @@
 // The player's activations in scene "Level 2": one warp effect at a time, the eye button's two
-// pictures, three hearts at the start, and both sides' icons drawn from the same saved counts.
+// pictures, three hearts at the start, and both sides' icons showing the same saved counts, at the
+// start and after either side spends one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,12 +65,43 @@ TEST_F(PlayerActivations, BothSidesShowTheSameSavedExtraHeartsAndShields) {
     for (const eng::Object* heart : activations3->Hearts) hearts3 += heart && heart->ActiveSelf();
     EXPECT_EQ(hearts2, 3);
     EXPECT_EQ(hearts3, 3);
+}
 
-    // A shield the player uses is gone from the bot's icons too once they are drawn again.
-    left2->WrongColorCube(Cube("Red Cube"), false);
-    activations3->SetShields();
-    EXPECT_EQ(ShownCount(activations2->Shields), 2);
-    EXPECT_EQ(ShownCount(activations3->Shields), 2);
+// Whichever side spends a shared shield or extra heart, both sides' icons show what is left at once.
+TEST_F(PlayerActivations, ASharedIconSpentByEitherSideGoesFromBothSidesIcons) {
+    struct Case {
+        const char* Name;
+        bool Player;  // the player's slot takes the wrong cube, else the computer's
+        bool Shield;  // a shield is spent, else an extra heart
+    };
+    const Case cases[] = {
+        {"player's shield", true, true},
+        {"computer's shield", false, true},
+        {"player's extra heart", true, false},
+        {"computer's extra heart", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Store().SetInt(keys::ExteaHeartsNum, 2);
+        Store().SetInt(keys::ShildNum, c.Shield ? 3 : 0);
+        StartRace();
+        // Out of its own hearts, the side spends an extra heart on a wrong cube.
+        if (!c.Shield) {
+            ASSERT_TRUE(SetField(c.Player ? "SceneManager2.Lifes" : "SceneManager3.Lifes", "0"));
+        }
+        if (c.Player)
+            left2->WrongColorCube(Cube("Red Cube"), false);
+        else
+            left3->WrongColorCube(Cube("Red Cube"), false);
+        const int shields = PrefInt(keys::ShildNum);
+        const int extraHearts = PrefInt(keys::ExteaHeartsNum);
+        EXPECT_EQ(shields, c.Shield ? 2 : 0);
+        EXPECT_EQ(extraHearts, c.Shield ? 2 : 1);
+        EXPECT_EQ(ShownCount(activations2->Shields), shields);
+        EXPECT_EQ(ShownCount(activations2->ExtraHearts), extraHearts);
+        EXPECT_EQ(ShownCount(activations3->Shields), shields);
+        EXPECT_EQ(ShownCount(activations3->ExtraHearts), extraHearts);
+    }
 }
 
 }  // namespace
