@@ -196,6 +196,9 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     eng::Object* lastGround = nullptr;
     for (float z : AuthoredPieces) {
         lastGround = &Place(BuildGround(world, false), environment, {PlayerTrackX, 0, z});
+        // Under the computer's lane too, as every stretch of the player's track lays it: a computer
+        // that runs ahead leaves no bare lane before the player's camera.
+        Place(BuildGround(world, false), environment, {BotTrackX, 0, z});
         Place(BuildRoadside(world, false), environment, {LeftRoadsideX, 0, z});
         Place(BuildRoadside(world, true), environment, {RightRoadsideX, 0, z});
     }
