@@ -519,6 +519,8 @@ void Physics::FindParkedOverlaps(const Proxy& body) {
 
 const std::vector<Physics::Proxy>& Physics::ParkedBehind(float z, Vec3 acrossMin, Vec3 acrossMax) const {
     behind_.clear();
+    const auto along = [](const Proxy& a, const Proxy& b) { return AlongTheTrack(a, b); };
+    bool severalRuns = false;
     for (const ParkedGroup* group : carriers_) {
         if (!group->MayMeetAcross(acrossMin, acrossMax)) continue;
         const size_t first = behind_.size();
@@ -532,12 +534,12 @@ const std::vector<Physics::Proxy>& Physics::ParkedBehind(float z, Vec3 acrossMin
                 behind_.push_back({min, max, m.Shape, m.Serial, m.Trigger, false});
         }
         // A group's keys are its boxes' order but for a rounding: its run is nearly sorted.
-        const auto along = [](const Proxy& a, const Proxy& b) { return AlongTheTrack(a, b); };
         SortNearlySorted(behind_, along, first);
-        if (first > 0)
-            std::inplace_merge(behind_.begin(), behind_.begin() + static_cast<std::ptrdiff_t>(first),
-                               behind_.end(), along);
+        if (first > 0 && behind_.size() > first) severalRuns = true;
     }
+    // The runs of several groups are put in one order by a sort, which asks for no memory as a merge
+    // would, every step; no two colliders share a serial, so the order is the same either way.
+    if (severalRuns) std::sort(behind_.begin(), behind_.end(), along);
     return behind_;
 }
 

@@ -76,7 +76,7 @@ void CollectorOf<Side>::FixedUpdate() {
         own.Min.z - FarBehind, own.Min, own.Max,
         [&](eng::Collider& other, const eng::Vec3& min, const eng::Vec3& max) {
             if (&other == volume || !other.IsActiveAndEnabled() || other.Owner().IsRemoving()) return;
-            // Only what could have passed through the volume: the other side's track is not ours.
+            // Only what could have passed through the volume; LeftBehind says whether it is ours.
             if (min.x > own.Max.x || own.Min.x > max.x || min.y > own.Max.y || own.Min.y > max.y) return;
             if (eng::Object* gone = Self().LeftBehind(other.Owner())) eng::World::Remove(gone);
         });

@@ -10,8 +10,8 @@
 // - A group of the single run (IsSingleGame) is gone in the first frame in which the side's orange
 //   wave is on, or in which it stands BehindDistance or more behind the main camera; the versus
 //   tracks clear IsSingleGame and leave their groups to their collector, which takes a double
-//   group's lines one by one (the runners take the cubes): such a group goes once it carries
-//   nothing more.
+//   group's lines one by one and the group with its last line (the runners take the cubes): such a
+//   group also goes once it carries nothing more.
 
 #include <vector>
 

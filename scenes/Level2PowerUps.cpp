@@ -29,6 +29,8 @@
 #include "versus/PowerUpButtons.h"
 #include "versus/PowerUpController.h"
 #include "versus/RobotController.h"
+#include "versus/Side.h"
+#include "versus/TrackPiece.h"
 
 namespace swapline::level2 {
 
@@ -104,10 +106,12 @@ eng::Object& TrackArea(eng::World& world, eng::Object* parent, std::string_view 
 // ---- templates --------------------------------------------------------------------------------------
 
 // One block of a zone: a trigger the computer's runners, cubes and lines run into, tagged for the
-// runners' stone rule and for the computer's collector, over the lane it was placed on.
+// runners' stone rule and, as a piece of the computer's track, for the computer's collector, over
+// the lane it was placed on.
 eng::Object& ZoneBlock(eng::World& world, std::string_view name, std::string_view tag, float width) {
     eng::Object& block = world.Create(name);
     block.SetTag(tag);
+    block.Add<TrackPiece>().GPNum = BotSide::GroupNumber;
     eng::Collider& contact = block.Add<eng::Collider>();
     contact.Size = {width, BlockContactHeight, BlockDepth};
     block.Add<eng::Body>();
@@ -226,13 +230,14 @@ eng::Template BombTemplate() {
 }
 
 // A used sign: built at the origin with its post at the lane, so that copied at z beyond the pair it
-// stands at the far end of the zone. Tagged as passed, the computer's collector takes it once it
-// lies behind the computer's pair.
+// stands at the far end of the zone. Tagged as passed, on the computer's track, the computer's
+// collector takes it once it lies behind the computer's pair.
 eng::Template UsedSignTemplate(const AttackLook& look) {
     const std::string name = std::string(look.Name) + " Used";
     return {name, [look, name](eng::World& world) -> eng::Object& {
                 eng::Object& sign = world.Create(name);
                 sign.SetTag("Passed");
+                sign.Add<TrackPiece>().GPNum = BotSide::GroupNumber;
                 eng::Collider& contact = sign.Add<eng::Collider>();
                 contact.Center = {look.X, 1, 0};
                 contact.Size = {0.3f, 2, 0.3f};

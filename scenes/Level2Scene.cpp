@@ -7,7 +7,7 @@
 //      the pairs write to (Level2Hud);
 //   3. the sides (Level2Side): the player's pair at x -3 with its controller's components in start
 //      order, the carrier of both tracks with their first pieces and the roadsides, and the
-//      collectors; then the computer's pair at x 5, moving itself, with its components and
+//      player's collector; then the computer's pair at x 5, moving itself, with its components and
 //      collector; then the shared index maker, which starts after both spawners and lays both first
 //      stretches;
 //   4. the interface: both sides' hearts, the countdown's text, the speed and eye buttons

@@ -27,6 +27,7 @@
 #include "versus/SceneManager3.h"
 #include "versus/Spawner2.h"
 #include "versus/Spawner3.h"
+#include "versus/TrackPiece.h"
 
 namespace swapline::level2 {
 
@@ -46,26 +47,33 @@ constexpr float LeftRoadsideX = -36;
 constexpr float RightRoadsideX = 38;
 
 // Where a collector stands behind its pair, its size, and the point behind which what leaves it
-// goes. The player's covers the player's track and the left roadside, a second one the right
-// roadside, a third the computer's lane with its point far behind; the computer's, carried with its
-// pair, covers the computer's track alone. So neither side takes what still lies ahead of the other
-// pair.
+// goes. The player's covers the whole width (its track, the ground it lays under the computer's
+// lane, both roadsides); the computer's, carried with its pair, covers the computer's track. Each
+// takes only what its own side's track carries (TrackPiece), so neither takes what still lies ahead
+// of the other pair, however far apart the pairs are.
 constexpr float CollectorZ = -24;
 constexpr float CollectorDepth = 36;
 constexpr float CollectorHeight = 20;
 constexpr float ReferenceZ = -20;
-constexpr float LaneSplitX = 1.5f;  // between the tracks
-// The ground that the player's track lays under the computer's lane goes once it is this far behind
-// the player's pair: far enough that a computer's pair that long behind still finds its own groups
-// (its collector takes the rest), near enough that the pieces between stay few.
-constexpr float BotLaneReferenceZ = -2000;
 
 // ---- ground and roadsides -------------------------------------------------------------------------
+
+// What a side's track carries besides its groups says whose it is.
+eng::Object& OnTrackOf(eng::Object& piece, int gpNum) {
+    piece.Add<TrackPiece>().GPNum = gpNum;
+    return piece;
+}
 
 // A ground piece of one track; the computer's lies a hair lower, so that where both tracks lay one
 // under the computer's lane they do not flicker.
 eng::Object& BuildGround(eng::World& world, bool bot) {
-    return level1::BuildGround(world, bot ? BotTrackColor : TrackColor, bot ? 0.11f : 0.1f);
+    return OnTrackOf(level1::BuildGround(world, bot ? BotTrackColor : TrackColor, bot ? 0.11f : 0.1f),
+                     bot ? BotSide::GroupNumber : PlayerSide::GroupNumber);
+}
+
+// The roadsides stand beside the player's track.
+eng::Object& BuildRoadside(eng::World& world, bool right) {
+    return OnTrackOf(level1::BuildRoadside(world, right), PlayerSide::GroupNumber);
 }
 
 eng::Template GroundTemplate(bool bot) {
@@ -75,7 +83,7 @@ eng::Template GroundTemplate(bool bot) {
 
 eng::Template RoadsideTemplate(bool right) {
     return {right ? "RightGroundSide" : "LeftGroundSide",
-            [right](eng::World& world) -> eng::Object& { return level1::BuildRoadside(world, right); }};
+            [right](eng::World& world) -> eng::Object& { return BuildRoadside(world, right); }};
 }
 
 eng::Object& Place(eng::Object& piece, eng::Object& environment, eng::Vec3 at) {
@@ -92,17 +100,19 @@ eng::Object& Place(eng::Object& piece, eng::Object& environment, eng::Vec3 at) {
 constexpr float AuthoredPieces[] = {-30, 20, 70};
 constexpr float BotAuthoredPieces[] = {-20, 30, 80};
 
-// A collector volume with its reference point; returns the collector.
+// A side's collector volume with its reference point; returns the collector.
+template <class Side>
 Collector2& BuildCollector(eng::World& world, std::string_view name, eng::Object* parent, eng::Vec3 at,
-                           float width, float referenceZ = ReferenceZ) {
+                           float width) {
     eng::Object& collector = world.Create(name, parent);
     collector.SetLocalPosition(at);
     eng::Collider& volume = collector.Add<eng::Collider>();
     volume.Size = {width, CollectorHeight, CollectorDepth};
     collector.Add<eng::Body>();
     Collector2& collector2 = collector.Add<Collector2>();
+    collector2.GPNum = Side::GroupNumber;
     eng::Object& reference = world.Create("_OtherCollider", &collector);
-    reference.SetLocalPosition({0, 0, referenceZ - CollectorZ});
+    reference.SetLocalPosition({0, 0, ReferenceZ - CollectorZ});
     collector2.OtherCollider = &reference;
     return collector2;
 }
@@ -186,22 +196,20 @@ PlayerBuilt BuildPlayerSide(eng::World& world, const SideController& controls, c
     eng::Object* lastGround = nullptr;
     for (float z : AuthoredPieces) {
         lastGround = &Place(BuildGround(world, false), environment, {PlayerTrackX, 0, z});
-        Place(level1::BuildRoadside(world, false), environment, {LeftRoadsideX, 0, z});
-        Place(level1::BuildRoadside(world, true), environment, {RightRoadsideX, 0, z});
+        // Under the computer's lane too, as every stretch of the player's track lays it: a computer
+        // that runs ahead leaves no bare lane before the player's camera.
+        Place(BuildGround(world, false), environment, {BotTrackX, 0, z});
+        Place(BuildRoadside(world, false), environment, {LeftRoadsideX, 0, z});
+        Place(BuildRoadside(world, true), environment, {RightRoadsideX, 0, z});
     }
     for (float z : BotAuthoredPieces)
         built.BotLastGround = &Place(BuildGround(world, true), environment, {BotTrackX, 0, z});
     built.Environment = &environment;
 
     const float leftEdge = LeftRoadsideX - RoadsideWidth / 2;
-    BuildCollector(world, "Collector", nullptr, {(leftEdge + LaneSplitX) / 2, 1, CollectorZ},
-                   LaneSplitX - leftEdge);
-    const float rightStart = BotTrackX + TrackWidth / 2 + 0.1f;
     const float rightEdge = RightRoadsideX + RoadsideWidth / 2;
-    BuildCollector(world, "Collector Right", nullptr, {(rightStart + rightEdge) / 2, 1, CollectorZ},
-                   rightEdge - rightStart);
-    BuildCollector(world, "Collector BotLane", nullptr, {BotTrackX, 1, CollectorZ}, TrackWidth,
-                   BotLaneReferenceZ);
+    BuildCollector<PlayerSide>(world, "Collector", nullptr, {(leftEdge + rightEdge) / 2, 1, CollectorZ},
+                               rightEdge - leftEdge);
 
     side.MoveableObject = &world.Create("MoveableObject");
     side.MoveableObject->SetLocalPosition(eng::Vec3{PlayerTrackX, 0, 0} + MoveablePlace);
@@ -231,7 +239,7 @@ BotTrack BuildBotSide(eng::World& world, const SideController& controls, const S
     // The computer's pair group moves itself; its track is laid ahead of it on the shared carrier.
     eng::Object& pairGroup = *side.Pair.Pair;
     side.cameraController = &pairGroup.Add<CameraController3>();
-    BuildCollector(world, "Collector3", &pairGroup, {0, 1, CollectorZ}, TrackWidth);
+    BuildCollector<BotSide>(world, "Collector3", &pairGroup, {0, 1, CollectorZ}, TrackWidth);
     side.MoveableObject = &world.Create("MoveableObject3", &pairGroup);
     side.MoveableObject->SetLocalPosition(MoveablePlace);
 

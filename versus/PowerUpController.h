@@ -18,9 +18,9 @@
 //   contact that ends uncounted (the contact flag lets only one enter through at a time) cannot
 //   leave the next stones without effect.
 // - The previews show the zone of every ready attack, and nothing when none is ready.
-// - Whatever a power-up places goes onto the track carrier (EnvironmentParent), so the track's
-//   collector removes it once it has passed behind the pairs; the bomb and its explosion remove
-//   themselves.
+// - Whatever a power-up places goes onto the track carrier (EnvironmentParent), and its templates
+//   mark it a piece of the computer's track (TrackPiece), so the computer's collector removes it
+//   once it lies behind the computer's pair; the bomb and its explosion remove themselves.
 
 #include <string>
 #include <vector>
