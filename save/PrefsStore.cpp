@@ -366,10 +366,27 @@ bool PrefsStore::Transaction::Commit() {
 void PrefsStore::Remember(std::string_view name, PrefKind kind, int32_t intValue,
                           std::string_view textValue) {
     const auto found = values.find(name);
+    if (!KindFits(name, kind)) {
+        // Read as missing, so that the game gives it its first value (and writes it of its kind).
+        if (found != values.end()) values.erase(found);
+        return;
+    }
     Value& slot = found != values.end() ? found->second : values[std::string(name)];
     slot.Kind = kind;
     slot.IntValue = kind == PrefKind::Int ? Bounded(name, intValue) : 0;
     slot.TextValue.assign(kind == PrefKind::Text ? textValue : std::string_view());
+}
+
+bool PrefsStore::KindFits(std::string_view name, PrefKind kind) {
+    const bool wantsText = keys::IsTextKey(name);
+    const bool wantsInt = keys::RangeOf(name).has_value();
+    if ((kind == PrefKind::Int || !wantsInt) && (kind == PrefKind::Text || !wantsText)) return true;
+    if (reportedWrongKind.insert(std::string(name)).second) {
+        eng::Log::Write("Prefs store: \"" + std::string(name) + "\" holds " +
+                        (kind == PrefKind::Text ? "a text where a number" : "a number where a text") +
+                        " belongs; it reads as missing until the game writes it again");
+    }
+    return false;
 }
 
 int32_t PrefsStore::Bounded(std::string_view name, int32_t value) {

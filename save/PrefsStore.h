@@ -12,8 +12,10 @@
 // - A saved integer outside its key's range (save/KeyRanges.h) reads as the nearest bound, with one
 //   log line per key; what is on disk stays as it was until the game writes the key again.
 // - Each key has one kind. Reading it as the other kind reads as missing (0 or the empty text);
-//   writing it as the other kind replaces it. Names are case-sensitive and are always bound as
-//   parameters, never spliced into SQL.
+//   writing it as the other kind replaces it. A fixed key (save/Keys.h) found holding the other kind
+//   than its own (a hand-edited file: "Music" as a text) is missing to every read, HasKey included,
+//   with one log line per key, so the game gives it its first value as for a new player.
+//   Names are case-sensitive and are always bound as parameters, never spliced into SQL.
 // - A damaged file (empty, not a database, failing its check, or of another schema) is moved aside to
 //   "prefs.sqlite.damaged-<time>" with its -wal and -shm files, one log line says so, and the store
 //   starts fresh.
@@ -132,6 +134,8 @@ private:
     // Puts a value into the in-memory copy, an integer bounded to its key's range.
     void Remember(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
     int32_t Bounded(std::string_view name, int32_t value);
+    // False, with one log line per key, for a fixed key of the other kind than its own.
+    bool KindFits(std::string_view name, PrefKind kind);
     void ReloadKey(std::string_view name);
     void ReportWriteFailure(std::string_view names, std::string_view problem);
 
@@ -142,6 +146,8 @@ private:
     bool writeFailureReported = false;
     // Keys whose out-of-range value has been logged; each is logged once per store.
     std::set<std::string, std::less<>> reportedOutOfRange;
+    // Fixed keys found holding the other kind; each is logged once per store.
+    std::set<std::string, std::less<>> reportedWrongKind;
 };
 
 // The store bound by PrefsStore::Bind. Components reach the saved progress through it. Unbound, it is
