@@ -185,6 +185,8 @@ const DamagedCase DamagedCases[] = {
     {"WriteVersionTooNew", [](const std::filesystem::path& file) { SavedThen(file, [](std::string& b) { b[18] = 3; }); }},
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.Name; }
+
 class DamagedStoreSessionTest : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedStoreSessionTest, IsMovedAsideAndThePlayerIsTold) {
