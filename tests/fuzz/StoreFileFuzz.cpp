@@ -20,15 +20,28 @@ namespace swapline::fuzz {
 
 namespace {
 
-// One folder for the program's life, emptied before every input.
+// One folder for the program's life, emptied before every input and removed at exit. Every write
+// of the store waits for the disk, so a folder in memory (/dev/shm) is taken where TMPDIR names none:
+// the disk is not what is tried here.
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+    struct Owned {
+        std::filesystem::path Path;
+        ~Owned() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Path, ignored);
+        }
+    };
+    static const Owned folder = [] {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/swapline-store-fuzz-XXXXXX";
+        std::error_code ignored;
+        const std::string root = base && base[0]                                  ? base
+                                 : std::filesystem::is_directory("/dev/shm", ignored) ? "/dev/shm"
+                                                                                     : "/tmp";
+        std::string pattern = root + "/swapline-store-fuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) Broken("no temporary folder");
-        return std::filesystem::path(pattern);
+        return Owned{pattern};
     }();
-    return folder;
+    return folder.Path;
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
