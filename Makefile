@@ -93,7 +93,7 @@ bench: build
 # breaks it to $(FUZZ_OUT)/crashes (copy such an input into tests/fuzz/Name/regressions, so that
 # `make test` replays it from then on). FUZZ_HARNESSES picks some; FUZZ_ARGS adds libFuzzer options.
 FUZZ_SECONDS ?= 60
-FUZZ_HARNESSES ?= QaScript GroupPatterns DateStamp Settings
+FUZZ_HARNESSES ?= QaScript GroupPatterns DateStamp Settings StoreFile CommandLine GiftCodeEntry QaExpect
 FUZZ_ARGS ?=
 FUZZ_OUT := $(BUILD_DIR)-fuzz
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g

@@ -1,11 +1,15 @@
 #include "content/GroupPatterns.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <map>
-#include <sstream>
 
 #include "BuiltInContent.h"
 #include "platform/Log.h"
@@ -223,21 +227,57 @@ GroupPatterns GroupPatterns::Parse(std::string_view text, std::string_view sourc
 }
 
 GroupPatterns GroupPatterns::Load(const std::filesystem::path& file, std::vector<std::string>& errors) {
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-    if (!sizeError && size > MaxFileBytes) {
-        errors = {file.string() + ": " + std::to_string(size) + " bytes, larger than a patterns file can be (" +
+    const std::string name = file.string();
+    // Opened without waiting (a FIFO would hold the open until a writer came) and then asked what it
+    // is: only a regular file is read, and never more than a patterns file can be, whatever its size
+    // said (a device such as /dev/zero has none and never ends).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        errors = {name + ": cannot be read (" + std::strerror(errno) + ")"};
+        return {};
+    }
+    struct Closer {
+        int Fd;
+        ~Closer() { ::close(Fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        errors = {name + ": cannot be read (" + std::strerror(errno) + ")"};
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        errors = {name + ": not a regular file (" +
+                  (S_ISDIR(status.st_mode) ? "a folder" : "a device, a pipe or a socket") + "); it is not read"};
+        return {};
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxFileBytes) {
+        errors = {name + ": " + std::to_string(status.st_size) + " bytes, larger than a patterns file can be (" +
                   std::to_string(MaxFileBytes) + ")"};
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors = {file.string() + ": cannot be read"};
+    std::string text;
+    char buffer[16384];
+    while (text.size() <= MaxFileBytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            errors = {name + ": cannot be read (" + std::strerror(errno) + ")"};
+            return {};
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    if (text.size() > MaxFileBytes) {
+        errors = {name + ": grew past " + std::to_string(MaxFileBytes) +
+                  " bytes while being read, larger than a patterns file can be"};
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), errors);
+    GroupPatterns patterns = Parse(text, name, errors);
+    if (errors.empty() && patterns.Red.empty() && patterns.Blue.empty() && patterns.TutorialCubes.empty() &&
+        patterns.TutorialLines.empty()) {
+        errors = {name + ": holds no groups" + (text.empty() ? " (the file is empty)" : "")};
+    }
+    return patterns;
 }
 
 std::filesystem::path GroupPatterns::Locate() {

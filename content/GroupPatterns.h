@@ -68,7 +68,9 @@ struct GroupPatterns {
     // Parses the text of a patterns file; sourceName stands for it in messages. On failure, errors
     // holds one line per problem and the sets are left empty.
     static GroupPatterns Parse(std::string_view text, std::string_view sourceName, std::vector<std::string>& errors);
-    // Reads and parses a file; one larger than MaxFileBytes is refused unread.
+    // Reads and parses a file. Refused unread, with one error naming it: anything but a regular file
+    // (a folder, a device, a FIFO, which is not waited on) and a file larger than MaxFileBytes; a
+    // file that holds no group at all (an empty one) is an error too.
     static GroupPatterns Load(const std::filesystem::path& file, std::vector<std::string>& errors);
     // The designer's override: groups.txt in $SWAPLINE_CONTENT_DIR (whether it exists or not, so
     // that Load reports it). Empty when the variable is unset; the game then plays the copy built in.

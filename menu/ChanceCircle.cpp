@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "ads/MenuRewardedVideoManager.h"
 #include "menu/ControllVariables.h"
@@ -58,6 +60,18 @@ void SetInteractable(eng::Button* button, bool interactable) {
 }
 
 eng::DateTime Now() { return eng::Application::Current().GetClock().Now(); }
+
+// The present moment as a stamp to keep; none (with a log line) when the clock stands outside the
+// years a stamp can hold, so that no stamp is written that nothing could read back.
+std::optional<std::string> NowStamp() {
+    const eng::DateTime now = Now();
+    std::optional<std::string> stamp = eng::StampOf(now);
+    if (!stamp) {
+        eng::Log::Write("ChanceCircle: the clock stands at " + eng::FormatStamp(now) +
+                        ", outside the years a stamp holds (0001 to 9999); the wheel keeps nothing");
+    }
+    return stamp;
+}
 
 void AddToKey(PrefsStore::Transaction& write, std::string_view key, int amount) {
     write.SetInt(key, SaturatingAdd(Prefs().GetInt(key), amount));
@@ -291,13 +305,17 @@ void ChanceCircle::EndSpin() {
     PrefsStore& prefs = Prefs();
     // The spin's cost and its prize are one write.
     PrefsStore::Transaction write = prefs.Begin();
+    bool stamped = true;
     if (IsExtraChance) {
         if (prefs.GetInt(keys::ExtraChanceNum) > 0) AddToKey(write, keys::ExtraChanceNum, -1);
     } else if (diff_time <= 0) {
-        write.SetString(keys::ChanceTime, eng::FormatStamp(Now()));
+        const std::optional<std::string> stamp = NowStamp();
+        stamped = stamp.has_value();
+        if (stamp) write.SetString(keys::ChanceTime, *stamp);
     }
     AddWinedItem(write);
-    const bool saved = write.Commit();
+    // A free spin whose stamp cannot be written keeps nothing, or it could be spun again at once.
+    const bool saved = stamped && write.Commit();
     SayNotSaved(!saved);
     if (saved) PresentWinedItem();
     CheckForActivations();
@@ -384,10 +402,11 @@ void ChanceCircle::OnReward() {
     Show(WaitPanel, false);
     Show(NoAdsPanel, false);
     // The extra chance and the video's stamp are one write.
+    const std::optional<std::string> stamp = NowStamp();
     PrefsStore::Transaction write = Prefs().Begin();
     AddToKey(write, keys::ExtraChanceNum, 1);
-    write.SetString(keys::WhatchAddsTime, eng::FormatStamp(Now()));
-    SayNotSaved(!write.Commit());
+    if (stamp) write.SetString(keys::WhatchAddsTime, *stamp);
+    SayNotSaved(!(stamp && write.Commit()));
     CheckForActivations();
     if (setChanceItems != nullptr) setChanceItems->SetSpecialItems();
     if (shopPanelController != nullptr) shopPanelController->AtStart();

@@ -20,7 +20,9 @@
 //
 // - A spin's end writes its cost (the stamp or the extra chance spent) and its prize as one write, a
 //   video's reward its extra chance and its stamp as one. When the disk refuses it nothing changes,
-//   no prize panel opens, and SaveFailedText says progress could not be saved.
+//   no prize panel opens, and SaveFailedText says progress could not be saved. So it is too when
+//   the clock stands outside the years a stamp holds (0001..9999): no stamp is written that could
+//   not be read back, and the spin or the video that needs one keeps nothing.
 //
 // A stored stamp that cannot be read counts as missing: the wheel is then ready, and the next free
 // spin writes a good stamp again.

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
 #include "save/BuildSettings.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
@@ -71,6 +72,7 @@ void MenuSceneManager::Setting() {
     PlayClick();
     Show(BG2, true);
     Show(SettingPanel, true);
+    SaySettingsNotSaved(false);
     GetSettings();
 }
 
@@ -186,11 +188,26 @@ void MenuSceneManager::ChangeSoundSetting() {
     SetVolume(SoundAudio, SoundsOn);
 }
 
+void MenuSceneManager::SaySettingsNotSaved(bool shown) {
+    if (SettingSaveFailedText == nullptr) return;
+    if (shown) SettingSaveFailedText->Content = "Progress could not be saved.";
+    SettingSaveFailedText->Owner().SetActive(shown);
+}
+
 void MenuSceneManager::SetSettings() {
     PlayClick();
     PrefsStore& prefs = Prefs();
-    prefs.SetInt(keys::Music, MusicOn);
-    prefs.SetInt(keys::Sound, SoundsOn);
+    const bool changed = !prefs.HasKey(keys::Music) || !prefs.HasKey(keys::Sound) ||
+                         prefs.GetInt(keys::Music) != MusicOn || prefs.GetInt(keys::Sound) != SoundsOn;
+    // Both switches are one write: kept together or not at all.
+    if (changed && !prefs.Begin().SetInt(keys::Music, MusicOn).SetInt(keys::Sound, SoundsOn).Commit()) {
+        // The switches show again what is kept, and sound as it will at the next start.
+        GetSettings();
+        ApplyStoredVolumes();
+        SaySettingsNotSaved(true);
+        return;
+    }
+    SaySettingsNotSaved(false);
     ApplyStoredVolumes();
     Show(BG2, false);
     Show(SettingPanel, false);

@@ -6,8 +6,12 @@
 // - When the menu starts, "Music" and "Sound" get their first value 1 only when missing, and the two
 //   sources play at the stored volumes.
 // - The settings panel works on copies: a toggle changes the icons and the volume at once, and only
-//   SetSettings stores them. A stored value other than 0 or 1 shows the icon for off, and the first
-//   toggle turns it into 1.
+//   SetSettings stores them, both in one write. A stored value other than 0 or 1 shows the icon for
+//   off, and the first toggle turns it into 1.
+// - When the disk refuses that write, neither is kept: the panel stays open, its switches and the
+//   volumes go back to the stored values, and SettingSaveFailedText says progress could not be
+//   saved. OK with nothing changed writes nothing and closes the panel, so a full disk never keeps
+//   the player in it.
 // - StartMultipleGame stores the hardship level before it asks for "Level 2", so the versus scene
 //   finds it when it starts.
 // Every button handler first plays ClickClip once on SoundAudio.
@@ -20,6 +24,7 @@
 
 namespace eng {
 class Object;
+class Text;
 }
 
 namespace swapline {
@@ -38,6 +43,7 @@ public:
     std::vector<eng::Object*> HelpPanels;    // in reading order
     std::vector<eng::Object*> MusicButtons;  // 0 the icon for on, 1 for off
     std::vector<eng::Object*> SoundButtons;
+    eng::Text* SettingSaveFailedText = nullptr;
     eng::AudioSource* MusicAudio = nullptr;
     eng::AudioSource* SoundAudio = nullptr;
     const eng::AudioClip* ClickClip = nullptr;
@@ -76,6 +82,7 @@ private:
     void PlayClick();
     void ApplyStoredVolumes();
     static void ShowSwitch(const std::vector<eng::Object*>& icons, int value);
+    void SaySettingsNotSaved(bool shown);
     eng::Object* HelpPage(int index) const;
 };
 

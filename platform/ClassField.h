@@ -15,9 +15,11 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -64,6 +66,27 @@ bool ParseFieldText(std::string_view text, std::array<int, N>& out) {
     out = parsed;
     return true;
 }
+// a + b or a - b held within T's range.
+template <class U>
+constexpr bool IsNegative(U value) {
+    if constexpr (std::is_signed_v<U>) {
+        return value < 0;
+    } else {
+        return false;
+    }
+}
+template <class T, class U>
+T SaturatedAdd(T a, U b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return IsNegative(b) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+template <class T, class U>
+T SaturatedSub(T a, U b) {
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return IsNegative(b) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
 inline FieldValue ToFieldValue(bool v) { return v; }
 inline FieldValue ToFieldValue(int v) { return v; }
 inline FieldValue ToFieldValue(float v) { return v; }
@@ -92,14 +115,24 @@ public:
         value_ = v;
         return *this;
     }
+    // A whole-number field stops at the limits of its type instead of wrapping (a score at the
+    // 32-bit limit stays there, as the saved counts do).
     template <class U>
     ClassField& operator+=(const U& v) {
-        value_ += v;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_integral_v<U>) {
+            value_ = detail::SaturatedAdd(value_, v);
+        } else {
+            value_ += v;
+        }
         return *this;
     }
     template <class U>
     ClassField& operator-=(const U& v) {
-        value_ -= v;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_integral_v<U>) {
+            value_ = detail::SaturatedSub(value_, v);
+        } else {
+            value_ -= v;
+        }
         return *this;
     }
     auto& operator[](size_t i) { return value_[i]; }

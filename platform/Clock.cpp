@@ -119,6 +119,11 @@ std::string FormatStamp(DateTime moment) {
     return text;
 }
 
+std::optional<std::string> StampOf(DateTime moment) {
+    if (moment.Year < 1 || moment.Year > 9999 || !IsValid(moment)) return std::nullopt;
+    return FormatStamp(moment);
+}
+
 std::optional<DateTime> ParseStamp(std::string_view text) {
     // MM/dd/yyyy HH:mm:ss
     // 0123456789012345678

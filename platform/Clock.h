@@ -39,8 +39,13 @@ DateTime AddHours(DateTime moment, double hours);
 // Seconds from a to b: positive when b is later.
 double SecondsBetween(DateTime a, DateTime b);
 
-// "MM/dd/yyyy HH:mm:ss", 24-hour clock, zero-padded.
+// "MM/dd/yyyy HH:mm:ss", 24-hour clock, zero-padded. A moment outside the years 0001..9999 comes out
+// with more or fewer year digits, a text ParseStamp refuses: for the eye only (the QA dump's clock).
 std::string FormatStamp(DateTime moment);
+// The stamp of a moment that has one (a valid moment of the years 0001..9999), which ParseStamp reads
+// back; none for any other moment (a clock moved past the year 9999 or before the year 1). What is
+// kept to be read again is written through this.
+std::optional<std::string> StampOf(DateTime moment);
 // Strict inverse of FormatStamp: exactly 19 characters, these separators, two-digit fields (four for
 // the year, 0001..9999) and a moment that exists in the calendar. Anything else is nullopt.
 std::optional<DateTime> ParseStamp(std::string_view text);

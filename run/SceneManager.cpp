@@ -137,6 +137,7 @@ void SceneManager::ShowResults() {
     SetCoins(write);
     const bool saved = write.Commit();
     if (!saved) NewCoinNum = LastCoinNum;
+    resultsRefused_ = !saved;
     SayNotSaved(GameoverPanel, ResultsNoticeText, !saved, resultsNotice_);
     StartSequence(SetStarsAndScores());
 }

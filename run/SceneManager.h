@@ -276,6 +276,7 @@ public:
     };
     NotSavedNotice resultsNotice_;
     NotSavedNotice payNotice_;
+    bool resultsRefused_ = false;
     int LastBestScore = 0;
     int PayCoinStep = 300;
     Limits MainScoreLimitations{};
@@ -314,6 +315,8 @@ public:
 
     void SetBestScore(PrefsStore::Transaction& write);
     void SetCoins(PrefsStore::Transaction& write);
+    // The results' one write was refused: their title says so, and stays saying so.
+    bool ResultsRefused() const { return resultsRefused_; }
 
 private:
     friend class SceneManagerOf<SingleRunSide>;

@@ -134,8 +134,22 @@ void ReadNumber(const KeyContext& key, double low, double high, double& target) 
     target = number;
 }
 
+// Whether a name that is no key of ours could still be a key's name, and so may be shown: every key
+// and section is a few words of letters joined by '_'. Anything else (digits, a name longer than
+// any key's) could be a secret written where its key's name belongs, and is not named.
+bool ShowableName(std::string_view name) {
+    constexpr size_t LongestName = 24;
+    return !name.empty() && name.size() <= LongestName && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    });
+}
+
+std::string ShownName(std::string_view name) {
+    return ShowableName(name) ? std::string(name) : "(a name not shown: it may be a secret)";
+}
+
 void UnknownKey(Problems& problems, const toml::key& key, std::string_view section) {
-    problems.Add(key.source(), std::string(section) + "." + std::string(key.str()), "unknown key");
+    problems.Add(key.source(), std::string(section) + "." + ShownName(key.str()), "unknown key");
 }
 
 void ReadAds(const toml::table& table, AdsSettings& ads, Problems& problems) {
@@ -451,7 +465,7 @@ SettingsResult ParseBuildSettings(std::string_view text, std::string_view source
         const bool known = section == "ads" || section == "store" || section == "giftcode";
         if (!known) {
             problems.Add(
-                key.source(), section,
+                key.source(), ShownName(section),
                 table ? "unknown section" : "unknown key (keys belong in [ads], [store] or [giftcode])");
             continue;
         }

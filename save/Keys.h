@@ -29,4 +29,9 @@ inline constexpr std::string_view HardshipLevel = "HardshipLevel";    // "Easy",
 inline constexpr std::string_view ChanceTime = "ChanceTime";          // date stamp: last free spin ended
 inline constexpr std::string_view WhatchAddsTime = "WhatchAddsTime";  // date stamp: last video spin
 
+// Whether a fixed key holds a text (the integers are those of save/KeyRanges.h).
+constexpr bool IsTextKey(std::string_view key) {
+    return key == HardshipLevel || key == ChanceTime || key == WhatchAddsTime;
+}
+
 }  // namespace swapline::keys

@@ -48,11 +48,40 @@ bool IsDamageCode(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// Failures that come from around the file (the disk, memory, another program holding it), not from
+// what it holds: a file that meets one of them is no damaged file.
+bool IsSurroundingsCode(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
 OpenOutcome ErrorOutcome(sqlite3* db, int code, std::string_view doing) {
     std::string reason(doing);
     reason += ": ";
     reason += sqlite3_errmsg(db);
     return {IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Failed, reason};
+}
+
+// While the file is checked and read, any failure that is not the surroundings' is the file's own:
+// a header SQLite refuses ("unsupported file format"), a schema it cannot read.
+OpenOutcome CheckOutcome(sqlite3* db, int code, std::string_view doing) {
+    OpenOutcome outcome = ErrorOutcome(db, code, doing);
+    if (!IsSurroundingsCode(code)) outcome.Result = OpenResult::Damaged;
+    return outcome;
 }
 
 // Text bound by pointer and length; an empty view may have no pointer, which SQLite would read as NULL.
@@ -83,24 +112,25 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 }
 
 // Moves file and its -wal and -shm to "<file>.damaged-<stamp>" (and that name's -wal, -shm, so that
-// SQLite pairs them again when someone opens the copy to recover it). Returns the new name.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
+// SQLite pairs them again when someone opens the copy to recover it). Returns the new name; empty,
+// with what went wrong in problem, when something could not be moved (nothing is ever removed: a
+// store that cannot be moved aside stays where it is, and no fresh one starts over it).
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& problem) {
     const std::string stamp = ".damaged-" + FileStamp();
     std::filesystem::path target = WithSuffix(file, stamp);
-    for (int n = 2; std::filesystem::exists(target); ++n) {
+    std::error_code existsError;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, existsError)); ++n) {
         target = WithSuffix(file, stamp + "-" + std::to_string(n));
     }
     for (const char* journal : {"", "-wal", "-shm"}) {
         const std::filesystem::path from = WithSuffix(file, journal);
         std::error_code error;
-        if (!std::filesystem::exists(from, error)) continue;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from, error))) continue;
         std::filesystem::rename(from, WithSuffix(target, journal), error);
-        if (error && *journal == '\0') {
-            // Without the main file out of the way the fresh store cannot start; remove it instead.
-            std::filesystem::remove(from, error);
+        if (error) {
+            problem = "cannot move " + from.string() + " aside: " + error.message();
             return {};
         }
-        if (error) std::filesystem::remove(from, error);
     }
     return target;
 }
@@ -178,26 +208,31 @@ OpenOutcome CreateSchema(sqlite3* db) {
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& dir) {
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& dir, OpenReport* report) {
+    OpenReport ignored;
+    OpenReport& told = report != nullptr ? *report : ignored;
+    told = {};
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        eng::Log::Write("Prefs store: cannot create the folder " + dir.string() + ": " + error.message());
+        told.Problem = "cannot create the folder " + dir.string() + ": " + error.message();
+        eng::Log::Write("Prefs store: " + told.Problem);
         return nullptr;
     }
     const std::filesystem::path file = dir / FileName;
-    return OpenAt(file.string(), file);
+    return OpenAt(file.string(), file, told);
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
-    std::unique_ptr<PrefsStore> store = OpenAt(":memory:", {});
+    OpenReport ignored;
+    std::unique_ptr<PrefsStore> store = OpenAt(":memory:", {}, ignored);
     // Memory is the last resort; a store that cannot even write there still answers reads.
     if (!store) store.reset(new PrefsStore());
     return store;
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
-                                               const std::filesystem::path& file) {
+std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location, const std::filesystem::path& file,
+                                               OpenReport& report) {
     const bool inMemory = file.empty();
 
     // One attempt at opening; a damaged file gets a second one after it is moved aside.
@@ -227,9 +262,12 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
+        // The whole check, not the quick one: the table is tiny, and the quick check misses rows
+        // out of key order, after which a write can land on one copy of a key and read back as
+        // the other at the next start.
         std::string check;
-        code = QueryText(db, "PRAGMA quick_check", check);
-        if (code != SQLITE_OK) return ErrorOutcome(db, code, "checking the file");
+        code = QueryText(db, "PRAGMA integrity_check", check);
+        if (code != SQLITE_OK) return CheckOutcome(db, code, "checking the file");
         if (check != "ok") return {OpenResult::Damaged, "its check failed: " + check};
 
         // Checked before anything writes, so that a file of someone else's stays as it was.
@@ -263,7 +301,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
             code = SQLITE_OK;
         }
         sqlite3_finalize(all);
-        if (code != SQLITE_DONE) return ErrorOutcome(db, code, "reading the keys");
+        if (code != SQLITE_DONE) return CheckOutcome(db, code, "reading the keys");
 
         store->statements = std::make_unique<Statements>();
         code = sqlite3_prepare_v3(db, UpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &store->statements->Upsert,
@@ -272,7 +310,25 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
             code = sqlite3_prepare_v3(db, SelectOneSql, -1, SQLITE_PREPARE_PERSISTENT,
                                       &store->statements->SelectOne, nullptr);
         }
-        if (code != SQLITE_OK) return ErrorOutcome(db, code, "preparing the statements");
+        if (code != SQLITE_OK) return CheckOutcome(db, code, "preparing the statements");
+
+        // A write proves the store writable: a header can open for writing and still refuse every
+        // write ("attempt to write a readonly database"), which is the file's own doing. The disk's
+        // refusals (full, locked) leave the store open as it is: it reads what is saved, and every
+        // write the game tries says it could not be saved.
+        if (!inMemory) {
+            const std::string probe =
+                "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT;";
+            code = sqlite3_exec(db, probe.c_str(), nullptr, nullptr, nullptr);
+            if (code != SQLITE_OK) {
+                OpenOutcome outcome = CheckOutcome(db, code, "a test write");
+                if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                // Opened for writing (checked above), so a plain refusal to write is the header's.
+                if (code == SQLITE_READONLY) outcome.Result = OpenResult::Damaged;
+                if (outcome.Result == OpenResult::Damaged || (code & 0xff) == SQLITE_READONLY) return outcome;
+                store->ReportWriteFailure("a test write", outcome.Reason);
+            }
+        }
         return {};
     };
 
@@ -290,11 +346,17 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
             sqlite3_file_control(store->db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal);
         }
         store.reset();
-        const std::filesystem::path movedTo = MoveAside(file);
-        eng::Log::Write("Prefs store: " + file.string() + " is damaged (" + outcome.Reason + "); " +
-                        (movedTo.empty() ? std::string("removed it") : "moved it to " + movedTo.string()) +
-                        " and started a fresh store");
-        outcome = attempt(store);
+        std::string moveProblem;
+        const std::filesystem::path movedTo = MoveAside(file, moveProblem);
+        if (movedTo.empty()) {
+            outcome = {OpenResult::Failed, "it is damaged (" + outcome.Reason + ") and " + moveProblem};
+        } else {
+            eng::Log::Write("Prefs store: " + file.string() + " is damaged (" + outcome.Reason +
+                            "); moved it to " + movedTo.string() + " and started a fresh store");
+            report.MovedAside = movedTo;
+            report.Damage = outcome.Reason;
+            outcome = attempt(store);
+        }
     }
     if (outcome.Result != OpenResult::Opened) {
         store.reset();
@@ -307,9 +369,9 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenAt(const std::string& location,
             for (const char* journal : {"-journal", "-wal", "-shm", ""})
                 std::filesystem::remove(WithSuffix(file, journal), removeError);
         }
-        eng::Log::Write("Prefs store: cannot open " +
-                        (inMemory ? std::string("a store in memory") : file.string()) + ": " +
-                        outcome.Reason);
+        report.Problem = "cannot open " + (inMemory ? std::string("a store in memory") : file.string()) +
+                         ": " + outcome.Reason;
+        eng::Log::Write("Prefs store: " + report.Problem);
         return nullptr;
     }
     return store;
@@ -366,10 +428,27 @@ bool PrefsStore::Transaction::Commit() {
 void PrefsStore::Remember(std::string_view name, PrefKind kind, int32_t intValue,
                           std::string_view textValue) {
     const auto found = values.find(name);
+    if (!KindFits(name, kind)) {
+        // Read as missing, so that the game gives it its first value (and writes it of its kind).
+        if (found != values.end()) values.erase(found);
+        return;
+    }
     Value& slot = found != values.end() ? found->second : values[std::string(name)];
     slot.Kind = kind;
     slot.IntValue = kind == PrefKind::Int ? Bounded(name, intValue) : 0;
     slot.TextValue.assign(kind == PrefKind::Text ? textValue : std::string_view());
+}
+
+bool PrefsStore::KindFits(std::string_view name, PrefKind kind) {
+    const bool wantsText = keys::IsTextKey(name);
+    const bool wantsInt = keys::RangeOf(name).has_value();
+    if ((kind == PrefKind::Int || !wantsInt) && (kind == PrefKind::Text || !wantsText)) return true;
+    if (reportedWrongKind.insert(std::string(name)).second) {
+        eng::Log::Write("Prefs store: \"" + std::string(name) + "\" holds " +
+                        (kind == PrefKind::Text ? "a text where a number" : "a number where a text") +
+                        " belongs; it reads as missing until the game writes it again");
+    }
+    return false;
 }
 
 int32_t PrefsStore::Bounded(std::string_view name, int32_t value) {

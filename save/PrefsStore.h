@@ -12,11 +12,15 @@
 // - A saved integer outside its key's range (save/KeyRanges.h) reads as the nearest bound, with one
 //   log line per key; what is on disk stays as it was until the game writes the key again.
 // - Each key has one kind. Reading it as the other kind reads as missing (0 or the empty text);
-//   writing it as the other kind replaces it. Names are case-sensitive and are always bound as
-//   parameters, never spliced into SQL.
-// - A damaged file (empty, not a database, failing its check, or of another schema) is moved aside to
-//   "prefs.sqlite.damaged-<time>" with its -wal and -shm files, one log line says so, and the store
-//   starts fresh.
+//   writing it as the other kind replaces it. A fixed key (save/Keys.h) found holding the other kind
+//   than its own (a hand-edited file: "Music" as a text) is missing to every read, HasKey included,
+//   with one log line per key, so the game gives it its first value as for a new player.
+//   Names are case-sensitive and are always bound as parameters, never spliced into SQL.
+// - A damaged file is moved aside to "prefs.sqlite.damaged-<time>" with its -wal and -shm files (never
+//   removed), one log line says so, the OpenReport tells where, and the store starts fresh. Damaged
+//   is: empty, not a database, of another schema, failing the full integrity check, any failure
+//   while it is checked and read that is not the disk's or another program's doing (a header SQLite
+//   refuses), and a test write refused by the file itself (a header that makes it read-only).
 //
 // Reads come from an in-memory copy of the table that only successful writes change, so a read
 // costs a map lookup and allocates nothing (the run reads some keys every frame).
@@ -48,11 +52,20 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
+    // What an Open met, for the player to be told.
+    struct OpenReport {
+        std::string Problem;              // why no store could be opened (Open returned null)
+        std::filesystem::path MovedAside;  // where a damaged file went; empty when none was found
+        std::string Damage;               // what was wrong with it
+    };
+
     // Opens (or creates) dir/prefs.sqlite, creating dir if needed. Null, with a log line, only when
     // no store can be had there at all: the folder cannot be created, the file cannot be opened (a
-    // symbolic link is not followed) or written (a read-only disk), or a new one cannot be set up (a
-    // full disk; the empty file it would leave is removed).
-    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dir);
+    // symbolic link is not followed) or written (a read-only disk), a new one cannot be set up (a
+    // full disk; the empty file it would leave is removed), or a damaged one cannot be moved aside.
+    // A file that opens but whose test write the disk refuses (full, locked) opens as it is: its
+    // reads are right and its writes report their refusal.
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dir, OpenReport* report = nullptr);
     // A store that lives in memory only, for tests and as the last resort of Prefs().
     static std::unique_ptr<PrefsStore> OpenInMemory();
 
@@ -122,7 +135,8 @@ private:
     struct Statements;
 
     PrefsStore() = default;
-    static std::unique_ptr<PrefsStore> OpenAt(const std::string& location, const std::filesystem::path& file);
+    static std::unique_ptr<PrefsStore> OpenAt(const std::string& location, const std::filesystem::path& file,
+                                              OpenReport& report);
     bool Write(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
     bool WriteAll(const std::vector<Entry>& writes);
     // Binds one write to the upsert statement and runs it (inside whatever transaction is open).
@@ -132,6 +146,8 @@ private:
     // Puts a value into the in-memory copy, an integer bounded to its key's range.
     void Remember(std::string_view name, PrefKind kind, int32_t intValue, std::string_view textValue);
     int32_t Bounded(std::string_view name, int32_t value);
+    // False, with one log line per key, for a fixed key of the other kind than its own.
+    bool KindFits(std::string_view name, PrefKind kind);
     void ReloadKey(std::string_view name);
     void ReportWriteFailure(std::string_view names, std::string_view problem);
 
@@ -142,6 +158,8 @@ private:
     bool writeFailureReported = false;
     // Keys whose out-of-range value has been logged; each is logged once per store.
     std::set<std::string, std::less<>> reportedOutOfRange;
+    // Fixed keys found holding the other kind; each is logged once per store.
+    std::set<std::string, std::less<>> reportedWrongKind;
 };
 
 // The store bound by PrefsStore::Bind. Components reach the saved progress through it. Unbound, it is

@@ -174,6 +174,7 @@ void Connect(const MenuParts& parts, ControllVariables& controllVariables, CoinM
     menu.HelpPanels = parts.Help.Pages;
     menu.MusicButtons = parts.Settings.MusicIcons;
     menu.SoundButtons = parts.Settings.SoundIcons;
+    menu.SettingSaveFailedText = parts.Settings.SaveFailed;
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ SettingPanel BuildSettingPanel(eng::World& world, eng::Object& canvas) {
     }
     settings.Ok = &MakeButton(world, settingPanel, "SettingOkBtn", "OK", "Start Button", ButtonColour, Top,
                               {0, 680}, {360, 130}, 64);
+    // Said when OK could not keep the switches; the next opening of the panel hides it.
+    settings.SaveFailed =
+        &Label(world, settingPanel, "SettingSaveFailedText", "", Top, {0, 780}, {800, 50}, 38, Red, true);
+    settings.SaveFailed->Owner().SetActive(false);
     return settings;
 }
 

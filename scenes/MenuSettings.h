@@ -1,12 +1,14 @@
 #pragma once
-// The menu's settings panel: a switch each for the music and the sounds, and OK. Each switch shows
-// its state by two icons, on (0) and off (1). Nothing here is bound; MenuBindings does that.
+// The menu's settings panel: a switch each for the music and the sounds, and OK, under it the line
+// that says OK's write was refused. Each switch shows its state by two icons, on (0) and off (1).
+// Nothing here is bound; MenuBindings does that.
 
 #include <vector>
 
 namespace eng {
 class Button;
 class Object;
+class Text;
 class World;
 }  // namespace eng
 
@@ -19,6 +21,7 @@ struct SettingPanel {
     eng::Button* Ok = nullptr;
     std::vector<eng::Object*> MusicIcons;  // on, off
     std::vector<eng::Object*> SoundIcons;
+    eng::Text* SaveFailed = nullptr;  // hidden until OK's write is refused
 };
 SettingPanel BuildSettingPanel(eng::World& world, eng::Object& canvas);
 

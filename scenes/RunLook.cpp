@@ -228,7 +228,9 @@ void RunLook::LabelResults() {
     if (ResultsTitle && !titled_ && sceneManager->BestScore &&
         sceneManager->BestScore->Owner().ActiveInHierarchy()) {
         titled_ = true;
-        if (SceneManager::MaxScore > sceneManager->LastBestScore) {
+        // A best that was not kept is no new best, and the title already says the results were
+        // not saved.
+        if (SceneManager::MaxScore > sceneManager->LastBestScore && !sceneManager->ResultsRefused()) {
             ResultsTitle->Content = "New best!";
             ResultsTitle->TextColor = NewBestColor;
             if (auto* animator = ResultsTitle->Owner().Get<eng::Animator>())

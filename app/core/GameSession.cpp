@@ -40,18 +40,25 @@ std::unique_ptr<GameSession> GameSession::Create(SessionConfig config, std::stri
         s.temporary_ = !s.dataDir_.empty();
         where = "in a temporary folder";
     }
-    if (!s.dataDir_.empty()) s.store_ = PrefsStore::Open(s.dataDir_);
+    PrefsStore::OpenReport opened;
+    if (!s.dataDir_.empty()) s.store_ = PrefsStore::Open(s.dataDir_, &opened);
     if (!s.store_) {
         if (s.temporary_) RemoveTemporaryDir(s.dataDir_);
         s.temporary_ = false;
         if (s.config_.StoreRequired) {
             error = "cannot open the saved progress " + where;
+            if (!opened.Problem.empty()) error += " (" + opened.Problem + ")";
             return nullptr;
         }
         // The player can still play; what they win is kept until the game ends, and they are told.
         s.store_ = PrefsStore::OpenInMemory();
         s.storeProblem_ = "Progress will not be saved: the saved progress cannot be opened " + where;
         eng::Log::Write(s.storeProblem_ + "; playing on a store in memory");
+    } else if (!opened.MovedAside.empty()) {
+        // The player's progress is gone from view: they are told, not left to find a balance of 200.
+        s.storeDamage_ = "The saved progress was damaged: it is kept aside as " +
+                         opened.MovedAside.filename().string() + ", and the game starts afresh";
+        eng::Log::Write(s.storeDamage_ + " (" + opened.MovedAside.string() + ")");
     }
     s.binding_.emplace(s.store_.get());
     s.settingsBinding_.emplace(&s.config_.Settings);

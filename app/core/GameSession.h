@@ -4,7 +4,9 @@
 // A session opens the prefs store (a given folder, or a fresh temporary one that goes with the
 // session) and binds it as Prefs(); when no store can be opened there (a read-only or full disk, a
 // prefs file that is a link) it plays on a store in memory and says once in the log that progress
-// will not be kept, unless the caller asked for that folder and nothing else (StoreRequired). It binds its
+// will not be kept, unless the caller asked for that folder and nothing else (StoreRequired); when the
+// store there was damaged and moved aside for a fresh one, it says that once in the log, and
+// StoreNotice() is the line for the player. It binds its
 // build settings as ActiveSettings(), sets up the clock (a set moment or the local time), creates the
 // engine's Application with the services, registers every scene and loads the first one. Sessions can be made
 // one after another in one process: each new Application resets the class-wide fields.
@@ -72,6 +74,9 @@ public:
     // StoreProblem() is the line to show the player.
     bool KeepsProgress() const { return storeProblem_.empty(); }
     const std::string& StoreProblem() const { return storeProblem_; }
+    // The line the player is shown about the store for the whole session: StoreProblem(), or, when the
+    // store found at start was damaged and moved aside for a fresh one, that; empty otherwise.
+    const std::string& StoreNotice() const { return storeProblem_.empty() ? storeDamage_ : storeProblem_; }
 
     // Loads a registered scene at once, as at the start of the game; false (with the reason) for a
     // name that is not registered, and nothing changes.
@@ -85,6 +90,7 @@ private:
     std::filesystem::path dataDir_;
     bool temporary_ = false;
     std::string storeProblem_;
+    std::string storeDamage_;
     std::unique_ptr<PrefsStore> store_;
     std::optional<PrefsStore::Binding> binding_;
     std::optional<BuildSettings::Binding> settingsBinding_;

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -34,6 +36,21 @@ CLI::Validator SeedNumber() {
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
             const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
             return whole ? std::string() : "not a whole number from 0 to 18446744073709551615: " + text;
+        },
+        "");
+}
+
+// CLI11 validator: a number from low to high. CLI11's own range lets NaN through (every comparison
+// with it is false), and a NaN or an infinity would reach the batch loop's arithmetic.
+CLI::Validator NumberFrom(double low, double high, const std::string& range) {
+    return CLI::Validator(
+        [low, high, range](const std::string& text) {
+            char* end = nullptr;
+            const double value = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+            const bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+            return number && value >= low && value <= high
+                       ? std::string()
+                       : "not a number from " + range + ": " + text;
         },
         "");
 }
@@ -80,7 +97,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--bot", bot, "Let the computer player play, with this skill 0..1")
             ->expected(0, 1)
             ->default_str("1")
-            ->check(CLI::Range(0.0, 1.0).description(""))
+            ->check(NumberFrom(0.0, 1.0, "0 to 1"))
             ->type_name("[SKILL]")
             ->group(headlessGroup);
     app.add_option("--runs", options.Runs, "Runs the computer player plays")
@@ -89,7 +106,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->needs(botOption)
         ->group(headlessGroup);
     app.add_option("--max-seconds", options.MaxSeconds, "Game seconds a computer player's run may last")
-        ->check(CLI::Range(0.0, 1e7).description(""))
+        ->check(NumberFrom(0.0, 1e7, "0 to 10000000"))
         ->type_name("SECONDS")
         ->needs(botOption)
         ->group(headlessGroup);

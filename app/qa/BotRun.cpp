@@ -119,6 +119,8 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     eng::ScriptedRewardedVideoService ads;
     SessionConfig config;
     config.Seed = setup.Seed;
+    config.DataDir = setup.DataDir;
+    config.StoreRequired = setup.DataDir.has_value();
     config.Now = setup.Now;
     config.Settings = setup.Settings;
     config.Ads = &ads;

@@ -1,6 +1,6 @@
 #pragma once
 // One run of the computer player, as `swapline --headless --bot` plays each of its runs: a fresh
-// session (its own temporary store and seed), scene "Level 1" from its start to its end (the
+// session (its own temporary store, or one in a given folder, and seed), scene "Level 1" from its start to its end (the
 // results shown, every continue declined) or to a limit of game time, frames of 1/60 s played as
 // fast as the machine allows.
 //
@@ -26,6 +26,7 @@
 //     std::cout << BotRun::Line(0, *run) << '\n';
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ struct BotRunSetup {
     std::string Hardship = "Medium";
     // The player's "SpeedUpMaxNum" (the speed-up upgrade bought); none: the first upgrade's value.
     std::optional<int> SpeedUpMax;
+    // The store's folder, kept after the run (set up as above, so that what the run saves can be
+    // checked or the run killed); none: a fresh temporary store. A folder whose store cannot be
+    // opened fails the run.
+    std::optional<std::filesystem::path> DataDir;
     // Called after the store is set up and before the scene loads: a test's changes to the store or
     // to class-wide fields go here.
     std::function<void(GameDriver&)> Prepare;

@@ -143,7 +143,7 @@ int RunDesktop(const LaunchOptions& options, const BuildSettings& settings) {
         std::cerr << "swapline: " << error << '\n';
         return Failed;
     }
-    StoreNotice notice(session->StoreProblem());
+    StoreNotice notice(session->StoreNotice());
 
     eng::sdl::InputRouter router;
     // The programs the first frame does not need (the scene's: the menu shows none of it) wait

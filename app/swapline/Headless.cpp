@@ -8,6 +8,7 @@
 #include "app/qa/GameDriver.h"
 #include "app/qa/ScriptRunner.h"
 #include "app/swapline/ScriptedSession.h"
+#include "save/PrefsStore.h"
 
 namespace swapline {
 
@@ -22,11 +23,22 @@ int RunBot(const LaunchOptions& options, const BuildSettings& settings, std::ost
     setup.Scene = options.BotScene;
     setup.Hardship = options.Hardship;
     setup.SpeedUpMax = options.SpeedUpMax;
+    setup.DataDir = options.DataDir;
     const bool race = setup.Scene == "Level 2";
     setup.Settings = settings;
     bool clockOk = true;
     setup.Now = ClockStart(options, err, clockOk);
     if (!clockOk) return UsageError;
+    // A folder that cannot hold the store is the command line's fault, as for a script, and is found
+    // before any run.
+    if (options.DataDir) {
+        PrefsStore::OpenReport opened;
+        if (!PrefsStore::Open(*options.DataDir, &opened)) {
+            err << "swapline: cannot open the saved progress in " << options.DataDir->string() << " ("
+                << opened.Problem << ") (--data-dir)\n";
+            return UsageError;
+        }
+    }
     for (int i = 0; i < options.Runs; ++i) {
         setup.Seed = options.Seed + static_cast<uint64_t>(i);
         std::string error;
@@ -61,10 +73,6 @@ int RunHeadless(const LaunchOptions& options, const BuildSettings& settings, std
         if (options.Script) {
             err << "swapline: --bot plays runs of its own and takes no --script (a script starts the "
                    "computer player with `bot on`)\n";
-            return UsageError;
-        }
-        if (options.DataDir) {
-            err << "swapline: --data-dir does not go with --bot (each run has a fresh store of its own)\n";
             return UsageError;
         }
         return RunBot(options, settings, out, err);

@@ -32,7 +32,7 @@ std::optional<int> StartScriptedSession(const LaunchOptions& options, const Buil
         err << "swapline: " << error << " (--data-dir)\n";
         return UsageError;
     }
-    if (!started.Session->KeepsProgress()) err << "swapline: " << started.Session->StoreProblem() << '\n';
+    if (!started.Session->StoreNotice().empty()) err << "swapline: " << started.Session->StoreNotice() << '\n';
 
     started.Script = qa::ParseScript(scriptText, qa::CheckAgainst(*started.Session));
     if (!started.Script.Ok()) {

@@ -233,7 +233,7 @@ bool StartGame(double botSeed, const BuildSettings& settings) {
         Fail(error);
         return false;
     }
-    game->Notice = std::make_unique<StoreNotice>(game->Session->StoreProblem());
+    game->Notice = std::make_unique<StoreNotice>(game->Session->StoreNotice());
     game->Input = std::make_unique<eng::web::WebInput>(game->Session->App(), CanvasSelector);
     game->Dump = std::make_unique<qa::Dump>(*game->Session);
     if (bot) {

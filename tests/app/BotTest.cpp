@@ -704,7 +704,6 @@ TEST(BotBatch, EachRunPrintsItsLineAndTheSameSeedsPlayTheSameRuns) {
 TEST(BotBatch, OptionsThatDoNotGoWithIt) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--headless", "--bot", "--script", "-"}, "takes no --script"},
-        {{"--headless", "--bot", "--data-dir", "/tmp"}, "--data-dir does not go with --bot"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

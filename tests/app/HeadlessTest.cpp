@@ -6,12 +6,14 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "tests/app/Swapline.h"
 #include "tests/save/TempDir.h"
@@ -19,6 +21,7 @@
 namespace swapline::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using Json = nlohmann::json;
@@ -312,6 +315,31 @@ TEST(Headless, AcknowledgedWritesSurviveSigkill) {
                     << "lost acknowledged write " << n;
         }
     }
+}
+
+// A batch race (or run) given --data-dir plays on the store in that folder, set up as the batch sets up
+// its own, and leaves it there: what the race saved can be read, and a kill checked, as for a script.
+// A folder whose store cannot be opened is a usage error, with the reason, before any run.
+TEST(Headless, ABatchKeepsItsStoreInTheDataDir) {
+    TempDir dir;
+    const Finished race = RunSwapline({"--headless", "--bot", "--scene", "Level 2", "--hardship", "Easy",
+                                       "--max-seconds", "30", "--data-dir", dir.Path().string()});
+    ASSERT_EQ(race.ExitCode, 0) << race.Err;
+    const Json line = Json::parse(race.Out);
+    auto store = PrefsStore::Open(dir.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString(keys::HardshipLevel), "Easy");
+    EXPECT_EQ(store->GetInt(keys::TotalCoins), 200 + line["coins"].get<int>());
+    store.reset();
+
+    std::filesystem::create_directories(dir.Path() / "linked");
+    std::filesystem::create_symlink(dir.Path() / "prefs.sqlite", dir.Path() / "linked" / "prefs.sqlite");
+    const Finished refused =
+        RunSwapline({"--headless", "--bot", "--max-seconds", "5", "--data-dir", (dir.Path() / "linked").string()});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_THAT(refused.Err, AllOf(HasSubstr("cannot open the saved progress"), HasSubstr("--data-dir"),
+                                   HasSubstr("linked/prefs.sqlite: ")));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "app/core/GameSession.h"
 #include "platform/Log.h"
@@ -18,6 +20,7 @@
 namespace swapline {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -150,8 +153,85 @@ TEST(UnusableStore, AStoreThatOpensKeepsProgressAndSaysNothing) {
     EXPECT_THAT(eng::Log::Drain(), Not(Contains(HasSubstr("Progress will not be saved"))));
 }
 
+// A store found damaged is moved aside and a fresh one starts, and the player is told so, on the
+// window's line and (headless) on stderr: not left to find a balance of 200. The next start is quiet.
+struct DamagedCase {
+    const char* Name;
+    void (*Damage)(const std::filesystem::path& file);
+};
+
+void SavedThen(const std::filesystem::path& file, const std::function<void(std::string&)>& spoil) {
+    {
+        auto store = PrefsStore::Open(file.parent_path());
+        ASSERT_TRUE(store->SetInt(keys::TotalCoins, 4000));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    spoil(bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const DamagedCase DamagedCases[] = {
+    // SQLite refuses the header ("unsupported file format"), which used to keep the game on a store in
+    // memory at every start.
+    {"UnsupportedFormat", [](const std::filesystem::path& file) { SavedThen(file, [](std::string& b) { b[47] = '\xff'; }); }},
+    // Another schema version: moved aside as before, but no longer with only a log line.
+    {"AnotherSchemaVersion",
+     [](const std::filesystem::path& file) {
+         SavedThen(file, [](std::string& b) { b[63] = 9; });  // user_version, bytes 60..63
+     }},
+    // A header that refuses every write, which used to start with no word at all.
+    {"WriteVersionTooNew", [](const std::filesystem::path& file) { SavedThen(file, [](std::string& b) { b[18] = 3; }); }},
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.Name; }
+
+class DamagedStoreSessionTest : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedStoreSessionTest, IsMovedAsideAndThePlayerIsTold) {
+    testing::TempDir root;
+    GetParam().Damage(root.Path() / "prefs.sqlite");
+    if (HasFatalFailure()) return;
+    SessionConfig config;
+    config.DataDir = root.Path();
+    config.StoreRequired = true;
+    std::string error;
+    eng::Log::Clear();
+    {
+        auto session = GameSession::Create(config, error);
+        ASSERT_NE(session, nullptr) << error;
+        EXPECT_TRUE(session->KeepsProgress());
+        EXPECT_EQ(session->Store().File(), root.Path() / "prefs.sqlite");
+        EXPECT_THAT(session->StoreNotice(),
+                    AllOf(HasSubstr("saved progress was damaged"), HasSubstr("prefs.sqlite.damaged-"),
+                          HasSubstr("starts afresh")));
+        EXPECT_THAT(eng::Log::Drain(), Contains(HasSubstr("saved progress was damaged")));
+        for (int i = 0; i < 30; ++i) session->App().Frame(1.0 / 60);
+        EXPECT_EQ(session->Store().GetInt(keys::TotalCoins), 200);
+        EXPECT_TRUE(session->Store().SetInt(keys::TotalCoins, 350));
+    }
+    auto again = GameSession::Create(config, error);
+    ASSERT_NE(again, nullptr) << error;
+    EXPECT_EQ(again->StoreNotice(), "");
+    EXPECT_EQ(again->Store().GetInt(keys::TotalCoins), 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreSessionTest, ::testing::ValuesIn(DamagedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DamagedStore, TheHeadlessRunnerSaysSoOnStderrAndPlaysOn) {
+    testing::TempDir root;
+    DamagedCases[0].Damage(root.Path() / "prefs.sqlite");
+    const testing::Finished run = testing::RunSwapline(
+        {"--headless", "--data-dir", root.Path().string(), "--script", "-"},
+        "pref int TotalCoins 7\nexpect prefs.TotalCoins == 7\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_THAT(run.Err, HasSubstr("saved progress was damaged"));
+}
+
 // The executable: headless without --data-dir plays on and says so on stderr; with a --data-dir it
-// cannot use, it stops with status 2 before the script runs.
+// cannot use, it stops with status 2 before the script runs, and says why.
 TEST(UnusableStore, TheHeadlessRunnerPlaysOnInMemoryUnlessGivenADataDir) {
     testing::TempDir root;
     const std::string script = "pref int TotalCoins 7\nexpect prefs.TotalCoins == 7\n";
@@ -169,6 +249,8 @@ TEST(UnusableStore, TheHeadlessRunnerPlaysOnInMemoryUnlessGivenADataDir) {
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_THAT(run.Err, HasSubstr("cannot open the saved progress"));
     EXPECT_THAT(run.Err, HasSubstr("--data-dir"));
+    EXPECT_THAT(run.Err, HasSubstr("(cannot open " + (root.Path() / "linked" / "prefs.sqlite").string() + ": "))
+        << "the reason";
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ int QaScript(const uint8_t* data, size_t size);
 int GroupPatternsFile(const uint8_t* data, size_t size);
 int DateStamp(const uint8_t* data, size_t size);
 int SettingsFile(const uint8_t* data, size_t size);
+int StoreFile(const uint8_t* data, size_t size);
+int CommandLine(const uint8_t* data, size_t size);
+int GiftCodeEntry(const uint8_t* data, size_t size);
+int QaExpect(const uint8_t* data, size_t size);
 
 // A property of the code under test does not hold for this input.
 [[noreturn]] void Broken(std::string_view what);

@@ -33,6 +33,10 @@ const Harness Harnesses[] = {
     {"GroupPatterns", GroupPatternsFile},
     {"DateStamp", DateStamp},
     {"Settings", SettingsFile},
+    {"StoreFile", StoreFile},
+    {"CommandLine", CommandLine},
+    {"GiftCodeEntry", GiftCodeEntry},
+    {"QaExpect", QaExpect},
 };
 
 std::vector<std::filesystem::path> Inputs(const std::filesystem::path& folder) {

@@ -1,5 +1,6 @@
 // The settings file on any text: it loads or fails with a message, never anything else; what loads
-// is within the documented ranges; and a secret never appears in a message, however it is written.
+// is within the documented ranges; and a secret never appears in a message, however it is written
+// (as a value, or where a key's name belongs).
 
 #include <algorithm>
 #include <string>
@@ -46,6 +47,12 @@ int SettingsFile(const uint8_t* data, size_t size) {
     for (const char* section : {"[giftcode]\nkey = ", "[ads]\napp_key = ", "giftcode.key = "}) {
         const SettingsResult secret =
             ParseBuildSettings(std::string(section) + std::string(value) + "\n", "fuzz.toml");
+        Check(secret.Error.find(value) == std::string::npos, "a secret in a message: " + secret.Error);
+    }
+    // And written where a key's name belongs, as a key of its own.
+    for (const char* before : {"[giftcode]\n", "giftcode.", "[ads]\n", ""}) {
+        const SettingsResult secret =
+            ParseBuildSettings(std::string(before) + std::string(value) + " = 1\n", "fuzz.toml");
         Check(secret.Error.find(value) == std::string::npos, "a secret in a message: " + secret.Error);
     }
     return 0;

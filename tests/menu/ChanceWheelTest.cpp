@@ -209,6 +209,34 @@ TEST_F(MenuTest, AFreeSpinWritesChanceTimeWhenItEndsAndLeavesTheExtraChances) {
     EXPECT_EQ(PrefText(keys::ChanceTime), freeSpinStamp);
 }
 
+// A clock moved past the year 9999 or before the year 1 has no stamp that could be read back: a free
+// spin or a video that needs one keeps nothing (no "01/29/10114", which would read as no stamp and
+// leave the free spin ready for ever) and says so, as a refused write does.
+TEST_F(MenuTest, AClockOutsideTheStampsYearsKeepsNoSpinAndNoVideo) {
+    const eng::DateTime outside[] = {{10114, 1, 29, 12, 0, 0}, {0, 6, 1, 8, 0, 0}};
+    for (const eng::DateTime& moment : outside) {
+        SCOPED_TRACE(eng::FormatStamp(moment));
+        FillPrizeItems(Store(), 0);
+        Store().SetInt(keys::TotalCoins, 200);
+        OpenMenu();
+        Session().Clock().Set(moment);
+        ASSERT_TRUE(Press("MenuSceneManager.Chance"));
+        ChanceCircle& wheel = Wheel();
+        ASSERT_TRUE(Interactable("TurnButton"));
+        ASSERT_TRUE(Press("ChanceCircle.TurnTheCicle"));
+        ASSERT_TRUE(FinishSpin(wheel));
+        EXPECT_FALSE(Store().HasKey(keys::ChanceTime)) << PrefText(keys::ChanceTime);
+        EXPECT_EQ(PrefInt(keys::TotalCoins), 200);
+        EXPECT_FALSE(Shown("WinItemPanel"));
+        EXPECT_EQ(Text("WheelSaveFailedText"), "Progress could not be saved.");
+
+        wheel.OnReward();
+        EXPECT_FALSE(Store().HasKey(keys::WhatchAddsTime)) << PrefText(keys::WhatchAddsTime);
+        EXPECT_EQ(PrefInt(keys::ExtraChanceNum), 0);
+        EXPECT_TRUE(Shown("WheelSaveFailedText"));
+    }
+}
+
 TEST_F(MenuTest, AfterTheLastExtraChanceTheVideoIsOfferedAndItsRewardIsAnotherSpin) {
     Store().SetString(keys::ChanceTime, StampHoursAgo(2));
     FillPrizeItems(Store(), 1);

@@ -182,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsSwitchTest,
                                            SwitchCase{"Negative", -1, false, 1}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A switch saved as the wrong kind (a hand-edited "Music" = "on") is not silently off: the menu gives
+// it its first value, on.
+TEST_F(MenuTest, ASwitchSavedAsATextStartsOn) {
+    Store().SetString(keys::Music, "on");
+    Store().SetString(keys::Sound, "0");
+    OpenMenu();
+    EXPECT_EQ(PrefInt(keys::Music), 1);
+    EXPECT_EQ(PrefInt(keys::Sound), 1);
+    EXPECT_EQ(Volume(*this, "Music Audio"), 1.0f);
+    EXPECT_EQ(Volume(*this, "Sound Audio"), 1.0f);
+}
+
 TEST_F(MenuTest, TogglingTwiceAndConfirmingKeepsTheStoredValue) {
     OpenMenu();
     ASSERT_TRUE(Press("MenuSceneManager.Setting"));

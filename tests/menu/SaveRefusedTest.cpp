@@ -9,6 +9,7 @@
 #include "menu/ChanceCircle.h"
 #include "menu/GiftCode.h"
 #include "menu/SetChanceItems.h"
+#include "platform/Audio.h"
 #include "save/Keys.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/save/FaultyDisk.h"
@@ -76,6 +77,60 @@ TEST_F(MenuSaveRefusedTest, ARowAtTheLimitShowsNoWrappedNextLevel) {
     ASSERT_TRUE(Press("MenuSceneManager.Shop"));
     EXPECT_FALSE(Shown("ExtraChanceItem Info"));
     EXPECT_FALSE(Interactable("ExtraChanceItem AddBtn"));
+}
+
+// ---- the settings ----
+
+// OK keeps both switches in one write. At whatever point the disk refuses it, both keep their saved
+// value, the switches and the volumes show what is kept, and the panel stays open saying so; OK
+// again, with nothing left to keep, closes it.
+TEST_F(MenuSaveRefusedTest, SettingsOkKeepsBothSwitchesOrNeitherAndSaysSo) {
+    OpenMenu();
+    const auto volume = [this](std::string_view source) {
+        return ComponentOn<eng::AudioSource>(source).Volume();
+    };
+    const auto toggleBoth = [this] {
+        return Press("MenuSceneManager.Setting") && Press("MenuSceneManager.ChangeMusicSetting") &&
+               Press("MenuSceneManager.ChangeSoundSetting");
+    };
+    // The writes of an OK that goes through, counted once.
+    ASSERT_TRUE(toggleBoth());
+    const int before = disk.Writes();
+    ASSERT_TRUE(Press("MenuSceneManager.SetSettings"));
+    const int writes = disk.Writes() - before;
+    ASSERT_GT(writes, 0);
+    ASSERT_EQ(PrefInt(keys::Music), 0);
+    ASSERT_EQ(PrefInt(keys::Sound), 0);
+
+    for (int allowed = 0; allowed < writes; ++allowed) {
+        SCOPED_TRACE("the disk fills after " + std::to_string(allowed) + " of " + std::to_string(writes) +
+                     " writes");
+        ASSERT_TRUE(toggleBoth());
+        EXPECT_FALSE(Shown("SettingSaveFailedText"));
+        disk.FillAfter(allowed);
+        ASSERT_TRUE(Press("MenuSceneManager.SetSettings"));
+        EXPECT_EQ(PrefInt(keys::Music), 0);
+        EXPECT_EQ(PrefInt(keys::Sound), 0);
+        EXPECT_TRUE(Shown("SettingPanel"));
+        EXPECT_EQ(Text("SettingSaveFailedText"), NotSaved);
+        EXPECT_TRUE(Shown("MusicOffIcon"));
+        EXPECT_TRUE(Shown("SoundOffIcon"));
+        EXPECT_EQ(volume("Music Audio"), 0.0f);
+        EXPECT_EQ(volume("Sound Audio"), 0.0f);
+
+        disk.Heal();
+        ASSERT_TRUE(Press("MenuSceneManager.SetSettings"));
+        EXPECT_FALSE(Shown("SettingPanel"));
+        EXPECT_EQ(PrefInt(keys::Music), 0);
+    }
+
+    // On a disk that takes it, the next OK keeps both and shows no message.
+    ASSERT_TRUE(toggleBoth());
+    ASSERT_TRUE(Press("MenuSceneManager.SetSettings"));
+    EXPECT_EQ(PrefInt(keys::Music), 1);
+    EXPECT_EQ(PrefInt(keys::Sound), 1);
+    EXPECT_FALSE(Shown("SettingPanel"));
+    EXPECT_FALSE(Shown("SettingSaveFailedText"));
 }
 
 // ---- gift codes ----

@@ -30,6 +30,25 @@ TEST(DateStamp, ParsesWhatItFormats) {
     }
 }
 
+// What is kept to be read again has a stamp only within the form's years: a clock moved past 9999
+// or before year 1 gets none, rather than a text no reader takes ("01/29/10114").
+TEST(DateStamp, OnlyMomentsOfTheFormsYearsHaveAStamp) {
+    EXPECT_EQ(StampOf(At(2024, 3, 7, 9, 5, 1)), "03/07/2024 09:05:01");
+    EXPECT_EQ(StampOf(At(1, 1, 1)), "01/01/0001 00:00:00");
+    EXPECT_EQ(StampOf(At(9999, 12, 31, 23, 59, 59)), "12/31/9999 23:59:59");
+    const DateTime without[] = {At(10000, 1, 1), At(10114, 1, 29), At(0, 12, 31, 23, 59, 59), At(-40, 6, 1),
+                                At(2024, 2, 30)};
+    for (const DateTime& moment : without) {
+        SCOPED_TRACE(FormatStamp(moment));
+        EXPECT_EQ(StampOf(moment), std::nullopt);
+    }
+    // A moved clock lands outside the form and back.
+    const DateTime past = AddHours(At(9999, 12, 31, 23, 0, 0), 2);
+    EXPECT_EQ(past.Year, 10000);
+    EXPECT_EQ(StampOf(past), std::nullopt);
+    EXPECT_EQ(StampOf(AddHours(past, -2)), "12/31/9999 23:00:00");
+}
+
 TEST(DateStamp, RejectsAnythingNotExactlyInTheForm) {
     const char* rejected[] = {
         "",

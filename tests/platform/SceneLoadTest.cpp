@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -257,6 +258,39 @@ TEST(ClassWideFields, TextIsParsedStrictlyByKind) {
                      {"4,,6", false},
                      {"[4,x,6]", false},
                      {"", false}});
+}
+
+// A whole-number field (a score, a count) added to or taken from past its type's limits stops at
+// the limit instead of wrapping (which would also be undefined behaviour); within them it adds
+// as a plain int does.
+TEST(ClassWideFields, WholeNumbersStopAtTheirLimits) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    struct Case {
+        int Start;
+        char Op;
+        long long By;
+        int Expected;
+    };
+    const Case cases[] = {
+        {Max, '+', 1, Max},           {Max - 2, '+', 5, Max},       {Max, '+', -1, Max - 1},
+        {Min, '-', 1, Min},           {Min + 1, '-', 3, Min},       {0, '-', Min, Max},
+        {Min, '+', -1, Min},          {40, '+', 2, 42},             {40, '-', 50, -10},
+        {Max, '-', -1, Max},          {0, '+', 4'000'000'000LL, Max}, {0, '-', 4'000'000'000LL, Min},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Start) + " " + c.Op + " " + std::to_string(c.By));
+        FieldTextProbe::Whole = c.Start;
+        if (c.Op == '+')
+            FieldTextProbe::Whole += c.By;
+        else
+            FieldTextProbe::Whole -= c.By;
+        EXPECT_EQ(FieldTextProbe::Whole.Get(), c.Expected);
+    }
+    // Fractions add as floats do.
+    FieldTextProbe::Fraction = 0.5f;
+    FieldTextProbe::Fraction += 0.25f;
+    EXPECT_EQ(FieldTextProbe::Fraction.Get(), 0.75f);
 }
 
 }  // namespace

@@ -10,11 +10,17 @@
 // with the right runner. Wave groups must be fair whatever colours the pair comes in with; the
 // tutorial's groups come after a fresh start or after each other, so they start from one red and
 // one blue runner and must leave the pair that way.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <numeric>
 #include <set>
@@ -391,6 +397,43 @@ TEST(GroupPatternsParse, AMissingFileIsOneClearError) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/nonexistent/groups.txt: cannot be read"), std::string::npos);
     EXPECT_TRUE(p.Red.empty());
+}
+
+// Only a regular file is read: a folder, a device that never ends (/dev/zero, also behind a link), a
+// FIFO no one writes to, and a file with nothing in it each give one error naming the file, no groups,
+// and no wait.
+TEST(GroupPatternsParse, WhatIsNoPatternsFileIsRefusedWithItsPath) {
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "folder");
+    ASSERT_EQ(mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir.Path() / "empty").flush();
+    std::ofstream(dir.Path() / "comments") << "# nothing but a comment\n\n";
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "zero-link");
+    struct Case {
+        std::filesystem::path File;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {dir.Path() / "folder", "not a regular file"},   {"/dev/zero", "not a regular file"},
+        {dir.Path() / "zero-link", "not a regular file"}, {dir.Path() / "fifo", "not a regular file"},
+        {dir.Path() / "empty", "holds no groups"},       {dir.Path() / "comments", "holds no groups"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File.string());
+        std::vector<std::string> errors;
+        auto loading = std::async(std::launch::async, [&] { return GroupPatterns::Load(c.File, errors); });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let a reader that waits on the FIFO go, so that the test can end.
+            const int writer = open((dir.Path() / "fifo").c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) close(writer);
+            ADD_FAILURE() << "the load did not end";
+        }
+        const GroupPatterns p = loading.get();
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find(c.File.string() + ": "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.Says), std::string::npos) << errors[0];
+        EXPECT_TRUE(p.Red.empty() && p.Blue.empty() && p.TutorialCubes.empty() && p.TutorialLines.empty());
+    }
 }
 
 TEST(GroupPatternsParse, TheGamePlaysTheFileBuiltIn) {

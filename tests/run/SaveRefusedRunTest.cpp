@@ -50,10 +50,13 @@ TEST_F(RunSaveRefusedTest, RefusedResultsKeepBestAndCoinsCountNothingAndSaySo) {
     EXPECT_EQ(PrefInt(keys::TotalCoins), 100);
     EXPECT_EQ(PrefInt(keys::BestScore), 20);
     EXPECT_EQ(Text("GameoverTitle"), NotSaved);
-    // The count shows the balance that is saved and adds nothing to it.
+    // The count shows the balance that is saved and adds nothing to it; the best that was not kept
+    // is no "New best!" over the message, which stays.
     ASSERT_TRUE(Run(60));
     EXPECT_EQ(Text("TheCoin"), "100");
     EXPECT_EQ(Text("BestScore"), "20");
+    EXPECT_EQ(Text("GameoverTitle"), NotSaved);
+    EXPECT_EQ(Text("TheCoin Caption"), "Balance");
 }
 
 TEST_F(RunSaveRefusedTest, SavedResultsShowNoMessage) {

@@ -152,6 +152,34 @@ TEST(BuildSettingsParse, ABadSecretIsNamedButNeverShown) {
     EXPECT_THAT(eng::Log::Drain(), ::testing::IsEmpty());
 }
 
+// A secret written where its key's name belongs (the value pasted on the left of "=") is still an
+// unknown key, named by its place and line but not by its text; a name that could be a key's is
+// shown as it is.
+TEST(BuildSettingsParse, AnUnknownKeyThatMayBeASecretIsNotNamed) {
+    struct Case {
+        const char* Text;
+        const char* Secret;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"[giftcode]\n0123456789abcdef0123456789abcdef = \"\"\n", "0123456789abcdef", "my.toml:2: giftcode."},
+        {"giftcode.9f8e7d6c5b4a39281706 = 1\n", "9f8e7d6c5b4a39281706", "my.toml:1: giftcode."},
+        {"[ads]\nabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqr = 1\n",
+         "abcdefghijklmnopqrstuvwxyz", "my.toml:2: ads."},
+        {"[store]\n\"s3cr3t value\" = 1\n", "s3cr3t", "my.toml:2: store."},
+        {"a1b2c3d4e5f60718293a = 2\n", "a1b2c3d4e5f60718293a", "my.toml:1: "},
+        {"[a1b2c3d4e5f60718293a]\nx = 1\n", "a1b2c3d4e5f60718293a", "my.toml:1: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const SettingsResult result = ParseBuildSettings(c.Text, "my.toml");
+        ASSERT_FALSE(result);
+        EXPECT_THAT(result.Error, AllOf(HasSubstr(c.Shown), HasSubstr("not shown"), Not(HasSubstr(c.Secret))));
+    }
+    const SettingsResult plain = ParseBuildSettings("[giftcode]\nkey_file = \"x\"\n", "my.toml");
+    EXPECT_THAT(plain.Error, HasSubstr("my.toml:2: giftcode.key_file: unknown key"));
+}
+
 TEST(BuildSettingsParse, GoodSecretsAreNotLogged) {
     eng::Log::Clear();
     ASSERT_TRUE(ParseBuildSettings("[ads]\napp_key = \"s3cret\"\n[giftcode]\nkey = \"abcd\"\n", "my.toml"));

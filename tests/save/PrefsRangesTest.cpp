@@ -135,10 +135,59 @@ TEST_F(PrefsRangesTest, MissingKeysTextsAndGiftCodesReadAsBefore) {
     EXPECT_EQ(store->GetInt("1234567890"), 99);
     ASSERT_TRUE(store->SetString(keys::HardshipLevel, "Impossible"));
     EXPECT_EQ(store->GetString(keys::HardshipLevel), "Impossible");
-    // A key saved as a text reads as a missing integer, not as a bound.
-    ASSERT_TRUE(store->SetString(keys::ShildNum, "many"));
-    EXPECT_EQ(store->GetInt(keys::ShildNum), 0);
     EXPECT_THAT(eng::Log::Drain(), IsEmpty());
+}
+
+// A fixed key holding the other kind than its own (a text "Music", a number "ChanceTime") is not
+// read as 0 behind the game's back: it is missing to every read, HasKey included, so that the game
+// gives it its first value, with one log line per key; written again of its kind, it reads as usual.
+TEST_F(PrefsRangesTest, AFixedKeyOfTheOtherKindReadsAsMissingLoggedOnce) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.Path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO prefs VALUES ('Music', 'text', 'on'), ('TotalCoins', 'text', '900'), "
+                               "('ChanceTime', 'int', 5), ('Mixed', 'text', 'any'), ('4444444444', 'int', 1)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "as found" : "opened again");
+        auto store = PrefsStore::Open(dir.Path());
+        ASSERT_NE(store, nullptr);
+        for (const std::string_view key : {keys::Music, keys::TotalCoins, keys::ChanceTime}) {
+            EXPECT_FALSE(store->HasKey(key)) << key;
+            EXPECT_EQ(store->GetInt(key), 0) << key;
+            EXPECT_EQ(store->GetString(key), "") << key;
+        }
+        // Names of no fixed key keep whatever kind they were written with.
+        EXPECT_EQ(store->GetString("Mixed"), "any");
+        EXPECT_EQ(store->GetInt("4444444444"), 1);
+        EXPECT_THAT(store->All(), SizeIs(2));
+        const auto lines = eng::Log::Drain();
+        ASSERT_THAT(lines, SizeIs(3));
+        EXPECT_THAT(lines[0], AllOf(HasSubstr("\"ChanceTime\""), HasSubstr("a number where a text belongs")));
+        EXPECT_THAT(lines[1], AllOf(HasSubstr("\"Music\""), HasSubstr("a text where a number belongs")));
+        EXPECT_THAT(lines[2], HasSubstr("\"TotalCoins\""));
+        // Read again: no more lines.
+        EXPECT_FALSE(store->HasKey(keys::Music));
+        EXPECT_THAT(eng::Log::Drain(), IsEmpty());
+    }
+
+    // Written of its own kind, the key is back; written of the other kind, it is missing again.
+    auto store = PrefsStore::Open(dir.Path());
+    eng::Log::Clear();
+    ASSERT_TRUE(store->SetInt(keys::Music, 1));
+    EXPECT_TRUE(store->HasKey(keys::Music));
+    EXPECT_EQ(store->GetInt(keys::Music), 1);
+    ASSERT_TRUE(store->SetString(keys::ShildNum, "many"));
+    EXPECT_FALSE(store->HasKey(keys::ShildNum));
+    EXPECT_EQ(store->GetInt(keys::ShildNum), 0);
+    EXPECT_THAT(eng::Log::Drain(), SizeIs(1));
+    store.reset();
+    store = PrefsStore::Open(dir.Path());
+    EXPECT_EQ(store->GetInt(keys::Music), 1);
 }
 
 TEST_F(PrefsRangesTest, AnOutOfRangeWriteReadsBoundedNowAndAfterReopening) {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "save/PrefsStore.h"
 #include "tests/save/ScopedEnv.h"
 #include "tests/save/Entries.h"
+#include "tests/save/FaultyDisk.h"
 #include "tests/save/TempDir.h"
 
 namespace swapline {
@@ -239,6 +242,71 @@ void CorruptPages(const std::filesystem::path& file) {
     WriteFile(file, bytes);
 }
 
+// A store of a few keys, closed, and its bytes to be damaged by hand.
+std::string SavedStoreBytes(const std::filesystem::path& file) {
+    {
+        auto store = PrefsStore::Open(file.parent_path());
+        EXPECT_TRUE(store->SetInt(keys::BestScore, 120));
+        EXPECT_TRUE(store->SetInt(keys::TotalCoins, 900));
+        EXPECT_TRUE(store->SetString(keys::ChanceTime, "01/15/2027 10:00:00"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal")) << "the close folds the journal in";
+    return ReadFile(file);
+}
+
+// A header SQLite refuses to read: the schema format number (bytes 44..47) beyond any it knows, which
+// it reports as "unsupported file format" with a code that is not one of damage.
+void UnsupportedFormat(const std::filesystem::path& file) {
+    std::string bytes = SavedStoreBytes(file);
+    bytes[47] = '\xff';
+    WriteFile(file, bytes);
+}
+
+// A header whose write version (byte 18) is one SQLite cannot write: the file opens for writing, reads
+// well, and refuses every write ("attempt to write a readonly database").
+void WriteVersionTooNew(const std::filesystem::path& file) {
+    std::string bytes = SavedStoreBytes(file);
+    bytes[18] = 3;
+    WriteFile(file, bytes);
+}
+
+// The table's statement in the schema spoiled: SQLite cannot read the schema at all.
+void DamagedSchema(const std::filesystem::path& file) {
+    std::string bytes = SavedStoreBytes(file);
+    const size_t at = bytes.find("CREATE TABLE prefs");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 6, "CREATX");
+    WriteFile(file, bytes);
+}
+
+// Two rows out of key order, one name written over with another's: the quick check passes it, and a
+// write may land on one copy of "TotalCoins" while the next start reads the other.
+void KeysOutOfOrder(const std::filesystem::path& file) {
+    {
+        auto store = PrefsStore::Open(file.parent_path());
+        ASSERT_TRUE(store->SetInt(keys::TotalCoins, 100));
+        ASSERT_TRUE(store->SetInt("TotalCoinz", 500));
+    }
+    std::string bytes = ReadFile(file);
+    const size_t at = bytes.find("TotalCoinz");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 9] = 's';
+    WriteFile(file, bytes);
+    // The damage the old check let through.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string quick;
+    sqlite3_exec(
+        db, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &quick, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(quick, "ok");
+}
+
 class DamagedFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreStarts) {
@@ -247,8 +315,9 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreStarts) {
     const std::string damagedBytes = ReadFile(File());
     eng::Log::Clear();
 
-    auto store = Open();
-    ASSERT_NE(store, nullptr);
+    PrefsStore::OpenReport report;
+    auto store = PrefsStore::Open(dir.Path(), &report);
+    ASSERT_NE(store, nullptr) << report.Problem;
     EXPECT_THAT(store->All(), IsEmpty());
 
     const auto lines = eng::Log::Drain();
@@ -258,6 +327,9 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreStarts) {
     ASSERT_FALSE(moved.empty());
     EXPECT_THAT(lines[0], HasSubstr(moved[0].string()));
     EXPECT_TRUE(ReadFile(moved[0]) == damagedBytes) << "the moved file is not the damaged one as it was";
+    EXPECT_EQ(report.MovedAside, moved[0]) << "the report tells where it went";
+    EXPECT_FALSE(report.Damage.empty());
+    EXPECT_EQ(report.Problem, "");
 
     // The fresh store keeps its writes, and opening it again is quiet.
     ASSERT_TRUE(store->SetInt(keys::TotalCoins, 200));
@@ -273,7 +345,11 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedFileTest,
                                            DamageCase{"NotADatabase", NotADatabase},
                                            DamageCase{"AnotherSchema", AnotherSchema},
                                            DamageCase{"AnotherVersion", AnotherVersion},
-                                           DamageCase{"CorruptPages", CorruptPages}),
+                                           DamageCase{"CorruptPages", CorruptPages},
+                                           DamageCase{"UnsupportedFormat", UnsupportedFormat},
+                                           DamageCase{"WriteVersionTooNew", WriteVersionTooNew},
+                                           DamageCase{"DamagedSchema", DamagedSchema},
+                                           DamageCase{"KeysOutOfOrder", KeysOutOfOrder}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PrefsStoreTest, MovedAsideKeepsTheJournalBesideTheFile) {
@@ -284,6 +360,53 @@ TEST_F(PrefsStoreTest, MovedAsideKeepsTheJournalBesideTheFile) {
     const std::filesystem::path journal = moved[0].string() + "-wal";
     EXPECT_THAT(moved, ::testing::Contains(journal));
     EXPECT_EQ(ReadFile(journal), "stale journal");
+}
+
+// The test write at open is refused by the disk, not by the file (a full disk, another program holding
+// the lock): nothing is moved aside, the store reads what is saved, and writes say they failed.
+TEST_F(PrefsStoreTest, AStoreTheDiskWillNotWriteOpensAsItIsAndIsNotTakenForDamage) {
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->SetInt(keys::TotalCoins, 4000));
+    }
+    struct Refusal {
+        const char* Name;
+        std::function<std::function<void()>()> Start;  // starts the refusal, returns what ends it
+    };
+    const Refusal refusals[] = {
+        {"full disk",
+         [] {
+             auto disk = std::make_shared<testing::FaultyDisk>();
+             disk->FillAfter(0);
+             return std::function<void()>([disk]() mutable { disk.reset(); });
+         }},
+        {"locked by another program",
+         [this] {
+             sqlite3* locker = nullptr;
+             EXPECT_EQ(sqlite3_open(File().c_str(), &locker), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+             return std::function<void()>([locker] {
+                 sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+                 sqlite3_close(locker);
+             });
+         }},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.Name);
+        const std::function<void()> end = refusal.Start();
+        {
+            PrefsStore::OpenReport report;
+            auto store = PrefsStore::Open(dir.Path(), &report);
+            ASSERT_NE(store, nullptr) << report.Problem;
+            EXPECT_EQ(report.MovedAside, std::filesystem::path());
+            EXPECT_EQ(store->GetInt(keys::TotalCoins), 4000);
+            EXPECT_FALSE(store->SetInt(keys::TotalCoins, 5000));
+            EXPECT_EQ(store->GetInt(keys::TotalCoins), 4000);
+        }
+        end();
+        EXPECT_THAT(DamagedFiles(dir.Path()), IsEmpty());
+        EXPECT_EQ(Open()->GetInt(keys::TotalCoins), 4000);
+    }
 }
 
 // Another connection holds the write lock: writes fail as on a full or read-only disk.
