@@ -8,8 +8,8 @@
 // - The settings panel works on copies: a toggle changes the icons and the volume at once, and only
 //   SetSettings stores them. A stored value other than 0 or 1 shows the icon for off, and the first
 //   toggle turns it into 1.
-// - StartMultipleGame stores the hardship level before it asks for "Level 2", so the versus scene
-//   finds it when it starts.
+// - StartMultipleGame saves the hardship level and hands it over in memory before it asks for
+//   "Level 2" (HardshipChoice), so the versus scene plays at it even when the disk refused the write.
 // Every button handler first plays ClickClip once on SoundAudio.
 
 #include <string>
