@@ -225,5 +225,29 @@ TEST_F(RunSaveRefusedTest, ARefusedExtraHeartIsSpentInTheRunAndTheRunEnds) {
     EXPECT_EQ(PrefInt(keys::ExteaHeartsNum), 1);
 }
 
+// Shields spent on a full disk count as spent for the fight's prizes: a full row can be won again,
+// and a prize is written on the count held, so once kept it keeps the spends with it.
+TEST_F(RunSaveRefusedTest, ShieldsSpentOnAFullDiskCountAsSpentForTheFightsPrizes) {
+    StartRunningHolding(3, 0);
+    disk.FillAfter(0);
+    WrongCube();
+    WrongCube();
+    ASSERT_EQ(FieldInt("SceneManager.Lifes"), 3) << "both shields took theirs";
+    ControllVariables2& vars = Controller<ControllVariables2>();
+    vars.SetChanceItemValues();
+    EXPECT_EQ(ControllVariables2::CanActiveChanceItems.Get()[prize::Shield], 1) << "one is held";
+    EXPECT_FALSE(vars.SetValuesAfterReward(prize::Shield, 1));
+    EXPECT_EQ(PrefInt(keys::ShildNum), 3);
+
+    disk.Heal();
+    EXPECT_TRUE(vars.SetValuesAfterReward(prize::Shield, 1));
+    EXPECT_EQ(PrefInt(keys::ShildNum), 2) << "the one held and the prize";
+    EXPECT_EQ(FieldInt("SceneManager.UnsavedShields"), 0) << "nothing is owed";
+    // The next wrong cube finds the prize.
+    WrongCube();
+    EXPECT_EQ(FieldInt("SceneManager.Lifes"), 3);
+    EXPECT_EQ(PrefInt(keys::ShildNum), 1);
+}
+
 }  // namespace
 }  // namespace swapline::testing
