@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 #include "save/BuildSettings.h"
+#include "save/HardshipChoice.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 
@@ -64,7 +65,8 @@ void MenuSceneManager::StartSingleGame() {
 
 void MenuSceneManager::StartMultipleGame(const std::string& mode) {
     PlayClick();
-    Prefs().SetString(keys::HardshipLevel, mode);
+    // Handed over in memory too: on a full disk the race still plays at the level chosen.
+    HardshipChoice::Choose(mode);
     eng::Application::Current().LoadScene("Level 2");
 }
 

@@ -12,8 +12,8 @@
 //   volumes go back to the stored values, and SettingSaveFailedText says progress could not be
 //   saved. OK with nothing changed writes nothing and closes the panel, so a full disk never keeps
 //   the player in it.
-// - StartMultipleGame stores the hardship level before it asks for "Level 2", so the versus scene
-//   finds it when it starts.
+// - StartMultipleGame saves the hardship level and hands it over in memory before it asks for
+//   "Level 2" (HardshipChoice), so the versus scene plays at it even when the disk refused the write.
 // Every button handler first plays ClickClip once on SoundAudio.
 
 #include <string>

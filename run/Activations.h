@@ -7,8 +7,9 @@
 // fight.
 //
 // What it must guarantee:
-// - The icons are made once at start from the saved counts of that moment; SetHearts and SetShields
-//   show as many of them as the side's hearts and the saved counts say, never more than exist.
+// - The icons are made once at start from the counts held at that moment; SetHearts and SetShields
+//   show as many of them as the side's hearts and the counts the run holds say (HeldUpgrades: the
+//   saved counts less the spends the disk has not kept), never more than exist.
 // - A speed press during the countdown is only noted (the side's Spawner.HaveToIncrease) and carried
 //   out at "GO"; a release during the countdown cancels it; a release after the run is lost leaves
 //   the ratio as it was.
@@ -16,7 +17,7 @@
 // - Once the side's run is over for good (SceneManager.EndedForGood: a versus race that has ended),
 //   the fast run leaves the stopped track's speed alone, the gauge stops and keeps what it reached,
 //   and the speed button answers no more.
-// - Versus: both sides show the same saved extra hearts and shields, so a side that redraws them
+// - Versus: both sides show the same held extra hearts and shields, so a side that redraws them
 //   redraws the rival's icons too, whichever side spent one.
 // - The gauge fills in 32-bit float ticks of 0.1 s, FillStep per tick, and each full gauge raises the
 //   ratio by one while FillStep is above 0.001 and the ratio below "SpeedUpMaxNum". FillStep starts
@@ -45,6 +46,7 @@
 #include "platform/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "run/HeldUpgrades.h"
 #include "run/SideFields.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
@@ -53,7 +55,7 @@ namespace swapline {
 
 class OrangeFight;
 
-// The other side of a versus race, whose extra-heart and shield icons show the same saved counts.
+// The other side of a versus race, whose extra-heart and shield icons show the same held counts.
 // Nothing on a side without a rival.
 template <class Side, bool Has = Side::IsVersus>
 struct RivalIconsOf {};
@@ -187,7 +189,7 @@ void ActivationsOf<Side>::Awake() {
 template <class Side>
 void ActivationsOf<Side>::Start() {
     StartGauge();
-    // The icons, from the saved counts of this moment.
+    // The icons, from the counts held at this moment.
     InstantiateExtraHearts();
     InstantiateShields();
     SetShields();
@@ -239,12 +241,12 @@ void ActivationsOf<Side>::MakeIcons(const eng::Template& icon, int count, eng::O
 
 template <class Side>
 void ActivationsOf<Side>::InstantiateExtraHearts() {
-    MakeIcons(ExtraHeart, Prefs().GetInt(keys::ExteaHeartsNum), HeartGp, ExtraHearts);
+    MakeIcons(ExtraHeart, HeldUpgrades<Side>::ExtraHearts(), HeartGp, ExtraHearts);
 }
 
 template <class Side>
 void ActivationsOf<Side>::InstantiateShields() {
-    MakeIcons(Shield, Prefs().GetInt(keys::ShildNum), ShieldGp, Shields);
+    MakeIcons(Shield, HeldUpgrades<Side>::Shields(), ShieldGp, Shields);
 }
 
 template <class Side>
@@ -252,7 +254,7 @@ void ActivationsOf<Side>::SetHearts() {
     const int lifes = Side::SceneManager::Lifes;
     // A negative count leaves the icons as they are.
     if (lifes >= 0) ShowFirst(Hearts, lifes);
-    const int extraHearts = Prefs().GetInt(keys::ExteaHeartsNum);
+    const int extraHearts = HeldUpgrades<Side>::ExtraHearts();
     ShowFirst(ExtraHearts, extraHearts);
     if constexpr (Side::IsVersus)
         if (this->rivalActivations) ShowFirst(this->rivalActivations->ExtraHearts, extraHearts);
@@ -260,7 +262,7 @@ void ActivationsOf<Side>::SetHearts() {
 
 template <class Side>
 void ActivationsOf<Side>::SetShields() {
-    const int shields = Prefs().GetInt(keys::ShildNum);
+    const int shields = HeldUpgrades<Side>::Shields();
     ShowFirst(Shields, shields);
     if constexpr (Side::IsVersus)
         if (this->rivalActivations) ShowFirst(this->rivalActivations->Shields, shields);

@@ -1,10 +1,9 @@
 #include "run/ControllVariables2.h"
 
+#include "run/HeldUpgrades.h"
 #include "run/OrangeWaveItems.h"
-#include "save/Keys.h"
-#include "save/PrefsStore.h"
+#include "run/Side.h"
 #include "save/PrizeItems.h"
-#include "save/SaturatingAdd.h"
 
 namespace swapline {
 
@@ -26,17 +25,16 @@ void ControllVariables2::Start() {
 
 void ControllVariables2::SetChanceItemValues() {
     CanActiveChanceItems = {1, 1, 1, 1, 1};
-    const PrefsStore& prefs = Prefs();
+    // Shields and extra hearts as the run holds them: what it spent counts as spent.
     for (int kind = 0; kind < UpgradeCount; ++kind)
-        if (prefs.GetInt(RewardKey(kind)) >= UpgradeMax(kind))
+        if (HeldUpgrades<SingleRunSide>::Count(RewardKey(kind)) >= UpgradeMax(kind))
             CanActiveChanceItems[static_cast<size_t>(kind)] = 0;
 }
 
 bool ControllVariables2::SetValuesAfterReward(int kind, int amount) {
     const std::string_view key = RewardKey(kind);
     if (key.empty()) return false;
-    PrefsStore& prefs = Prefs();
-    return prefs.SetInt(key, SaturatingAdd(prefs.GetInt(key), amount));
+    return HeldUpgrades<SingleRunSide>::Add(key, amount);
 }
 
 }  // namespace swapline

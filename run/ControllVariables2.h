@@ -3,12 +3,14 @@
 // be won, and the paying itself.
 //
 // What it must guarantee:
-// - SetChanceItemValues() marks an upgrade as winnable exactly when its saved value is below its
-//   maximum, the same as the menu's (save/UpgradeBounds.h: extra heart 3, shield 3, extra chance 4,
-//   speed-up 6, electricity 7); a value above the maximum counts as full.
+// - SetChanceItemValues() marks an upgrade as winnable exactly when its value is below its maximum,
+//   the same as the menu's (save/UpgradeBounds.h: extra heart 3, shield 3, extra chance 4, speed-up 6,
+//   electricity 7); a value above the maximum counts as full. The value is the saved one; for shields
+//   and extra hearts, the count the run holds (HeldUpgrades).
 // - SetValuesAfterReward(kind, amount) adds the amount to the kind's key (0 extra heart, 1 shield,
-//   2 extra chance, 3 speed-up, 4 electricity, 5 coins) by read, add, write at once; any other kind
-//   changes nothing. It returns whether the write landed (false also for an unknown kind).
+//   2 extra chance, 3 speed-up, 4 electricity, 5 coins) by read, add, write at once, the shields and
+//   extra hearts to the count the run holds; any other kind changes nothing. It returns whether the
+//   write landed (false also for an unknown kind).
 
 #include <array>
 #include <string_view>

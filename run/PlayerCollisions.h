@@ -14,6 +14,8 @@
 //   green, black, orange; reaching one starts its runner on this slot and then on the other.
 // - A wrong cube without a shield costs one heart; while hearts remain the score starts again from 0,
 //   and when the last one goes the score stays and the milestones already passed stay spent.
+// - A shield or an extra heart spent is spent in the run at once, whether or not the disk keeps the
+//   write (HeldUpgrades), and the shield test reads the count the run holds.
 // - A special runner is shown alone for its time less 4 s, then blinks for 4 s (the orange one's
 //   early end blinks for 2 s), then the slot is red or blue again by RedPlayerIsActive. A new special
 //   runner cuts the one before short at once, with its end effects.
@@ -47,6 +49,7 @@
 #include "platform/Template.h"
 #include "platform/World.h"
 #include "platform/ui/Text.h"
+#include "run/HeldUpgrades.h"
 #include "run/SideFields.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
@@ -434,7 +437,7 @@ void PlayerCollisionsOf<Side>::WrongColorCube(eng::Object& cube, bool PlayerWasR
     (PlayerWasRed ? HitedPlayerIsRed : HitedPlayerIsBlue) = true;
     if (IsBlinking)
         TrueCollision(cube);
-    else if (Prefs().GetInt(keys::ShildNum) <= 0)
+    else if (HeldUpgrades<Side>::Shields() <= 0)
         Self().FalseCollision(PlayerWasRed);
     else
         Self().UseShield();
@@ -463,12 +466,12 @@ void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
         Manager::Lifes = 0;
         if constexpr (Side::HasEasyCubes)
             Side::Spawner::NeedShowHand = static_cast<bool>(Side::Activations::IsSpeedingUp);
-        const int extraHearts = Prefs().GetInt(keys::ExteaHeartsNum);
-        if (extraHearts >= 1) Prefs().SetInt(keys::ExteaHeartsNum, extraHearts - 1);
+        // Spent in the run even when the disk refuses to keep it (HeldUpgrades).
+        HeldUpgrades<Side>::SpendExtraHeart();
     }
     // While hearts remain the score starts again; the last heart keeps it for the result, and the
     // milestones it has passed must not fire again after a continue.
-    if (Manager::Lifes + Prefs().GetInt(keys::ExteaHeartsNum) != 0) {
+    if (Manager::Lifes + HeldUpgrades<Side>::ExtraHearts() != 0) {
         Self().ScoreStartsAgain();
     } else {
         const int score = Manager::Score;
@@ -503,7 +506,8 @@ void PlayerCollisionsOf<Side>::RearmMilestones() {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::UseShield() {
-    Prefs().SetInt(keys::ShildNum, Prefs().GetInt(keys::ShildNum) - 1);
+    // Spent in the run even when the disk refuses to keep it (HeldUpgrades).
+    HeldUpgrades<Side>::SpendShield();
     if (activations) activations->SetShields();
     Self().ShowSlotEffect(ShildParticle, ShildParticlePrefab, 1.2f, true, 0.7f);
     PlayOnce(ShildClip);

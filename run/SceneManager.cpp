@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "run/Activations.h"
 #include "run/CameraController.h"
+#include "run/HeldUpgrades.h"
 #include "run/OrangeFight.h"
 #include "run/PlayerAnimations.h"
 #include "run/PlayerMovement.h"
@@ -131,11 +132,12 @@ eng::Object* SceneManager::OfferPanel() const {
 
 void SceneManager::ShowResults() {
     Show(GameoverPanel, true);
-    // The best score and the payout are one write; refused, neither is kept and no gain is counted.
+    // The best score and the payout are one write, with the spends of the run that the disk has not
+    // kept yet; refused, none of it is kept and no gain is counted.
     PrefsStore::Transaction write = Prefs().Begin();
     SetBestScore(write);
     SetCoins(write);
-    const bool saved = write.Commit();
+    const bool saved = HeldUpgrades<SingleRunSide>::Commit(write);
     if (!saved) NewCoinNum = LastCoinNum;
     resultsRefused_ = !saved;
     SayNotSaved(GameoverPanel, ResultsNoticeText, !saved, resultsNotice_);

@@ -14,7 +14,8 @@
 //                     be continued, so never; a versus race once it has ended.
 //
 // What it must guarantee:
-// - The run is over in the first frame in which Lifes plus the saved extra hearts is 0 or less:
+// - The run is over in the first frame in which Lifes plus the extra hearts it holds (HeldUpgrades:
+//   the saved ones less those it spent that the disk has not kept) is 0 or less:
 //   IsGameover is set once and the side's Gameover runs once, until something sets IsGameover back.
 // - Each run starts with 3 hearts, a best of 0, video zone 1 and every flag of the run cleared;
 //   the milestones are not set back (an orange fight may have replaced them for good).
@@ -41,6 +42,7 @@
 #include "platform/Sequence.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
+#include "run/HeldUpgrades.h"
 #include "run/SideFields.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
@@ -106,8 +108,8 @@ public:
     static bool EndedForGood() { return false; }
 
 protected:
-    // The saved extra hearts, which every side adds to its own.
-    static int ExtraHearts() { return Prefs().GetInt(keys::ExteaHeartsNum); }
+    // The extra hearts the run holds, which every side adds to its own.
+    static int ExtraHearts() { return HeldUpgrades<Side>::ExtraHearts(); }
     static void Show(eng::Object* o, bool shown) {
         if (o) o->SetActive(shown);
     }
@@ -137,6 +139,8 @@ template <class Side>
 void SceneManagerOf<Side>::Awake() {
     activations = GetComponent<typename Side::Activations>();
     playerAnimations = GetComponent<typename Side::PlayerAnimations>();
+    // A new run owes no spend, before any Start reads what it holds.
+    HeldUpgrades<Side>::Forget();
 }
 
 template <class Side>

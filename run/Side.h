@@ -89,6 +89,9 @@ struct SingleRunSide {
     static constexpr bool HasSpeedButton = true;
     // The side whose speed button, countdown and fast run guard a speed press (SpeedUp, SpeedDown).
     using ButtonSide = SingleRunSide;
+    // The side that keeps the run's count of the shields and extra hearts it holds (HeldUpgrades.h);
+    // both sides of a race hold one set.
+    using UpgradesSide = SingleRunSide;
 
     // The milestone scores the side starts with: purple, green, black, orange.
     static constexpr int FirstScoreLimitations[4] = {30, 70, 200, 500};

@@ -124,6 +124,13 @@ struct SideFields {
         eng::ClassField<bool> IsGameover{Names::SceneManager, "IsGameover", false};
         eng::ClassField<bool> IsOrangeWave{Names::SceneManager, "IsOrangeWave", false};
         eng::ClassField<bool> ComeBackToGame{Names::SceneManager, "ComeBackToGame", false};
+        // The shields and extra hearts the run has spent and the disk has not kept (HeldUpgrades.h),
+        // on the side that holds them for the scene (Side::UpgradesSide).
+        static constexpr bool HoldsUpgrades = std::is_same_v<typename Side::UpgradesSide, Side>;
+        [[no_unique_address]] FieldIf<HoldsUpgrades, int> UnsavedShields{Names::SceneManager,
+                                                                         "UnsavedShields", 0};
+        [[no_unique_address]] FieldIf<HoldsUpgrades, int> UnsavedExtraHearts{Names::SceneManager,
+                                                                             "UnsavedExtraHearts", 0};
     } SceneManager;
     // The side's magnet flag, by its group number.
     GroupMagnets::Enter Magnet{Side::GroupNumber, SceneManager.MagnetIsOn, Side::MagnetLookAhead};

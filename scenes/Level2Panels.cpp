@@ -50,6 +50,10 @@ EndLayer BuildEndLayer(eng::World& world) {
     end.RewardedCoinNumTxt = TextOf(kit::Label(world, reward, "RewardedCoinNumTxt", "",
                                                At({0.5f, 0.5f}, {90, 0}, {300, 130}), 90, GoldColor, true));
     reward.SetActive(false);
+    // Where the reward would be, when the ending could not be saved.
+    end.SaveFailedText = TextOf(kit::Label(world, panel, "SaveFailedText", "",
+                                           At({0.5f, 0}, {0, 560}, {840, 140}), 50, kit::White, true));
+    end.SaveFailedText->Owner().SetActive(false);
 
     end.WinNum =
         TextOf(kit::Label(world, panel, "WinNum", "", At({0.5f, 0}, {0, 730}, {600, 110}), 70, kit::White));

@@ -120,6 +120,7 @@ void Connect(Scene& scene) {
     sceneManager2.RewardedCoinGp = end.RewardedCoinGp;
     sceneManager2.WinNum = end.WinNum;
     sceneManager2.RewardedCoinNumTxt = end.RewardedCoinNumTxt;
+    sceneManager2.SaveFailedText = end.SaveFailedText;
 
     player.spawner->StartText = hud.StartText;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/StateWriter.h"
+#include "save/HardshipChoice.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "versus/Activations2.h"
@@ -58,7 +59,8 @@ void Activations3::Start() {
 }
 
 void Activations3::SetHardshipLevel() {
-    const std::string level = Prefs().GetString(keys::HardshipLevel);
+    // The level the menu handed over, else the saved one.
+    const std::string level = HardshipChoice::Take();
     for (const HardshipLevel& entry : HardshipLevels) {
         if (level != entry.Name) continue;
         Spawner3::FastRun = entry.FastRun;

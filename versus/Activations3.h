@@ -5,10 +5,11 @@
 // ratio and what a win over it pays.
 //
 // What it must guarantee:
-// - The hardship level is applied once, at start: "Easy" keeps the gauge idle (the ratio stays 1)
-//   and pays 200; "Medium" lets it rise once, to 2, and pays 300; "Hard" lets it rise as far as the
-//   player's own upgrade ("SpeedUpMaxNum"), at most four times, and pays 500. Any other text leaves
-//   the class-wide settings as an earlier run left them.
+// - The hardship level is applied once, at start, from the level the menu handed over for this
+//   race or else the saved "HardshipLevel" (HardshipChoice): "Easy" keeps the gauge idle (the ratio
+//   stays 1) and pays 200; "Medium" lets it rise once, to 2, and pays 300; "Hard" lets it rise as far
+//   as the player's own upgrade ("SpeedUpMaxNum"), at most four times, and pays 500. Any other text
+//   leaves the class-wide settings as an earlier run left them.
 // - The gauge runs from the end of the computer's countdown on (BotFillSpeedSlider), one tick of
 //   FillStep2 every 0.1 s, with the player's gauge's rise rule; nothing is drawn. It stops for good
 //   at its maximum, when the computer's run is lost or when the race has ended, and is never reset

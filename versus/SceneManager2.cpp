@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "run/HeldUpgrades.h"
 #include "save/Keys.h"
 #include "save/PrefsStore.h"
 #include "save/SaturatingAdd.h"
@@ -20,23 +21,31 @@ template class VersusSceneManagerOf<PlayerSide>;
 
 VersusSceneManagerOf<BotSide>* SceneManager2::Rival() { return sceneManager3; }
 
-void SceneManager2::BeforeEnding() {
-    // The win count exists from the first versus ending on.
-    if (!Prefs().HasKey(keys::WinNum)) Prefs().SetInt(keys::WinNum, 0);
-}
-
 void SceneManager2::DeclareWin() {
     SetTitle(WinTitle);
-    if (RewardedCoinNumTxt) RewardedCoinNumTxt->Content = "x " + std::to_string(RewardedCoinNum.Get());
-    Prefs().SetInt(keys::TotalCoins, SaturatingAdd(Prefs().GetInt(keys::TotalCoins), RewardedCoinNum));
     if (playerAnimations) playerAnimations->IdleAnimation();
-    Show(RewardedCoinGp, true);
     Show(WinCircle, true);
-    Prefs().SetInt(keys::WinNum, SaturatingAdd(Prefs().GetInt(keys::WinNum), 1));
 }
 
 void SceneManager2::AfterEnding() {
-    if (WinNum) WinNum->Content = std::to_string(Prefs().GetInt(keys::WinNum)) + " Win";
+    PrefsStore& prefs = Prefs();
+    PrefsStore::Transaction write = prefs.Begin();
+    if (!prefs.HasKey(keys::WinNum)) write.SetInt(keys::WinNum, 0);
+    if (DeclaredWin()) {
+        write.SetInt(keys::TotalCoins, SaturatingAdd(prefs.GetInt(keys::TotalCoins), RewardedCoinNum));
+        write.SetInt(keys::WinNum, SaturatingAdd(prefs.GetInt(keys::WinNum), 1));
+    }
+    const bool saved = HeldUpgrades<PlayerSide>::Commit(write);
+    // The reward shows only once it is kept; refused, the line says so in its place.
+    if (DeclaredWin() && saved) {
+        if (RewardedCoinNumTxt) RewardedCoinNumTxt->Content = "x " + std::to_string(RewardedCoinNum.Get());
+        Show(RewardedCoinGp, true);
+    }
+    if (!saved && SaveFailedText) {
+        SaveFailedText->Content = NotSavedMessage;
+        Show(&SaveFailedText->Owner(), true);
+    }
+    if (WinNum) WinNum->Content = std::to_string(prefs.GetInt(keys::WinNum)) + " Win";
 }
 
 }  // namespace swapline

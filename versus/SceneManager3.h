@@ -22,7 +22,6 @@ public:
 
     // Steps of the ending (VersusSceneManagerOf).
     VersusSceneManagerOf<PlayerSide>* Rival();
-    void BeforeEnding() {}
     void DeclareWin();
     void AfterEnding() {}
 };

@@ -92,6 +92,8 @@ struct PlayerSide : VersusSideBase {
     // The other side of the race.
     using Rival = BotSide;
     using ButtonSide = PlayerSide;
+    // Both sides spend the player's shields and extra hearts, held on this side (HeldUpgrades.h).
+    using UpgradesSide = PlayerSide;
 
     // The purple, green and black milestones unlock one boost button for both slots.
     static constexpr bool SharesMilestoneFlags = true;
@@ -145,6 +147,7 @@ struct BotSide : VersusSideBase {
     // The computer has no speed button; its SpeedUp and SpeedDown, which nothing calls, look at the
     // player's countdown, fast run and touch.
     using ButtonSide = PlayerSide;
+    using UpgradesSide = PlayerSide;
 
     static constexpr bool SharesMilestoneFlags = false;
     static constexpr bool HasRewardedCoins = false;

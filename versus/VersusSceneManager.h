@@ -7,12 +7,12 @@
 //
 // The side's class names its steps (CRTP):
 //   Rival()          the other side's flow (the scene sets it);
-//   BeforeEnding()   the first step of its game over (the player's makes the "WinNum" key);
-//   DeclareWin()     what winning is on that side (title, reward, circle);
-//   AfterEnding()    the step before the track stops (the player's shows the win count).
+//   DeclareWin()     what winning is on that side (title, circle);
+//   AfterEnding()    the step before the track stops (the player's writes the ending and shows the
+//                    reward and the win count, or that the write was refused).
 //
 // What it must guarantee:
-// - Game over: BeforeEnding, the side's countdown flag set, then the win or, with no hearts left,
+// - Game over: the side's countdown flag set, then the win or, with no hearts left,
 //   the loss (the rival's game over first, then the zoom, the hit animation, the end layer drawn
 //   2 s later and the end panel), then AfterEnding, then the music stops and the track with it.
 // - Each side's game over runs at most once per run, whoever calls it: a winner that loses its
@@ -92,7 +92,6 @@ void VersusSceneManagerOf<Side>::Gameover() {
     // Once per run: the two sides' game overs call each other, and with both out they would not end.
     if (gameoverRan_) return;
     gameoverRan_ = true;
-    Self().BeforeEnding();
     Side::Spawner::IsStartTime = true;
     if (this->Lifes + this->ExtraHearts() != 0) {
         // Hearts left here: the other side ran out.

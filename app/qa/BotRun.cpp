@@ -15,6 +15,7 @@
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "run/HeldUpgrades.h"
 #include "run/SceneManager.h"
 #include "save/Keys.h"
 #include "versus/SceneManager2.h"
@@ -66,13 +67,13 @@ private:
 // computer's by the attack zone its pair is running through.
 class HeartWatch {
 public:
-    HeartWatch(eng::World& world, PrefsStore& store)
-        : store_(store), environment_(world.Find("EnvironmentParent")), botPair_(world.Find("BotPair")) {
+    explicit HeartWatch(eng::World& world)
+        : environment_(world.Find("EnvironmentParent")), botPair_(world.Find("BotPair")) {
         Remember();
     }
 
     void Look(BotRunResult& run) {
-        const int extraSpent = std::max(extraHearts_ - store_.GetInt(keys::ExteaHeartsNum), 0);
+        const int extraSpent = std::max(extraHearts_ - HeldUpgrades<PlayerSide>::ExtraHearts(), 0);
         const int player = std::max(player_ - SceneManager2::Lifes, 0) + (SceneManager2::Lifes == 0 ? extraSpent : 0);
         const int bot = std::max(bot_ - SceneManager3::Lifes, 0) +
                         (SceneManager3::Lifes == 0 && SceneManager2::Lifes != 0 ? extraSpent : 0);
@@ -85,7 +86,7 @@ private:
     void Remember() {
         player_ = SceneManager2::Lifes;
         bot_ = SceneManager3::Lifes;
-        extraHearts_ = store_.GetInt(keys::ExteaHeartsNum);
+        extraHearts_ = HeldUpgrades<PlayerSide>::ExtraHearts();
     }
 
     int& Cause(BotRunResult::HeartsLost& lost) const {
@@ -104,7 +105,6 @@ private:
         return changer ? lost.ColorChanger : bomb ? lost.Bomb : stones ? lost.Stones : lost.None;
     }
 
-    PrefsStore& store_;
     eng::Handle<eng::Object> environment_;
     eng::Handle<eng::Object> botPair_;
     int player_ = 0;
@@ -153,7 +153,7 @@ std::optional<BotRunResult> BotRun::Play(const BotRunSetup& setup, std::string& 
     const int64_t frameLimit = static_cast<int64_t>(std::ceil(maxSeconds * Fps)) * 2 + 10 * Fps;
     int64_t frames = 0;
     std::optional<HeartWatch> hearts;
-    if (race) hearts.emplace(world, session->Store());
+    if (race) hearts.emplace(world);
     for (;;) {
         if (hearts) hearts->Look(run);
         run.ObjectsPeak = std::max(run.ObjectsPeak, static_cast<int64_t>(world.LiveObjectCount()));

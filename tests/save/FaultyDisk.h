@@ -9,8 +9,10 @@
 //     disk.FillAfter(2);   // two more writes land, then the disk is full
 //
 // Writes are counted as SQLite hands them to the file system (database, journal and WAL files), so a
-// test can let a commit go through once to count its writes, then fail it at each of them.
+// test can let a commit go through once to count its writes, then fail it at each of them, or (in a
+// child process) be killed at each of them.
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -39,6 +41,9 @@ public:
 
     // After `allowed` more writes every write fails as on a full disk.
     void FillAfter(int allowed) { writesLeft = allowed; }
+    // After `allowed` more writes the process is killed with SIGKILL as it hands the next one to the
+    // file system, as a kill at that moment would leave the files. For a test's child process.
+    void KillAfter(int allowed) { killAfter = allowed; }
     // Files open read-only and none can be created, as on a file system mounted read-only.
     void MakeReadOnly() { readOnly = true; }
     // Back to a disk that takes everything.
@@ -81,6 +86,8 @@ private:
         return RealMethods(f).xRead(Real(f), buffer, amount, offset);
     }
     static int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
+        if (active->killAfter == 0) raise(SIGKILL);
+        if (active->killAfter > 0) --active->killAfter;
         if (active->readOnly) return SQLITE_READONLY;
         if (active->writesLeft == 0) return SQLITE_FULL;
         if (active->writesLeft > 0) --active->writesLeft;
@@ -149,6 +156,7 @@ private:
     sqlite3_vfs* previous = nullptr;
     sqlite3_vfs vfs{};
     int writesLeft = -1;  // -1: no limit
+    int killAfter = -1;   // -1: never
     bool readOnly = false;
     int writes = 0;
 };

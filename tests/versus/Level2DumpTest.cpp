@@ -25,7 +25,8 @@ TEST_F(Level2DumpTest, TheStateListsEveryClassWideFieldOfBothSides) {
     const std::vector<ClassFields> expected = {
         {"SceneManager2",
          {"Lifes", "RewardedCoinNum", "Score", "MaxScore", "AdsVideoZoneIdNum", "ScoreLimitations",
-          "ScoreLimitation2", "MagnetIsOn", "IsGameover", "IsOrangeWave", "ComeBackToGame"}},
+          "ScoreLimitation2", "MagnetIsOn", "IsGameover", "IsOrangeWave", "ComeBackToGame", "UnsavedShields",
+          "UnsavedExtraHearts"}},
         {"SceneManager3",
          {"Lifes", "Score", "MaxScore", "AdsVideoZoneIdNum", "ScoreLimitations", "ScoreLimitation2",
           "MagnetIsOn", "IsGameover", "IsOrangeWave", "ComeBackToGame"}},
@@ -51,6 +52,7 @@ TEST_F(Level2DumpTest, TheStateListsEveryClassWideFieldOfBothSides) {
     }
     // Fields that are the other side's only are not listed on this one.
     EXPECT_FALSE(state["SceneManager3"].contains("RewardedCoinNum"));
+    EXPECT_FALSE(state["SceneManager3"].contains("UnsavedShields")) << "both sides hold one set";
     EXPECT_FALSE(state["Activations3"].contains("SpeedSliderAmount"));
     EXPECT_FALSE(state["Activations3"].contains("ScoreRatio"));
     EXPECT_FALSE(state["PlayerMovement3"].contains("IsOnAutoRun"));
