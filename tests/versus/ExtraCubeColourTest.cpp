@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No red runner is shown: the colours the slots return to meet the cube.
         ColourCase{"ASpecialRunnerReturningRed", "B R", true, {}, true, false, true},
         ColourCase{"ASpecialRunnerReturningBlue", "B R", false, {}, false, false, true},
-        ColourCase{"ASpecialRunnerThenAMarker", "B R", true, {{"R B", 15}}, false, false, true}),
+        ColourCase{"ASpecialRunnerThenAMarker", "B R", false, {{"R B", 15}}, true, false, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
