@@ -78,21 +78,23 @@ TEST_P(ComputerHearts, TheComputersPairKeepsItsHeartsThroughItsOwnSpecialRunners
     ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
     const PlayerCollisions3& left = *OnController<Activations3>("GameController3").LeftPlayerCollisions;
 
-    int specialRunnersEnded = 0;
-    bool wasColored = left.IsColored;
+    // The special runners shown, one after another or one cutting the other short.
+    int specialRunners = 0;
+    const eng::Object* shownSpecial = nullptr;
     double firstHeartLost = -1;
     const double end = App().Timing().Game + c.Seconds;
     while (App().Timing().Game < end) {
         ASSERT_TRUE(Run(0.5));
         ASSERT_FALSE(FieldBool("SceneManager2.IsGameover")) << "the player's pair ran out";
-        if (wasColored && !left.IsColored) ++specialRunnersEnded;
-        wasColored = left.IsColored;
+        const eng::Object* special = left.IsColored ? left.TempColoredPlayer : nullptr;
+        if (special && special != shownSpecial) ++specialRunners;
+        shownSpecial = special;
         if (firstHeartLost < 0 && FieldInt("SceneManager3.Lifes") < 3) firstHeartLost = App().Timing().Game;
         if (FieldBool("SceneManager3.IsGameover")) break;
     }
     EXPECT_EQ(FieldInt("SceneManager3.Lifes"), 3) << "the first heart went at " << firstHeartLost << " s";
     EXPECT_FALSE(FieldBool("SceneManager3.IsGameover"));
-    EXPECT_GE(specialRunnersEnded, 2) << "the computer's own special runners came and went";
+    EXPECT_GE(specialRunners, 2) << "the computer's own special runners came";
 }
 
 INSTANTIATE_TEST_SUITE_P(Races, ComputerHearts, ::testing::ValuesIn(Cells()), [](const auto& info) {

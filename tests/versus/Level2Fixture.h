@@ -56,8 +56,8 @@ protected:
                      "no " + std::string(T::StaticClassName) + " on " + std::string(controller), where);
     }
 
-    // The special runners take every cube and no marker, and the scene's start sets the milestones
-    // that bring them back, so they are put out of reach after the start: only the markers steer.
+    // The special runners take every cube, and the scene's start sets the milestones that bring
+    // them back, so they are put out of reach after the start: only the red and blue runners steer.
     void KeepSpecialRunnersAway() {
         KeepSpecialRunnersAwayOn<BotSide>(OnController<Activations3>("GameController3"));
         KeepSpecialRunnersAwayOn<PlayerSide>(OnController<Activations2>("GameController2"));
