@@ -374,7 +374,9 @@ private:
     bool NewStretchIsDue(const eng::Object& lastGround) const;
     eng::Vec3 NextGroundPlace(eng::Vec3 p) const { return {p.x, p.y, p.z + GroundLength}; }
     void LayRoadsides(eng::Vec3 p);
-    float StartOfNewStretch(eng::Vec3 /*lastGround*/) const { return static_cast<float>(ZOffset) + NewStretchZ; }
+    float StartOfNewStretch(eng::Vec3 /*lastGround*/) const {
+        return static_cast<float>(ZOffset) + NewStretchZ;
+    }
 
     void SetTutorialCollectables();
 };

@@ -60,7 +60,8 @@ std::vector<RaceCell> Cells() {
     // "Hard" at the first upgrade plays as "Medium"; at the last its ratio climbs to 5.
     for (const Level level : {Level{"Easy", 2}, Level{"Medium", 2}, Level{"Hard", 6}})
         for (const int fps : {10, 25, 30, 48, 60, 75, 90, 120, 144, 165, 240})
-            for (int seed = 1; seed <= 30; ++seed) cells.push_back({seed, level.Hardship, level.SpeedUpMax, fps, 600});
+            for (int seed = 1; seed <= 30; ++seed)
+                cells.push_back({seed, level.Hardship, level.SpeedUpMax, fps, 600});
     return cells;
 }
 

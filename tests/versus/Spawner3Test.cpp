@@ -54,7 +54,8 @@ protected:
             if (track.Groups.size() == before) continue;
             ++stretches;
             ASSERT_NE(ground.Get(), nullptr);
-            EXPECT_NEAR(track.Groups[before].Z, ground.Get()->Position().z + 35 + static_cast<float>(spill), 1e-3)
+            EXPECT_NEAR(track.Groups[before].Z, ground.Get()->Position().z + 35 + static_cast<float>(spill),
+                        1e-3)
                 << "stretch " << stretches << " at " << App().Timing().Game << " s";
         }
         EXPECT_GT(stretches, 5);
@@ -76,9 +77,11 @@ TEST_P(NewStretches, StartWhereTheirGroundBeginsWhicheverFrameSawThemDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, NewStretches,
-                         ::testing::Values(StretchCase{"Computer60fps", true, 60}, StretchCase{"Computer10fps", true, 10},
+                         ::testing::Values(StretchCase{"Computer60fps", true, 60},
+                                           StretchCase{"Computer10fps", true, 10},
                                            StretchCase{"Computer48fps", true, 48},
-                                           StretchCase{"Player60fps", false, 60}, StretchCase{"Player10fps", false, 10}),
+                                           StretchCase{"Player60fps", false, 60},
+                                           StretchCase{"Player10fps", false, 10}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Spawner3Test, TheComputersGroupsStandAtItsLaneAndPullTowardItsPair) {

@@ -106,7 +106,8 @@ struct SpecialRunnerCase {
 
 void PrintTo(const SpecialRunnerCase& c, std::ostream* os) { *os << c.Name; }
 
-class SpecialRunnerContacts : public VersusContacts, public ::testing::WithParamInterface<SpecialRunnerCase> {};
+class SpecialRunnerContacts : public VersusContacts,
+                              public ::testing::WithParamInterface<SpecialRunnerCase> {};
 
 TEST_P(SpecialRunnerContacts, FollowTheMarkersAndTheLinesExactlyWhenThePairDoes) {
     const SpecialRunnerCase& c = GetParam();
@@ -118,7 +119,8 @@ TEST_P(SpecialRunnerContacts, FollowTheMarkersAndTheLinesExactlyWhenThePairDoes)
     const auto start = [&](auto& slot, auto& other) {
         slot.ActivePurplePlayer();
         other.ActivePurplePlayer();
-        return std::tuple<eng::Component*, bool*, eng::Object*>{&slot, &slot.RedPlayerIsActive, slot.RedPlayer};
+        return std::tuple<eng::Component*, bool*, eng::Object*>{&slot, &slot.RedPlayerIsActive,
+                                                                slot.RedPlayer};
     };
     const auto [left, returnsRed, leftRed] = c.Computer ? start(*left3, *right3) : start(*left2, *right2);
     ASSERT_FALSE(*returnsRed) << "the left runner was blue";
