@@ -1,8 +1,16 @@
 #pragma once
 // Trigger handler of a special runner model (purple, green, black, orange). Every cube counts as
-// right; a line only records, during the blinking phase, the colour the slot returns to; a fire
-// kills the runner. Tests run "Red Line", (on a track with them) "Stones", "Blue Line", "Red Cube",
+// right; a line only records the colour the slot returns to; a fire kills the runner. Tests run
+// "Red Line", (on a track with them) "Stones" and the lane markers, "Blue Line", "Red Cube",
 // "Blue Cube", "Fire".
+//
+// A line counts in the blinking phase, and all the time while the side's pair follows the lane
+// markers (TrackMarkContact.h), which the special runner then follows as well. Such a pair knows
+// its order only by the markers' swaps, and a group's first marker and the lines behind it set its
+// order and its colours together: read by the same runner, whichever model is shown, they keep the
+// two in step, and the pair comes back in the order its State names. (Read apart, a marker that fell
+// to the special model and lines that fell to a blinking red or blue one brought it back the other
+// way round.)
 // ColoredPlayerCollisionsOf<Side> is the handler of every side; ColoredPlayerCollisions is the
 // single run's.
 
@@ -34,10 +42,12 @@ void ColoredPlayerCollisionsOf<Side>::OnTriggerEnter(eng::Collider& other) {
     eng::Object& touched = other.Owner();
     using Slot = typename Side::PlayerCollisions;
 
-    if (touched.CompareTag("Red Line") && Slot::IsBlinking) playerCollisions->RedPlayerIsActive = true;
-    // Stones, where the track has them; a special runner does not read the lane markers.
-    TrackMarkContact<Side>(*this, playerCollisions, touched, false);
-    if (touched.CompareTag("Blue Line") && Slot::IsBlinking) playerCollisions->RedPlayerIsActive = false;
+    // A line records the colour to return to while blinking, or always on a pair steered by markers.
+    const bool linesCount = Slot::IsBlinking || FollowsLaneMarkers<Side>();
+    if (touched.CompareTag("Red Line") && linesCount) playerCollisions->RedPlayerIsActive = true;
+    // Stones and the lane markers, where the track has them.
+    TrackMarkContact<Side>(*this, playerCollisions, touched);
+    if (touched.CompareTag("Blue Line") && linesCount) playerCollisions->RedPlayerIsActive = false;
     if (touched.CompareTag("Red Cube")) playerCollisions->TrueCollision(touched);
     if (touched.CompareTag("Blue Cube")) playerCollisions->TrueCollision(touched);
     if (touched.CompareTag("Fire")) {

@@ -213,6 +213,13 @@ public:
     void Did(eng::Object& parent, float z_offset);
     void PreDid();
     void SetPlayersPos();
+    // The slot's colour: that of its red or blue runner, or while a special runner is shown the one
+    // it returns to. SlotIsRed reads it off the slot's object (false without the component).
+    bool IsRed() const { return AnySpecialShown() ? RedPlayerIsActive : Shown(RedPlayer); }
+    static bool SlotIsRed(const eng::Object& slot) {
+        const SideSlot* collisions = slot.Get<SideSlot>();
+        return collisions && collisions->IsRed();
+    }
     // A lane marker asks for the arrangement `state` ("R B", "B N", ...; left slot first): the pair
     // swaps when the present one does not fit.
     void CheckForChange(std::string_view state)

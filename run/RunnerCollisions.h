@@ -36,7 +36,7 @@ public:
 
 template <class Side, bool RunnerIsRed>
 void RunnerCollisionsOf<Side, RunnerIsRed>::OnTriggerEnter(eng::Collider& other) {
-    TrackMarkContact<Side>(*this, playerCollisions, other.Owner(), true);
+    TrackMarkContact<Side>(*this, playerCollisions, other.Owner());
     if (playerCollisions)
         PlainRunnerContact<Side>(*playerCollisions, OtherPlayerCollisions, other.Owner(), RunnerIsRed);
 }

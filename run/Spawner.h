@@ -15,7 +15,8 @@
 //   NewStretchIsDue(lastGround)  whether the next stretch is due, looked at each frame;
 //   NextGroundPlace(p)           where the ground piece after the one at p goes;
 //   LayRoadsides(p)              what stands beside the new ground piece (p: the one before it);
-//   StartOfNewStretch()          the z of a new stretch's first track slot;
+//   StartOfNewStretch(p)         the z of a new stretch's first track slot (p: the ground piece that
+//                                was the farthest when the stretch became due);
 //   StartTimer(), AtStart()      the countdown and the start of running at its end; the text
 //                                countdown here and its start are the ones a side takes unless its
 //                                class has its own.
@@ -218,7 +219,7 @@ void SpawnerOf<Side>::SetNewEnvironment() {
     LastGround = &eng::World::Current().Instantiate(NewGround, Self().NextGroundPlace(p),
                                                     eng::CopyRotation::None, EnvironmentParent);
     Self().LayRoadsides(p);
-    CollectablesPos = {0, GroupHeight, Self().StartOfNewStretch()};
+    CollectablesPos = {0, GroupHeight, Self().StartOfNewStretch(p)};
     SetNewLineGps(CollectablesPos);
 }
 
@@ -373,7 +374,9 @@ private:
     bool NewStretchIsDue(const eng::Object& lastGround) const;
     eng::Vec3 NextGroundPlace(eng::Vec3 p) const { return {p.x, p.y, p.z + GroundLength}; }
     void LayRoadsides(eng::Vec3 p);
-    float StartOfNewStretch() const { return static_cast<float>(ZOffset) + NewStretchZ; }
+    float StartOfNewStretch(eng::Vec3 /*lastGround*/) const {
+        return static_cast<float>(ZOffset) + NewStretchZ;
+    }
 
     void SetTutorialCollectables();
 };

@@ -5,8 +5,9 @@
 // without them (a single run, !Side::IsVersus) has neither the field nor the tests.
 //
 // What it must guarantee:
-// - A lane marker counts for the red and blue runners; on a side with the auto-run (the player's)
-//   only while it steers, elsewhere (the computer's) always.
+// - A lane marker counts while the side's pair follows the markers: on a side with the auto-run (the
+//   player's) only while it steers, elsewhere (the computer's) always; for the red and blue runners,
+//   and for the special runners too (see ColoredPlayerCollisions.h).
 // - While PowerUpController.ColliderStones holds, a further stones contact of any runner of either
 //   side enters nothing; the end of any stones contact clears it and reports the exit.
 
@@ -26,11 +27,14 @@ struct StonesContactOf<Side, true> {
     typename Side::PowerUpController* powerUpController = nullptr;
 };
 
-// The tests before the colours' ones. `laneMarkers` is false for the special runners, which do not
-// read the markers.
+// Whether the side's pair follows the lane markers now: the computer's always, the player's while
+// the auto-run steers it; a side without markers never.
+template <class Side>
+bool FollowsLaneMarkers();
+
+// The tests before the colours' ones.
 template <class Side, class Handler>
-void TrackMarkContact(Handler& handler, typename Side::PlayerCollisions* slot, eng::Object& touched,
-                      bool laneMarkers);
+void TrackMarkContact(Handler& handler, typename Side::PlayerCollisions* slot, eng::Object& touched);
 
 // The end of a contact: stones left behind.
 template <class Side, class Handler>
@@ -38,14 +42,21 @@ void TrackMarkContactEnds(Handler& handler, const eng::Object& touched);
 
 // ---- the rules ---------------------------------------------------------------------------------
 
+template <class Side>
+bool FollowsLaneMarkers() {
+    if constexpr (!Side::IsVersus)
+        return false;
+    else if constexpr (Side::HasAutoRun)
+        return static_cast<bool>(Side::PlayerMovement::IsOnAutoRun);
+    else
+        return true;
+}
+
 template <class Side, class Handler>
 void TrackMarkContact([[maybe_unused]] Handler& handler, [[maybe_unused]] typename Side::PlayerCollisions* slot,
-                      [[maybe_unused]] eng::Object& touched, [[maybe_unused]] bool laneMarkers) {
+                      [[maybe_unused]] eng::Object& touched) {
     if constexpr (Side::IsVersus) {
-        // A side with the auto-run follows the markers only while it steers.
-        bool followsMarkers = laneMarkers;
-        if constexpr (Side::HasAutoRun) followsMarkers = followsMarkers && Side::PlayerMovement::IsOnAutoRun;
-        if (followsMarkers && slot && touched.CompareTag(Side::RobotController::Tag)) {
+        if (FollowsLaneMarkers<Side>() && slot && touched.CompareTag(Side::RobotController::Tag)) {
             if (const auto* marker = touched.Get<typename Side::RobotController>())
                 slot->CheckForChange(marker->Stete);
         }

@@ -99,6 +99,7 @@ eng::Template ExtraCubeTemplate(bool red, const RunnerPairOf<Side>& pair, eng::O
                 colour.RightSlot = pair.RightPlayer;
                 colour.LeftRed = pair.LeftPlayers[RedModel];
                 colour.RightRed = pair.RightPlayers[RedModel];
+                colour.SlotIsRed = &Side::PlayerCollisions::SlotIsRed;
                 colour.State = &SideFields<Side>::Instance.PlayerMovement.State;
                 colour.TrackX = Side::TrackX;
                 colour.RedTint = kit::RedColor;

@@ -71,6 +71,10 @@ float SettleShift(const Marks& marks, float start) {
 
 bool ShownRed(const eng::Object* red) { return red && red->ActiveInHierarchy(); }
 
+bool IsRed(const ExtraCube& cube, const eng::Object& slot, const eng::Object* red) {
+    return cube.SlotIsRed ? cube.SlotIsRed(slot) : ShownRed(red);
+}
+
 }  // namespace
 
 void ExtraCube::Start() {
@@ -78,8 +82,8 @@ void ExtraCube::Start() {
     if (!Track || !LeftSlot || !RightSlot || !State) return;
     // The runners' colours by lane now, and the pair's order.
     const bool leftSlotIsLeft = LeftSlot->Position().x <= RightSlot->Position().x;
-    std::array<bool, 2> red{ShownRed(leftSlotIsLeft ? LeftRed : RightRed),
-                            ShownRed(leftSlotIsLeft ? RightRed : LeftRed)};
+    const std::array<bool, 2> slotRed{IsRed(*this, *LeftSlot, LeftRed), IsRed(*this, *RightSlot, RightRed)};
+    std::array<bool, 2> red{slotRed[leftSlotIsLeft ? 0 : 1], slotRed[leftSlotIsLeft ? 1 : 0]};
     std::string order = State->Get();
 
     // What the runners' contacts have met already is in their colours and order.

@@ -44,13 +44,17 @@ public:
     static constexpr float LeftBehind = 30;
 
     // Set by the cube's template: the carrier of the track's groups, the pair's slots with their red
-    // runners, the side's order of the pair (PlayerMovement.State), the x of the track's middle and
-    // the colours' looks.
+    // runners, how a slot's colour is read, the side's order of the pair (PlayerMovement.State), the
+    // x of the track's middle and the colours' looks.
     eng::Object* Track = nullptr;
     eng::Object* LeftSlot = nullptr;
     eng::Object* RightSlot = nullptr;
     eng::Object* LeftRed = nullptr;
     eng::Object* RightRed = nullptr;
+    // The side's slot rules (PlayerCollisionsOf::SlotIsRed): while a special runner is shown, the
+    // colour the slot returns to, which is the one that meets the cube once the special runner has
+    // ended. Without it, a slot is red while its red runner is shown.
+    bool (*SlotIsRed)(const eng::Object& slot) = nullptr;
     const eng::ClassField<std::string>* State = nullptr;
     float TrackX = 0;
     eng::Color RedTint;

@@ -38,9 +38,11 @@ public:
     bool NewStretchIsDue(const eng::Object& lastGround) const;
     eng::Vec3 NextGroundPlace(eng::Vec3 p) const { return {p.x, p.y, p.z + GroundLength}; }
     void LayRoadsides(eng::Vec3 p);
-    float StartOfNewStretch() const { return static_cast<float>(ZOffset) + NewStretchZ; }
 
 private:
+    // A new stretch is due when the farthest ground piece has come within GroundLength of the origin,
+    // and starts NewStretchZ from it.
+    static_assert(NewStretchZ - GroundLength == NewStretchBeyondGround);
     // The computer's lane lies 8 to the right of the player's; the roadsides stand off both.
     static constexpr float BotLaneOffset = 8;
     static constexpr float LeftRoadsideX = -36;

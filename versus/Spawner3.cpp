@@ -11,6 +11,7 @@ namespace swapline {
 static_assert(Spawner3::StaticClassName == BotSide::Names::Spawner);
 template class SpawnerOf<BotSide>;
 template class VersusSpawnerOf<BotSide>;
+static_assert(Spawner3::NewStretchAhead - Spawner3::NewStretchLead == Spawner3::NewStretchBeyondGround);
 
 void Spawner3::Start() {
     IsStartTime = true;

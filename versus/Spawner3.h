@@ -20,7 +20,8 @@ class Spawner3 final : public VersusSpawnerOf<BotSide> {
 public:
     static constexpr std::string_view IndexListName = "SavedIndexes3";
     // The first stretch starts this far ahead of the pair; a new one when the pair has come within
-    // NewStretchLead of the farthest ground piece, NewStretchAhead (plus the spill) ahead of it.
+    // NewStretchLead of the farthest ground piece, NewStretchAhead (plus the spill) ahead of the pair
+    // at that moment: NewStretchBeyondGround beyond that piece.
     static constexpr float FirstStretchAhead = 30;
     static constexpr float NewStretchLead = 40;
     static constexpr float NewStretchAhead = 75;
@@ -43,7 +44,6 @@ public:
     bool NewStretchIsDue(const eng::Object& lastGround) const;
     eng::Vec3 NextGroundPlace(eng::Vec3 p) const { return {BotSide::TrackX, p.y, p.z + GroundLength}; }
     void LayRoadsides(eng::Vec3 /*p*/) {}
-    float StartOfNewStretch() const { return PairZ() + NewStretchAhead + static_cast<float>(ZOffset); }
     eng::Sequence StartTimer();
 
 private:

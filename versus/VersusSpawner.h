@@ -33,6 +33,10 @@ public:
     // Room reserved in a side's list: a side far behind the other keeps every batch the other
     // asks for, and the list must not grow by allocation mid-run.
     static constexpr size_t ReservedIndexes = 4096;
+    // How far beyond the farthest ground piece a new stretch starts: the player's track lays one
+    // when that piece has come within GroundLength of the origin, 85 from it, and the computer's
+    // when its pair has come within Spawner3::NewStretchLead of it, 75 ahead of the pair.
+    static constexpr float NewStretchBeyondGround = 35;
 
     // Set in the scene.
     MultiPlayerController* multiPlayerController = nullptr;
@@ -58,6 +62,14 @@ public:
     int NextGroupIndex();
     eng::Vec3 GroupPlace(eng::Vec3 position) const { return {Side::TrackX, position.y, position.z}; }
     void SetUpGroup(eng::Object& group);
+    // A new stretch starts where the side's trigger would put it at the moment the trigger is
+    // reached, NewStretchBeyondGround beyond the farthest ground piece (plus the spill), however far
+    // the track has moved on by the frame that sees it: a stretch placed from the pair's position in
+    // that frame would start up to a frame's motion late, and at a low frame rate its first marker
+    // would fall before the last row of the stretch before.
+    float StartOfNewStretch(eng::Vec3 lastGround) const {
+        return lastGround.z + NewStretchBeyondGround + static_cast<float>(this->ZOffset);
+    }
 
 private:
     typename Side::Spawner& Self() { return static_cast<typename Side::Spawner&>(*this); }

@@ -43,7 +43,7 @@ void GameFixture::TearDown() {
     session_.reset();
 }
 
-void GameFixture::StartSession(SessionConfig config) {
+void GameFixture::StartSession(SessionConfig config, int fps) {
     dump_.reset();
     driver_.reset();
     session_.reset();
@@ -52,7 +52,7 @@ void GameFixture::StartSession(SessionConfig config) {
     std::string error;
     session_ = GameSession::Create(std::move(config), error);
     ASSERT_NE(session_, nullptr) << error;
-    driver_ = std::make_unique<qa::GameDriver>(*session_);
+    driver_ = std::make_unique<qa::GameDriver>(*session_, fps);
     dump_ = std::make_unique<qa::Dump>(*session_);
 }
 

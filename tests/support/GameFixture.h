@@ -14,7 +14,8 @@
 //     }
 //
 // The driving helpers return an AssertionResult that carries the driver's reason, for use in
-// ASSERT_TRUE / EXPECT_TRUE. A test that needs another seed or clock calls StartSession first.
+// ASSERT_TRUE / EXPECT_TRUE. A test that needs another seed, clock or frame rate calls StartSession
+// first.
 //
 // A helper that hands out a reference (the session, an object by name) fails the test where it was
 // called when there is nothing to hand out, instead of crashing the binary (see Found).
@@ -52,8 +53,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Replaces the session (and the store with it) by a new one.
-    void StartSession(SessionConfig config);
+    // Replaces the session (and the store with it) by a new one, driven in frames of 1/fps s.
+    void StartSession(SessionConfig config, int fps = 60);
     // Loads a scene at once; fails the test when it is not registered.
     void LoadScene(std::string_view name);
 

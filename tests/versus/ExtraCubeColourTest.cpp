@@ -1,9 +1,11 @@
 // An extra cube on its own: it takes the colour of the runner that will reach its lane, for a pair
 // that obeys the lane markers, and first settles clear of any line or marker whose contact would
 // begin within a fixed step or two of its own, where the order of the contacts is not promised.
+// While a special runner is shown, the runner that will reach it is the one the slot returns to.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,7 +16,9 @@
 #include "platform/Object.h"
 #include "platform/Shape.h"
 #include "platform/World.h"
+#include "save/PrefsStore.h"
 #include "versus/ExtraCube.h"
+#include "versus/PlayerCollisions3.h"
 #include "versus/RobotController.h"
 
 namespace swapline {
@@ -34,6 +38,8 @@ struct ColourCase {
     std::vector<Mark> Marks;
     bool Red;      // the cube's colour
     bool Settles;  // it moved off its place
+    // Both slots show a special runner, and return to the colours above.
+    bool Special = false;
 };
 
 void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.Name; }
@@ -50,8 +56,8 @@ protected:
     void Lay(const ColourCase& c) {
         app.RegisterScene("Track", [this, c](eng::World& world) {
             track = &world.Create("Track");
-            left = &Slot(world, "LeftPlayer", LaneX, c.LeftRed);
-            right = &Slot(world, "RightPlayer", -LaneX, !c.LeftRed);
+            left = &Slot(world, "LeftPlayer", LaneX, c.LeftRed, c.Special);
+            right = &Slot(world, "RightPlayer", -LaneX, !c.LeftRed, c.Special);
             for (const Mark& mark : c.Marks) {
                 const std::string what = mark.What;
                 eng::Object& o = world.Create(what, track);
@@ -77,6 +83,7 @@ protected:
             colour.RightSlot = right;
             colour.LeftRed = left->FindChild("Red");
             colour.RightRed = right->FindChild("Red");
+            colour.SlotIsRed = &PlayerCollisions3::SlotIsRed;
             colour.State = &Order;
             colour.TrackX = 0;
         });
@@ -84,14 +91,24 @@ protected:
         Order = std::string(c.Order);
         app.Frame(1.0 / 75);
     }
-    eng::Object& Slot(eng::World& world, const char* name, float x, bool red) {
+    // A slot with its red runner (shown when red) and its purple one (shown when special).
+    eng::Object& Slot(eng::World& world, const char* name, float x, bool red, bool special) {
         eng::Object& slot = world.Create(name);
         slot.SetPosition({x, 0, 0});
         eng::Object& model = world.Create("Red", &slot);
         model.Add<eng::Collider>().Size = {0.9f, 2, 0.9f};
-        model.SetActive(red);
+        model.SetActive(red && !special);
+        eng::Object& purple = world.Create("Purple", &slot);
+        purple.SetActive(special);
+        auto& collisions = slot.Add<PlayerCollisions3>();
+        collisions.RedPlayer = &model;
+        collisions.PurplePlayer = &purple;
+        collisions.RedPlayerIsActive = red;
         return slot;
     }
+
+    std::unique_ptr<PrefsStore> store = PrefsStore::OpenInMemory();
+    PrefsStore::Binding binding{store.get()};
 
     eng::Application app{eng::Application::Services{}};
     eng::Object* track = nullptr;
@@ -141,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The cube moves clear, and its colour is that of its new place.
         ColourCase{"ALineJustBeyondMovesItClear", "B R", true, {{"b", CubeZ + 0.215f}}, true, true},
         // A marker just before it, that the runners meet a step or so earlier at the fast speed.
-        ColourCase{"AMarkerJustBeforeMovesItClear", "B R", true, {{"R B", CubeZ - 0.2f}}, false, true}),
+        ColourCase{"AMarkerJustBeforeMovesItClear", "B R", true, {{"R B", CubeZ - 0.2f}}, false, true},
+        // No red runner is shown: the colours the slots return to meet the cube.
+        ColourCase{"ASpecialRunnerReturningRed", "B R", true, {}, true, false, true},
+        ColourCase{"ASpecialRunnerReturningBlue", "B R", false, {}, false, false, true},
+        ColourCase{"ASpecialRunnerThenAMarker", "B R", false, {{"R B", 15}}, true, false, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

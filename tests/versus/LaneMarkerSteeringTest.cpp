@@ -1,8 +1,7 @@
 // The lane markers on the tracks of scene "Level 2": the computer's pair, swapped by nothing else,
 // takes every cube with the runner of its colour at each of its speeds; the player's pair does the
-// same during the auto-run, and ignores the markers otherwise. (A special runner ignores markers
-// and takes every cube; after it the pair may meet a group's cubes in the wrong order until the
-// next group's first marker.)
+// same during the auto-run, and ignores the markers otherwise. (A special runner takes every cube;
+// ComputerHeartsTest.cpp races the computer's pair with its own.)
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -29,10 +29,11 @@ protected:
     // Both countdowns.
     static constexpr double CountdownSeconds = 4.8;
 
-    void StartRace(std::string_view hardship = "Medium") {
+    // speedUpMax: the player's ratio upgrade, on "Hard" also the computer's ratio limit.
+    void StartRace(std::string_view hardship = "Medium", int speedUpMax = 2) {
         Store().SetInt(keys::Music, 1);
         Store().SetInt(keys::Sound, 1);
-        Store().SetInt(keys::SpeedUpMaxNum, 2);
+        Store().SetInt(keys::SpeedUpMaxNum, speedUpMax);
         Store().SetInt(keys::ExteaHeartsNum, 0);
         Store().SetInt(keys::ShildNum, 0);
         if (!Store().HasKey(keys::TotalCoins)) Store().SetInt(keys::TotalCoins, 200);
@@ -41,8 +42,8 @@ protected:
     }
 
     // Past "GO" on both sides.
-    void StartRunning(std::string_view hardship = "Medium") {
-        StartRace(hardship);
+    void StartRunning(std::string_view hardship = "Medium", int speedUpMax = 2) {
+        StartRace(hardship, speedUpMax);
         ASSERT_TRUE(Run(CountdownSeconds + 0.1));
     }
 
@@ -55,8 +56,8 @@ protected:
                      "no " + std::string(T::StaticClassName) + " on " + std::string(controller), where);
     }
 
-    // The special runners take every cube and no marker, and the scene's start sets the milestones
-    // that bring them back, so they are put out of reach after the start: only the markers steer.
+    // The special runners take every cube, and the scene's start sets the milestones that bring
+    // them back, so they are put out of reach after the start: only the red and blue runners steer.
     void KeepSpecialRunnersAway() {
         KeepSpecialRunnersAwayOn<BotSide>(OnController<Activations3>("GameController3"));
         KeepSpecialRunnersAwayOn<PlayerSide>(OnController<Activations2>("GameController2"));

@@ -1,10 +1,13 @@
 // What the runners of both pairs do on touching the marks of a versus track, through the physics
 // contacts: a lane marker swaps the computer's pair always and the player's only during the
-// auto-run; stones enter once however many runners touch them, and every contact's end reports an
-// exit.
+// auto-run, special runners included, and a special runner of a pair that follows the markers takes
+// every line's colour as the one it returns to; stones enter once however many runners touch them,
+// and every contact's end reports an exit.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "platform/Collider.h"
 #include "tests/versus/ScoringFixture.h"
@@ -79,22 +82,68 @@ TEST_F(VersusContacts, StonesEnterOnceForOverlappingContactsAndEveryEndExits) {
     EXPECT_EQ(FieldInt("PowerUpController.StonesGPCounter3"), open);
 }
 
-TEST_F(VersusContacts, ASpecialRunnerReportsStonesButIgnoresMarkers) {
+TEST_F(VersusContacts, ASpecialRunnerReportsStones) {
     StartRace();
     left3->ActivePurplePlayer();
     right3->ActivePurplePlayer();
     ASSERT_TRUE(left3->PurplePlayer->ActiveSelf());
-    eng::Object& marker = Marker("R B");
-    Touch(marker, *left3);
-    EXPECT_EQ(FieldText("PlayerMovement3.State"), "B R");
-    Leave(marker);
-
     eng::Object& stones = Mark("Stones");
     Touch(stones, *left3);
     EXPECT_TRUE(FieldBool("PowerUpController.ColliderStones"));
     Leave(stones);
     EXPECT_FALSE(FieldBool("PowerUpController.ColliderStones"));
 }
+
+// A special runner before its blinking phase, on a pair that follows the markers and on one that the
+// player steers: it follows a marker exactly when the pair's red and blue runners would, and then a
+// line also records the colour it returns to (otherwise only the blinking phase's lines do).
+struct SpecialRunnerCase {
+    const char* Name;
+    bool Computer;
+    bool AutoRun;
+    bool FollowsMarkers;
+};
+
+void PrintTo(const SpecialRunnerCase& c, std::ostream* os) { *os << c.Name; }
+
+class SpecialRunnerContacts : public VersusContacts,
+                              public ::testing::WithParamInterface<SpecialRunnerCase> {};
+
+TEST_P(SpecialRunnerContacts, FollowTheMarkersAndTheLinesExactlyWhenThePairDoes) {
+    const SpecialRunnerCase& c = GetParam();
+    StartRace();
+    if (c.AutoRun) {
+        ASSERT_TRUE(SetField("PlayerMovement2.IsOnAutoRun", "true"));
+    }
+    const std::string side = c.Computer ? "3" : "2";
+    const auto start = [&](auto& slot, auto& other) {
+        slot.ActivePurplePlayer();
+        other.ActivePurplePlayer();
+        return std::tuple<eng::Component*, bool*, eng::Object*>{&slot, &slot.RedPlayerIsActive,
+                                                                slot.RedPlayer};
+    };
+    const auto [left, returnsRed, leftRed] = c.Computer ? start(*left3, *right3) : start(*left2, *right2);
+    ASSERT_FALSE(*returnsRed) << "the left runner was blue";
+    ASSERT_FALSE(FieldBool("PlayerCollisions" + side + ".IsBlinking"));
+
+    eng::Object& marker = Marker("R B");
+    Touch(marker, *left);
+    EXPECT_EQ(FieldText("PlayerMovement" + side + ".State"), c.FollowsMarkers ? "R B" : "B R");
+    Leave(marker);
+    eng::Object& line = Mark("Red Line");
+    Touch(line, *left);
+    EXPECT_EQ(*returnsRed, c.FollowsMarkers);
+    Leave(line);
+    // The slot comes back in the colour it recorded (blue, as it was, where the line did not count).
+    ASSERT_TRUE(Run(17.5));
+    EXPECT_EQ(leftRed->ActiveSelf(), c.FollowsMarkers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, SpecialRunnerContacts,
+                         ::testing::Values(SpecialRunnerCase{"Computer", true, false, true},
+                                           SpecialRunnerCase{"PlayerSteering", false, false, false},
+                                           SpecialRunnerCase{"PlayerOnAutoRun", false, true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace swapline::testing
