@@ -45,6 +45,8 @@ constexpr float HoldMin = 22.0f, HoldMax = 45.0f;  // a rise of the ratio takes 
 // A dense stretch ahead lifts the finger only from a hold that has filled less of the gauge than
 // this (about five seconds): a hold that has built the gauge up is kept for the rise.
 constexpr float KeepHoldFill = 0.1f;
+// A rival this far ahead of the pair is worth a chase (the attacks' zones start 12 beyond the pair).
+constexpr float ChaseLead = 4.0f;
 // After a tap that swapped nothing (the run is over, or the fight holds the pair) or a refused
 // press, it waits this long (in real time: a panel may hold the game's time) before trying again.
 constexpr double IdleAfterNothing = 0.5;
@@ -156,6 +158,7 @@ void Bot::FindScene() {
     powerUps_.clear();
     autoRunPanel_ = side_.AutoRunPanel.empty() ? nullptr : world.FindIncludingHidden(side_.AutoRunPanel);
     rivalPair_ = side_.RivalPair.empty() ? nullptr : world.FindIncludingHidden(side_.RivalPair);
+    chaseDecided_ = chases_ = false;
     nextPowerUpThought_ = 0;
     for (const BotSide::PowerUp& powerUp : side_.PowerUps) {
         PowerUpButton found;
@@ -378,6 +381,19 @@ bool Bot::GateAhead() const {
 
 // ---- acting ---------------------------------------------------------------------------------------
 
+bool Bot::Chasing() {
+    const eng::Object* rival = rivalPair_.Get();
+    if (!rival) return false;
+    const float ahead = rival->Position().z - pairZ_;
+    if (ahead <= 0) chaseDecided_ = false;
+    if (ahead <= ChaseLead) return chaseDecided_ && chases_;
+    if (!chaseDecided_) {
+        chaseDecided_ = true;
+        chases_ = random_.Value01() < skill_;
+    }
+    return chases_;
+}
+
 bool Bot::PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result) {
     const double now = driver_.App().Timing().Game;
     for (size_t i = 0; i < powerUps_.size(); ++i) {
@@ -572,9 +588,15 @@ Result Bot::Step(int64_t maxFrames, int64_t& framesRun) {
     // Once the gauge it sees has filled to KeepHoldFill in this hold, the hold is kept for the rise
     // (a rise empties the gauge again: the hold stays kept).
     if (holding_ && GaugeFill() >= KeepHoldFill) holdKept_ = true;
-    if (holding_ && (!Running() || (dense && !holdKept_) || now >= holdUntil_ || !speedButtonDrawn)) {
+    const bool chasing = Chasing();
+    if (holding_ && chasing) holdKept_ = true;
+    if (holding_ && (!Running() || (dense && !holdKept_) || (now >= holdUntil_ && !chasing) || !speedButtonDrawn)) {
         SetHold(false);
         return Wait(framesRun);
+    }
+    if (!holding_ && Running() && chasing && speedButtonDrawn) {
+        holdUntil_ = now;
+        if (SetHold(true)) return Wait(framesRun);
     }
     if (!holding_ && Running() && !dense && speedButtonDrawn && now >= nextHoldThought_) {
         nextHoldThought_ = now + HoldThoughtEvery;

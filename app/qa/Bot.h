@@ -28,7 +28,9 @@
 // - The speed button: on clear stretches it sometimes holds it, for 10 to 40 seconds, to raise the
 //   score ratio (a rise takes about 20 s of holding). A dense stretch (rows of cubes and lines closer
 //   than DenseRowGap) coming near lifts the finger from a young hold; once the gauge it sees is a
-//   quarter full, it holds on through for the rise.
+//   quarter full, it holds on through for the rise. In a race, a rival that runs ahead (a faster
+//   level) is chased with probability Skill: it holds the speed button, whatever lies ahead, until
+//   the rival is level again, so that its attacks still reach the rival.
 // - Power-ups (a side of the versus run): it gets round to a ready one a while after it is ready,
 //   the longer the lower its Skill (up to NoticeDelayMax at skill 0, at once at skill 1), and with
 //   probability Skill it aims an attack: it waits until the rival's pair has yet to reach the zone,
@@ -185,6 +187,10 @@ private:
     // rival's pair has still to reach), or opens the panel that holds it; false when none is.
     bool PressReadyPowerUp(int64_t maxFrames, int64_t& framesRun, Result& result);
     bool AutoRunning() const;
+    // In a race: whether it chases a rival that has run ahead, holding the speed button to keep it
+    // within reach of the attacks. Decided each time the rival gets ChaseLead ahead, with
+    // probability Skill; a chase lasts until the rival is level again.
+    bool Chasing();
     // A line in each lane is the next thing ahead, at one distance and still far enough off for
     // the markers before it.
     bool GateAhead() const;
@@ -247,6 +253,8 @@ private:
     bool holdKept_ = false;  // this hold has built the gauge up: a dense stretch no longer lifts it
     double holdUntil_ = 0;
     double nextHoldThought_ = 0;
+    bool chaseDecided_ = false;  // since the rival last got ahead
+    bool chases_ = false;
 };
 
 }  // namespace swapline::qa

@@ -120,6 +120,30 @@ TEST_P(BotAutoRun, AnAimedAutoRunCostsNoHeart) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotAutoRun, ::testing::Values(1, 2, 3, 4));
 
+// On "Medium" the computer runs at the fast speed from "GO": a player of full skill chases it with
+// the speed button and keeps it within reach of the attacks' zones (12 beyond the own pair), while
+// one that never chases (skill 0) lets it run away.
+TEST_F(Level2Fixture, AFullSkillPlayerChasesARivalThatRunsAhead) {
+    auto greatestLead = [this](double skill) {
+        StartRace("Medium");
+        // Neither side runs out of hearts, so that only the speeds part the pairs.
+        EXPECT_TRUE(SetField("SceneManager2.Lifes", "1000"));
+        EXPECT_TRUE(SetField("SceneManager3.Lifes", "1000"));
+        qa::Bot bot(Driver(), skill, 1, qa::BotSide::Of<PlayerSide>());
+        const eng::Object* rival = Find("BotPair");
+        const double start = App().Timing().Game;
+        float lead = 0;
+        while (rival && App().Timing().Game < start + 60) {
+            int64_t ran = 0;
+            if (!bot.Step(1, ran)) break;
+            if (App().Timing().Game > start + 10) lead = std::max(lead, rival->Position().z);
+        }
+        return lead;
+    };
+    EXPECT_LT(greatestLead(1), 12.0f) << "a chaser keeps the rival in reach";
+    EXPECT_GT(greatestLead(0), 100.0f) << "the rival runs away from a player who does not chase";
+}
+
 // ---- a batch race played again by a script ------------------------------------------------------
 
 const std::vector<std::string> Clock = {"--now", "01/15/2027 10:00:00"};
