@@ -539,32 +539,46 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Plays a script on the session with a driver and a dump of its own: the runner's exit status, and
+// what it printed and said.
+struct ScriptOutcome {
+    int Status = -1;
+    std::string Out, Err;
+};
+ScriptOutcome RunScriptOn(GameSession& session, qa::GameDriver& driver, const std::string& text) {
+    const qa::Script script = qa::ParseScript(text, qa::CheckAgainst(session));
+    EXPECT_TRUE(script.Ok()) << ::testing::PrintToString(script.Errors);
+    qa::Dump dump(session);
+    std::ostringstream out, err;
+    qa::ScriptRunner runner(driver, dump, out, err);
+    ScriptOutcome outcome;
+    outcome.Status = runner.Run(script);
+    outcome.Out = out.str();
+    outcome.Err = err.str();
+    return outcome;
+}
+
 TEST(BotScript, BotOnPlaysTheRunFramesAndBotOffHandsThemBack) {
     std::string error;
     SessionConfig config;
     config.FirstScene.clear();
     auto session = GameSession::Create(config, error);
     ASSERT_NE(session, nullptr) << error;
-    const qa::Script script = qa::ParseScript(
-        "pref int BestScore 50\n"
-        "scene \"Level 1\"\n"
-        "dump\n"
-        "bot on\n"
-        "run 40\n"
-        "expect state.SceneManager.Score > 20\n"
-        "expect state.SceneManager.Lifes == 3\n"
-        "bot off\n"
-        "run 0.5\n"
-        "dump\n",
-        qa::CheckAgainst(*session));
-    ASSERT_TRUE(script.Ok()) << ::testing::PrintToString(script.Errors);
     qa::GameDriver driver(*session);
-    qa::Dump dump(*session);
-    std::ostringstream out, err;
-    qa::ScriptRunner runner(driver, dump, out, err);
-    EXPECT_EQ(runner.Run(script), 0) << err.str();
+    const ScriptOutcome ran = RunScriptOn(*session, driver,
+                                          "pref int BestScore 50\n"
+                                          "scene \"Level 1\"\n"
+                                          "dump\n"
+                                          "bot on\n"
+                                          "run 40\n"
+                                          "expect state.SceneManager.Score > 20\n"
+                                          "expect state.SceneManager.Lifes == 3\n"
+                                          "bot off\n"
+                                          "run 0.5\n"
+                                          "dump\n");
+    EXPECT_EQ(ran.Status, 0) << ran.Err;
     // 40 s and half a second of frames, as without the bot.
-    const std::vector<std::string> dumps = Lines(out.str());
+    const std::vector<std::string> dumps = Lines(ran.Out);
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(nlohmann::json::parse(dumps[1])["frame"].get<int64_t>() -
                   nlohmann::json::parse(dumps[0])["frame"].get<int64_t>(),
@@ -579,29 +593,24 @@ TEST(BotScript, BotOnPlaysThePlayersSideOfEachScene) {
     std::string error;
     auto session = GameSession::Create(GameFixture::DefaultConfig(), error);
     ASSERT_NE(session, nullptr) << error;
-    const qa::Script script = qa::ParseScript(
-        "pref int BestScore 50\n"
-        "pref text HardshipLevel Easy\n"
-        "bot on\n"
-        "scene \"Level 2\"\n"
-        "run 12\n"
-        "expect state.SceneManager2.Score > 0\n"
-        "expect state.SceneManager2.Lifes == 3\n"
-        "expect state.PowerUpController.BumpFill < 1\n"
-        "expect state.PowerUpController.ColorChangerFill < 1\n"
-        "expect state.PowerUpController.BombFill < 1\n"
-        "scene \"Level 1\"\n"
-        "run 40\n"
-        "expect state.SceneManager.Score > 20\n"
-        "expect state.SceneManager.Lifes == 3\n"
-        "bot off\n",
-        qa::CheckAgainst(*session));
-    ASSERT_TRUE(script.Ok()) << ::testing::PrintToString(script.Errors);
     qa::GameDriver driver(*session);
-    qa::Dump dump(*session);
-    std::ostringstream out, err;
-    qa::ScriptRunner runner(driver, dump, out, err);
-    EXPECT_EQ(runner.Run(script), 0) << err.str();
+    const ScriptOutcome ran = RunScriptOn(*session, driver,
+                                          "pref int BestScore 50\n"
+                                          "pref text HardshipLevel Easy\n"
+                                          "bot on\n"
+                                          "scene \"Level 2\"\n"
+                                          "run 12\n"
+                                          "expect state.SceneManager2.Score > 0\n"
+                                          "expect state.SceneManager2.Lifes == 3\n"
+                                          "expect state.PowerUpController.BumpFill < 1\n"
+                                          "expect state.PowerUpController.ColorChangerFill < 1\n"
+                                          "expect state.PowerUpController.BombFill < 1\n"
+                                          "scene \"Level 1\"\n"
+                                          "run 40\n"
+                                          "expect state.SceneManager.Score > 20\n"
+                                          "expect state.SceneManager.Lifes == 3\n"
+                                          "bot off\n");
+    EXPECT_EQ(ran.Status, 0) << ran.Err;
 }
 
 // A script that dumps every frame plays the same game as one that runs the same time in one command:
@@ -622,16 +631,11 @@ TEST(BotScript, FrameByFrameCommandsPlayTheSameGameAsOneRun) {
         std::string error;
         auto session = GameSession::Create(GameFixture::DefaultConfig(), error);  // the same clock each time
         ASSERT_NE(session, nullptr) << error;
-        const qa::Script script = qa::ParseScript(
-            "pref int BestScore 50\nscene \"Level 1\"\nbot on\n" + c.Frames + "bot off\ndump\n",
-            qa::CheckAgainst(*session));
-        ASSERT_TRUE(script.Ok()) << ::testing::PrintToString(script.Errors);
         qa::GameDriver driver(*session);
-        qa::Dump dump(*session);
-        std::ostringstream out, err;
-        qa::ScriptRunner runner(driver, dump, out, err);
-        EXPECT_EQ(runner.Run(script), 0) << c.Name << ": " << err.str();
-        const std::vector<std::string> dumps = Lines(out.str());
+        const ScriptOutcome ran =
+            RunScriptOn(*session, driver, "pref int BestScore 50\nscene \"Level 1\"\nbot on\n" + c.Frames + "bot off\ndump\n");
+        EXPECT_EQ(ran.Status, 0) << c.Name << ": " << ran.Err;
+        const std::vector<std::string> dumps = Lines(ran.Out);
         ASSERT_FALSE(dumps.empty()) << c.Name;
         nlohmann::json end = nlohmann::json::parse(dumps.back());
         // What was heard and logged is told since the dump before, which the scripts place apart.
