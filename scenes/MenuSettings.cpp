@@ -42,6 +42,9 @@ SettingPanel BuildSettingPanel(eng::World& world, eng::Object& canvas) {
         row.Icons->push_back(toggle.Owner().FindChild(std::string(row.Name) + "OnIcon"));
         row.Icons->push_back(toggle.Owner().FindChild(std::string(row.Name) + "OffIcon"));
     }
+    // A small link between the switches and OK; the panel stays open behind what it opens.
+    settings.Notices = &MakeButton(world, settingPanel, "SettingNoticesBtn", "Licences", "Round Button", QuietButton,
+                                   Top, {0, 575}, {420, 66}, 38);
     settings.Ok = &MakeButton(world, settingPanel, "SettingOkBtn", "OK", "Start Button", ButtonColour, Top,
                               {0, 680}, {360, 130}, 64);
     // Said when OK could not keep the switches; the next opening of the panel hides it.
