@@ -173,4 +173,4 @@ test-reproducible:
 	@bash tests/install/reproducible-test.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san $(BUILD_DIR)-fuzz $(BUILD_DIR)-package $(WEB_OUT)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-san $(BUILD_DIR)-fuzz $(BUILD_DIR)-package build-reproducible $(WEB_OUT)

@@ -49,8 +49,8 @@ SettingPanel BuildSettingPanel(eng::World& world, eng::Object& canvas) {
         &Label(world, settingPanel, "SettingSaveFailedText", "", Top, {0, 780}, {800, 50}, 38, Red, true);
     settings.SaveFailed->Owner().SetActive(false);
     // A small link at the foot of the panel; the panel stays open behind what it opens.
-    settings.Notices = &MakeButton(world, settingPanel, "SettingNoticesBtn", "Licences", "Round Button", QuietButton,
-                                   Top, {0, 860}, {380, 70}, 40);
+    settings.Notices = &MakeButton(world, settingPanel, "SettingNoticesBtn", "Licences", "Round Button",
+                                   QuietButton, Top, {0, 860}, {380, 70}, 40);
     return settings;
 }
 
