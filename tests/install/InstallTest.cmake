@@ -167,6 +167,24 @@ foreach(page "${prefix}/share/man/man6/swapline.6.gz|SWAPLINE|FILES,ENVIRONMENT,
     endforeach()
 endforeach()
 
+# The metadata names the desktop entry and icon after its id, and its newest release is the version,
+# each changelog item whole.
+file(READ "${prefix}/share/metainfo/org.swapline.swapline.metainfo.xml" metainfo)
+foreach(part "<launchable type=\"desktop-id\">org.swapline.swapline.desktop</launchable>"
+             "<icon type=\"stock\">org.swapline.swapline</icon>" "<url type=\"homepage\">https://"
+             "<content_attribute id=\"money-advertising\">")
+    string(FIND "${metainfo}" "${part}" at)
+    if(at LESS 0)
+        fail("the metadata lacks ${part}")
+    endif()
+endforeach()
+if(DEFINED VERSION AND NOT metainfo MATCHES "<releases>[ \n]*<release version=\"${VERSION}\" date=\"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\">")
+    fail("the metadata's newest release is not ${VERSION}")
+endif()
+if(metainfo MATCHES "<li> ")
+    fail("a changelog item of the metadata is broken into pieces")
+endif()
+
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} "${prefix}/share/applications/org.swapline.swapline.desktop"
