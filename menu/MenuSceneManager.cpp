@@ -1,5 +1,6 @@
 #include "menu/MenuSceneManager.h"
 
+#include "menu/NoticesLink.h"
 #include "menu/SetChanceItems.h"
 #include "menu/ShopPanelController.h"
 #include "menu/StoreLink.h"
@@ -140,6 +141,11 @@ void MenuSceneManager::DoCantact() {
 void MenuSceneManager::ShareGame() {
     PlayClick();
     StoreLink::OpenSharePage(ActiveSettings().Store);
+}
+
+void MenuSceneManager::ShowNotices() {
+    PlayClick();
+    NoticesLink::Open();
 }
 
 void MenuSceneManager::CloceContactPanel() {

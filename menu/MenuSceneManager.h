@@ -77,6 +77,8 @@ public:
     void SetSettings();
     // The friend button: a mail that tells a friend where to find the game.
     void ShareGame();
+    // The settings panel's licences link: the game's terms and the notices of what it carries.
+    void ShowNotices();
 
 private:
     void PlayClick();

@@ -55,6 +55,7 @@ void BindSmallPanels(MenuSceneManager& menu, const MenuParts& parts) {
     const SettingPanel& settings = parts.Settings;
     settings.Music->OnClick("MenuSceneManager.ChangeMusicSetting", [&menu] { menu.ChangeMusicSetting(); });
     settings.Sound->OnClick("MenuSceneManager.ChangeSoundSetting", [&menu] { menu.ChangeSoundSetting(); });
+    settings.Notices->OnClick("MenuSceneManager.ShowNotices", [&menu] { menu.ShowNotices(); });
     settings.Ok->OnClick("MenuSceneManager.SetSettings", [&menu] { menu.SetSettings(); });
 
     const HelpPages& help = parts.Help;

@@ -14,7 +14,7 @@ namespace swapline::menuscene {
 
 SettingPanel BuildSettingPanel(eng::World& world, eng::Object& canvas) {
     SettingPanel settings;
-    eng::Object& settingPanel = Panel(world, canvas, "SettingPanel", {860, 820}, "Settings");
+    eng::Object& settingPanel = Panel(world, canvas, "SettingPanel", {860, 940}, "Settings");
     settings.Panel = &settingPanel;
     struct SwitchRow {
         const char* Name;
@@ -48,6 +48,9 @@ SettingPanel BuildSettingPanel(eng::World& world, eng::Object& canvas) {
     settings.SaveFailed =
         &Label(world, settingPanel, "SettingSaveFailedText", "", Top, {0, 780}, {800, 50}, 38, Red, true);
     settings.SaveFailed->Owner().SetActive(false);
+    // A small link at the foot of the panel; the panel stays open behind what it opens.
+    settings.Notices = &MakeButton(world, settingPanel, "SettingNoticesBtn", "Licences", "Round Button",
+                                   QuietButton, Top, {0, 860}, {380, 70}, 40);
     return settings;
 }
 

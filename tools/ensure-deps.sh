@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Makes sure every Debian package that the build, the tests and the desktop game need is installed.
-# As root it installs what is missing; otherwise it prints the command to run and fails.
-# This list is the one place that names the packages: a new dependency is one more line here.
-# With --peer it also installs what tools/peer-compare.py needs (the Godot 3.2 performance peer);
-# the build and the tests never need it.
-# With --web it also installs what the browser version needs (make web, make test-web): Debian's
-# emscripten with the Node.js modules its optimiser loads, the header-only libraries it compiles,
-# the icon converter and Chromium for the browser test; then the npm packages of tests/web/ as its
-# lock file pins them (the browser driver, and the SQLite sources the build compiles), from npm's
-# cache when it has them, and not at all when node_modules/ already matches the lock file.
+# Makes sure the Debian packages that a target needs are installed. As root it installs what is
+# missing; otherwise it prints the command to run and fails. This file is the one place that names
+# the packages, in lists by purpose: a new dependency is one more line in its list.
+#
+#   (no option)       the game's build and the tests: make build, make test, make bench
+#   --game            the game's build alone: make run, make install (no test or benchmark library)
+#   --package         the game's build and the Debian packaging tools: make package
+#   --package-test    that, and lintian and debootstrap: make test-package
+#   --fuzz            the game's build and clang with its fuzzing runtime: make fuzz
+#   --web             adds what the browser version needs (make web, make test-web): Debian's
+#                     emscripten with the Node.js modules its optimiser loads, the header-only
+#                     libraries it compiles, the icon converter and Chromium for the browser test;
+#                     then the npm packages of tests/web/ as its lock file pins them (the browser
+#                     driver, and the SQLite sources the build compiles), from npm's cache when it
+#                     has them, and not at all when node_modules/ already matches the lock file.
+#   --peer            adds what tools/peer-compare.py needs (the Godot 3.2 performance peer); the
+#                     build and the tests never need it.
 set -euo pipefail
 
-packages=(
+# The game's build: the compiler, the libraries the programs link, the font built into them, and
+# help2man for the man pages.
+gamePackages=(
     build-essential
     cmake
     pkg-config
@@ -19,9 +28,6 @@ packages=(
     nlohmann-json3-dev
     libcli11-dev
     libtomlplusplus-dev
-    libgtest-dev
-    libgmock-dev
-    libbenchmark-dev
     libsdl2-dev
     libsdl2-ttf-dev
     libsdl2-mixer-dev
@@ -30,14 +36,31 @@ packages=(
     libpng-dev
     fonts-dejavu-core
     help2man
-    desktop-file-utils
-    appstream
+)
+# The tests and benchmarks: their libraries, a screen for the windowed tests, and the validators of
+# the installed desktop entry and metadata.
+testPackages=(
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
     xvfb
     xauth
+    desktop-file-utils
+    appstream
+)
+# The Debian packages' build: dpkg-buildflags, dpkg-shlibdeps and dpkg-parsechangelog.
+packagePackages=(
+    dpkg-dev
+)
+# Their test: lintian, and debootstrap for the minimal Debian they are installed into.
+packageTestPackages=(
+    lintian
+    debootstrap
+)
+fuzzPackages=(
     clang-14
     libclang-rt-14-dev
 )
-
 # Optional: only for the side-by-side comparison with the performance peer.
 peerPackages=(
     godot3-server
@@ -51,9 +74,15 @@ webPackages=(
     librsvg2-bin
     chromium
 )
+packages=("${gamePackages[@]}")
+tests=1
 web=0
 for option in "$@"; do
     case "$option" in
+        --game) tests=0 ;;
+        --package) tests=0; packages+=("${packagePackages[@]}") ;;
+        --package-test) tests=0; packages+=("${packagePackages[@]}" "${packageTestPackages[@]}") ;;
+        --fuzz) tests=0; packages+=("${fuzzPackages[@]}") ;;
         --peer) packages+=("${peerPackages[@]}") ;;
         --web)
             packages+=("${webPackages[@]}")
@@ -62,11 +91,12 @@ for option in "$@"; do
             web=1
             ;;
         *)
-            echo "ensure-deps: unknown option $option (--peer, --web)" >&2
+            echo "ensure-deps: unknown option $option (--game, --package, --package-test, --fuzz, --web, --peer)" >&2
             exit 2
             ;;
     esac
 done
+if ((tests)); then packages+=("${testPackages[@]}"); fi
 
 # The npm packages of the browser test, once the Debian packages are there.
 installNpmPackages() {

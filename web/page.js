@@ -168,10 +168,12 @@
             this.firstFrameAt = performance.now();
             performance.mark('swapline-first-frame');
         },
-        // A web address opens in a new tab; one the browser hands to another app (mailto:, a store's
-        // own scheme) goes through a link, which leaves the page where it is. A tab opened outside
-        // the touch that asked for it may be blocked: then the page shows the link to tap.
+        // A web address opens in a new tab, and so does a page of the site's own (an address without
+        // a scheme, such as copyright.html); one the browser hands to another app (mailto:, a
+        // store's own scheme) goes through a link, which leaves the page where it is. A tab opened
+        // outside the touch that asked for it may be blocked: then the page shows the link to tap.
         openLink(href) {
+            if (!/^[a-z][a-z0-9+.-]*:/i.test(href)) href = new URL(href, location.href).href;
             if (/^https?:/i.test(href)) {
                 const tab = window.open(href, '_blank');
                 if (tab) tab.opener = null;

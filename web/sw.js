@@ -5,7 +5,7 @@
 
 const CacheName = 'swapline-v1';
 const Files = ['./', 'index.html', 'page.js', 'swapline.js', 'swapline.wasm', 'manifest.webmanifest',
-               'icon.svg', 'icon-192.png', 'icon-512.png', 'settings.toml'];
+               'icon.svg', 'icon-192.png', 'icon-512.png', 'settings.toml', 'copyright.html'];
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));

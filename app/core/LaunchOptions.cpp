@@ -61,6 +61,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     LaunchOptions options;
     CLI::App app{"Swapline: a runner game. Without --headless it opens the game's window."};
     app.option_defaults()->always_capture_default();
+    // The build gives the version, the changelog's newest entry (cmake/Version.cmake).
+    app.set_version_flag("--version", "swapline " SWAPLINE_VERSION, "Print the version and exit");
 
     std::string dataDir, now, script, screenshot, settings;
     double bot = 1;
@@ -170,6 +172,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         return result;
     } catch (const CLI::CallForAllHelp&) {
         result.Output = app.help("", CLI::AppFormatMode::All);
+        return result;
+    } catch (const CLI::CallForVersion& version) {
+        result.Output = std::string(version.what()) + "\n";
         return result;
     } catch (const CLI::ParseError& error) {
         result.ExitCode = 2;

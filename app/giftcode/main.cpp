@@ -217,6 +217,7 @@ int Check(const GiftCode& codes, const std::filesystem::path& ledgerFile, const 
 int main(int argc, char** argv) {
     CLI::App app{"Issues and checks Swapline's gift codes with the key of the settings file."};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "swapline-giftcode " SWAPLINE_VERSION, "Print the version and exit");
     std::string settingsFile;
     app.add_option("--settings", settingsFile, "The settings file (default: as the game finds it)");
     std::string ledgerFlag;

@@ -98,6 +98,19 @@ TEST(LaunchOptions, HelpIsAnExitWithTheOptionsOnStandardOutput) {
     EXPECT_EQ(line.Error, "");
 }
 
+TEST(LaunchOptions, VersionIsAnExitWithTheNameAndVersionOnStandardOutput) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--version"}, {"--headless", "--version"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        CommandLine line = Parse(args);
+        EXPECT_FALSE(line.Options.has_value());
+        EXPECT_EQ(line.ExitCode, 0);
+        EXPECT_EQ(line.Output, "swapline " SWAPLINE_VERSION "\n");
+        EXPECT_EQ(line.Error, "");
+    }
+    EXPECT_THAT(Parse({"--help"}).Output, HasSubstr("--version"));
+}
+
 TEST(LaunchOptions, BadValuesAreUsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {"--now", "2027-01-15 10:00:00"},

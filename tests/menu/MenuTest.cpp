@@ -1,4 +1,5 @@
 // The menu: first values, the reveal, settings, help pages, starting runs, the store and share links.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "menu/MenuSceneManager.h"
+#include "menu/NoticesLink.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -391,6 +393,27 @@ TEST_F(MenuTest, AWebPageThatIsNoWebAddressIsNotOpened) {
     ASSERT_TRUE(Press("ChatBtn"));
     ASSERT_TRUE(Press("MenuSceneManager.DoCantact"));
     EXPECT_TRUE(opener.Opened.empty());
+}
+
+// The settings panel's licences link opens the build's notices page, whether or not anything can show
+// it, and leaves the panel open with its switches as they were.
+TEST_F(MenuTest, TheLicencesLinkOpensTheNoticesAndKeepsTheSettingsOpen) {
+    SchemeOpener handles({"file", "https"});
+    SchemeOpener refuses({});
+    for (SchemeOpener* each : {&handles, &refuses}) {
+        SCOPED_TRACE(each == &handles ? "a handler" : "no handler");
+        SchemeOpener& opener = *each;
+        StartMenuSession(MenuSettings(), 1, &opener);
+        OpenMenu();
+        ASSERT_TRUE(Press("SettingBtn"));
+        ASSERT_TRUE(Press("MenuSceneManager.ChangeMusicSetting"));
+        ASSERT_TRUE(Press("SettingNoticesBtn"));
+        EXPECT_EQ(opener.Opened, std::vector<std::string>{std::string(NoticesLink::Page())});
+        EXPECT_TRUE(Shown("SettingPanel"));
+        EXPECT_EQ(Volume(*this, "Music Audio"), 0.0f);
+        EXPECT_EQ(PrefInt(keys::Music), 1);  // nothing stored until OK
+    }
+    EXPECT_THAT(std::string(NoticesLink::Page()), ::testing::EndsWith("/share/doc/swapline/copyright"));
 }
 
 }  // namespace

@@ -355,6 +355,28 @@ describe('the browser version', () => {
         await context.close();
     });
 
+    test('the settings panel links to the licences and notices, a page of their own', async () => {
+        const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+        const page = await openGame(context);
+        await tapButton(page, 'SettingBtn');
+        const tab = context.waitForEvent('page', { timeout: 10000 });
+        await tapButton(page, 'SettingNoticesBtn');
+        const notices = await tab;
+        await notices.waitForLoadState('load');
+        assert.equal(new URL(notices.url()).pathname.split('/').pop(), 'copyright.html');
+        // The page is the copyright file itself, every notice in it.
+        const shown = await notices.locator('#copyright').textContent();
+        assert.equal(shown, readFileSync(join(root, 'copyright'), 'utf8'));
+        for (const part of ['Bitstream Vera', 'CLI11', 'nlohmann-json', 'toml++', 'SQLite', 'libsodium', 'stb_truetype'])
+            assert.ok(shown.includes(part), `the notices do not name ${part}`);
+        await notices.close();
+        // The game stays where it was: on the settings panel.
+        const after = await state(page);
+        assert.ok(after.shown.includes('SettingPanel'), JSON.stringify(after.shown));
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    });
+
     test('a QA script gives the same prefs and texts in the browser as in the native runner', async () => {
         const script = join(here, 'tour.qa');
         const now = '06/01/2026 12:00:00';
