@@ -43,17 +43,17 @@ protected:
     }
     // What the boost buttons do: the boost on the left slot, then the right, once.
     void PressReadyBoosts(std::mt19937& draw) {
-        using Start = void (PlayerCollisions2::*)();
-        const std::array<std::pair<eng::ClassField<bool>*, Start>, 3> boosts{{
-            {&PowerUpController::ActivePinkPlayer, &PlayerCollisions2::ActivePurplePlayer},
-            {&PowerUpController::ActiveGrayPlayer, &PlayerCollisions2::ActiveGreenPlayer},
-            {&PowerUpController::ActiveBlackPlayer, &PlayerCollisions2::ActiveBlackPlayer},
-        }};
-        const auto& [ready, start] = boosts[draw() % boosts.size()];
-        if (!*ready) return;
-        *ready = false;
-        (left2->*start)();
-        (right2->*start)();
+        const std::array<eng::ClassField<bool>*, 3> ready{
+            &PowerUpController::ActivePinkPlayer, &PowerUpController::ActiveGrayPlayer,
+            &PowerUpController::ActiveBlackPlayer};
+        const size_t boost = draw() % ready.size();
+        if (!*ready[boost]) return;
+        *ready[boost] = false;
+        for (PlayerCollisions2* slot : {left2, right2}) {
+            if (boost == 0) slot->ActivePurplePlayer();
+            if (boost == 1) slot->ActiveGreenPlayer();
+            if (boost == 2) slot->ActiveBlackPlayer();
+        }
     }
 };
 
