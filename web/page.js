@@ -381,11 +381,6 @@
             link.click();
             return true;
         },
-        // The colour the scene clears to, for the bars beside the picture.
-        backdrop(red, green, blue) {
-            const colour = `rgb(${red}, ${green}, ${blue})`;
-            if (document.body.style.backgroundColor !== colour) document.body.style.backgroundColor = colour;
-        },
         state() { return JSON.parse(Module.UTF8ToString(Module._swapline_state())); },
         runScript(text, options = {}) {
             const seed = options.seed === undefined ? 1 : options.seed;
