@@ -92,14 +92,15 @@ web: web-deps
 	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(WEB_OUT) -j$(JOBS)
 
 serve-web: web
-	@node web/serve.mjs --dir $(WEB_OUT) --host $(WEB_HOST) --port $(WEB_PORT)
+	@node web/serve.mjs --dir $(WEB_OUT)/site --host $(WEB_HOST) --port $(WEB_PORT) \
+		$(if $(WEB_SETTINGS),--settings $(abspath $(WEB_SETTINGS)))
 
 test-web: build web
-	@SWAPLINE_WEB_DIR=$(WEB_OUT) SWAPLINE_NATIVE=$(OUT)/swapline \
+	@SWAPLINE_WEB_DIR=$(WEB_OUT)/site SWAPLINE_NATIVE=$(OUT)/swapline \
 		node --test --test-concurrency=1 tests/web/
 
 bench-web: web
-	@SWAPLINE_WEB_DIR=$(WEB_OUT) node bench/web-bench.mjs $(BENCH_ARGS)
+	@SWAPLINE_WEB_DIR=$(WEB_OUT)/site node bench/web-bench.mjs $(BENCH_ARGS)
 
 run: build-game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \

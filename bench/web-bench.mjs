@@ -24,7 +24,7 @@ import { gzipSync } from 'node:zlib';
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(join(root, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
-const site = resolve(process.env.SWAPLINE_WEB_DIR || join(root, 'build-web'));
+const site = resolve(process.env.SWAPLINE_WEB_DIR || join(root, 'build-web/site'));
 
 function option(name, fallback) {
     const i = process.argv.indexOf(name);

@@ -7,6 +7,7 @@
 
 #include "menu/ChanceCircle.h"
 #include "menu/CoinManager.h"
+#include "menu/RemoteGiftCodes.h"
 #include "menu/ShopItem.h"
 #include "platform/ClassField.h"
 #include "platform/Log.h"
@@ -24,6 +25,9 @@ namespace swapline {
 namespace {
 
 constexpr std::string_view NotSavedMessage = "Progress could not be saved.";
+constexpr std::string_view CheckingMessage = "Checking the code...";
+constexpr std::string_view UncheckedMessage = "Gift codes cannot be checked here now.";
+constexpr std::string_view BusyMessage = "Too many tries: wait a minute.";
 
 // Whether this application has said that it accepts no gift code; a new application says it again.
 eng::ClassField<bool> missingKeyReported{"GiftCode", "MissingKeyReported", false};
@@ -51,11 +55,41 @@ void ShopPanelController::Start() {
     }
 }
 
+void ShopPanelController::Update() {
+    if (asked_.empty()) return;
+    RemoteGiftCodes* remote = RemoteGiftCodes::Installed();
+    std::optional<RemoteGiftCodes::Answer> answer = remote ? remote->Take() : std::nullopt;
+    if (!remote) answer = RemoteGiftCodes::Answer{asked_, RemoteGiftCodes::Verdict::Unchecked, 0};
+    if (!answer || answer->Code != asked_) return;  // another's answer: not this panel's
+    const std::string code = std::move(asked_);
+    asked_.clear();
+    Hide(greenText);
+    OnInputChanged();
+    switch (answer->What) {
+        case RemoteGiftCodes::Verdict::Valid:
+            Keep(code, answer->Grant);
+            break;
+        case RemoteGiftCodes::Verdict::Invalid:
+            Keep(code, 0);
+            break;
+        case RemoteGiftCodes::Verdict::Busy:
+            Say(redText, BusyMessage);
+            break;
+        case RemoteGiftCodes::Verdict::Unchecked:
+            Say(redText, UncheckedMessage);
+            break;
+    }
+}
+
 void ShopPanelController::ReportGiftCodeKey() {
     if (missingKeyReported) return;
     missingKeyReported = true;
     const GiftCode codes(ActiveSettings().GiftCode.Key);
-    if (!codes.HasKey()) eng::Log::Write("Gift codes: " + codes.KeyProblem());
+    if (codes.HasKey()) return;
+    if (RemoteGiftCodes::Installed())
+        eng::Log::Write("Gift codes: checked by the site's server (no key here)");
+    else
+        eng::Log::Write("Gift codes: " + codes.KeyProblem());
 }
 
 const GiftCode& ShopPanelController::Codes() {
@@ -91,7 +125,8 @@ void ShopPanelController::OnInputChanged() {
     if (input == nullptr) return;
     // The integer-only field lets a leading minus through; a code is digits only.
     if (!AllDigits(input->Text())) input->SetTextWithoutNotify(DigitsOf(input->Text()));
-    if (OkBtn != nullptr) OkBtn->Interactable = input->Text().size() == static_cast<size_t>(CodeLength);
+    if (OkBtn != nullptr)
+        OkBtn->Interactable = asked_.empty() && input->Text().size() == static_cast<size_t>(CodeLength);
 }
 
 void ShopPanelController::Say(eng::Text* line, std::string_view text) {
@@ -113,7 +148,19 @@ void ShopPanelController::OnOkClicked() {
         Say(redText, "This Code Is Used!");
         return;
     }
-    const int grant = Codes().Check(code);
+    if (!asked_.empty()) return;  // one code at a time
+    if (RemoteGiftCodes* remote = RemoteGiftCodes::Installed(); remote && !Codes().HasKey()) {
+        asked_ = code;
+        if (OkBtn != nullptr) OkBtn->Interactable = false;
+        Say(greenText, CheckingMessage);
+        remote->Ask(code);
+        return;
+    }
+    Keep(code, Codes().Check(code));
+}
+
+void ShopPanelController::Keep(const std::string& code, int grant) {
+    PrefsStore& prefs = Prefs();
     // The used code and the grant land together or not at all.
     PrefsStore::Transaction write = prefs.Begin();
     write.SetInt(code, 1);

@@ -13,7 +13,11 @@
 //   says progress could not be saved, and no success is shown (the code can be tried again).
 // - A purchase the disk refused changes nothing and shows saveFailedText until the next refresh.
 // - Without a usable gift-code key (a build setting) no code is valid, and the log says so once per
-//   application, when the menu starts (ReportGiftCodeKey).
+//   application, when the menu starts (ReportGiftCodeKey) -- unless the front end installed a
+//   RemoteGiftCodes (the browser's site server): then the code goes there, OK waits ("Checking the
+//   code..."), and the answer is kept as a local check's would be (the used code with its grant,
+//   one write). An answer that decides nothing (no server, too many tries) writes nothing and says
+//   so; the code can be tried again. A code the store has used is never sent.
 
 #include <optional>
 #include <vector>
@@ -53,6 +57,7 @@ public:
     eng::InputField* input = nullptr;
 
     void Start() override;
+    void Update() override;
 
     // Refreshes every row, the balance and the wheel.
     void AtStart();
@@ -71,8 +76,11 @@ public:
 private:
     const GiftCode& Codes();
     void Say(eng::Text* line, std::string_view text);
+    // Keeps a decided code: the used code and its grant (0: invalid) in one write, then says it.
+    void Keep(const std::string& code, int grant);
 
     std::optional<GiftCode> giftCode_;
+    std::string asked_;  // the code sent to the remote checker, while its answer is awaited
 };
 
 }  // namespace swapline

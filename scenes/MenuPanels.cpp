@@ -52,8 +52,11 @@ MenuPanel BuildMenuPanel(World& world, Object& canvas, Object& controller) {
     panelEntry.DefaultState = "Menu Panel Animation";
     Object& buttonsCue = world.Create("Menu Buttons Cue", &controller);
     menu.menuButtons = &buttonsCue.Add<ActivationBtnsInAnim>();
-    menu.menuButtons->Btns = {&menu.Play->Owner(), &menu.Settings->Owner(), &menu.Help->Owner(),
-                              &menu.Exit->Owner()};
+    menu.menuButtons->Btns = {&menu.Play->Owner(), &menu.Settings->Owner(), &menu.Help->Owner()};
+    if (kit::Quitting::Offered)
+        menu.menuButtons->Btns.push_back(&menu.Exit->Owner());
+    else
+        menu.Exit->Owner().SetActive(false);
     menu.Cues = &menuPanel.Add<AnimationCues>();
     return menu;
 }

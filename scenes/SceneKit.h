@@ -63,6 +63,11 @@ inline constexpr float SafeTop = 90;
 struct Cosmetics {
     static inline bool Drawn = false;
 };
+// Whether the menu offers Exit: a browser page cannot close itself, so the browser version switches
+// it off before the first scene.
+struct Quitting {
+    static inline bool Offered = true;
+};
 
 // ---- layout ---------------------------------------------------------------------------------------
 // Where an element sits in its parent: anchored at a point (0..1 each way, 0,0 top left), moved by

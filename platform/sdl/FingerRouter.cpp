@@ -66,6 +66,16 @@ void FingerRouter::TouchEnd(Application& app, std::int64_t id) {
     app.GetInput().FingerUp(1 + slot);
 }
 
+void FingerRouter::TouchCancel(Application& app, std::int64_t id) {
+    int slot = TouchFinger(id, false);
+    if (slot < 0) return;
+    touchUsed_[slot] = false;
+    // Far off the canvas: a button sees its finger lift outside it, which is no press.
+    constexpr float Away = -1e6f;
+    app.GetInput().FingerMove(1 + slot, {Away, Away});
+    app.GetInput().FingerUp(1 + slot);
+}
+
 bool FingerRouter::KeyDown(Application& app, SDL_Scancode key, bool repeat, std::string_view typed) {
     if (InputField* field = FocusedField(app)) {
         if (key == SDL_SCANCODE_BACKSPACE) {

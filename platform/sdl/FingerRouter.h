@@ -46,6 +46,9 @@ public:
     void TouchStart(Application& app, const Letterbox& box, std::int64_t id, Vec2 point);
     void TouchMove(Application& app, const Letterbox& box, std::int64_t id, Vec2 point);
     void TouchEnd(Application& app, std::int64_t id);
+    // The system took the touch back (a gesture of its own, an incoming call): the finger lifts
+    // away from everything, so no button it rests on is pressed.
+    void TouchCancel(Application& app, std::int64_t id);
 
     // typed: the text the key types, for a front end that reports it with the key (else TypeText).
     // True when the key meant something to the game (a page then keeps it from scrolling).

@@ -1,8 +1,16 @@
 #include "platform/web/WebInput.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "platform/Application.h"
+
+// clang-format off
+EM_JS(int, swapline_page_typing, (), {
+    const typing = document.getElementById('typing');
+    return typing && document.activeElement === typing ? 1 : 0;
+});
+// clang-format on
 
 namespace eng::web {
 
@@ -55,6 +63,9 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
             case EMSCRIPTEN_EVENT_TOUCHMOVE:
                 input->TouchMove(touch.identifier, Target(touch));
                 break;
+            case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+                input->TouchCancel(touch.identifier);
+                break;
             default:
                 input->TouchEnd(touch.identifier);
                 break;
@@ -85,6 +96,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
     auto* input = static_cast<WebInput*>(user);
+    // The page's text input types for the game's field: its keys are its own.
+    if (swapline_page_typing()) return EM_FALSE;
     if (event->ctrlKey || event->metaKey || event->altKey) return EM_FALSE;
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) return input->KeyDown(event->code, event->key, event->repeat);
     return input->KeyUp(event->code);

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the page's events into the engine's fingers, as the desktop's InputRouter does its window's
 // (FingerRouter says how): touches on the canvas, the left mouse button, the desktop's keys
-// (platform/sdl/KeyBindings), typed characters, and the page turning hidden (another tab, the
+// (platform/sdl/KeyBindings), typed characters (while the page's own text input has the focus, keys
+// are its: it feeds the game's field, see page.js), and the page turning hidden (another tab, the
 // phone's home screen), which lifts every finger and pauses the run as leaving the window does on
 // the desktop. Positions are the canvas element's CSS pixels through the letterbox. The handlers
 // take the events (no scrolling, no zoom, no mouse events made up from touches).
@@ -44,6 +45,8 @@ public:
     void TouchStart(long id, Vec2 cssPoint) { fingers_.TouchStart(app_, box_, id, cssPoint); }
     void TouchMove(long id, Vec2 cssPoint) { fingers_.TouchMove(app_, box_, id, cssPoint); }
     void TouchEnd(long id) { fingers_.TouchEnd(app_, id); }
+    // A touch the system cancelled presses nothing.
+    void TouchCancel(long id) { fingers_.TouchCancel(app_, id); }
     void MouseDown(Vec2 cssPoint) { fingers_.MouseDown(app_, box_, cssPoint); }
     void MouseMove(Vec2 cssPoint) { fingers_.MouseMove(app_, box_, cssPoint); }
     void MouseUp() { fingers_.MouseUp(app_); }

@@ -13,6 +13,7 @@
 
 #include <emscripten.h>
 #include <emscripten/heap.h>
+#include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -33,6 +34,8 @@
 #include "app/qa/ScriptRunner.h"
 #include "app/swapline/StoreNotice.h"
 #include "platform/Clock.h"
+#include "platform/Haptics.h"
+#include "platform/LateAudioOutput.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/World.h"
@@ -44,11 +47,16 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "platform/web/FrameStats.h"
+#include "platform/sdl/UiReach.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/web/WebAudioOutput.h"
+#include "platform/web/WebGiftCodes.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLinkOpener.h"
 #include "platform/web/WebTextCache.h"
 #include "save/BuildSettings.h"
+#include "scenes/SceneKit.h"
 
 // clang-format off
 EM_JS(int, swapline_page_wants_qa, (), {
@@ -76,6 +84,22 @@ EM_JS(void, swapline_page_started, (int ok, const char* problem), {
 EM_JS(void, swapline_page_first_frame, (), {
     if (Module.swaplinePage) Module.swaplinePage.firstFrame();
 });
+// Something went wrong after the start: the page says so and offers to reload.
+EM_JS(void, swapline_page_failed, (const char* problem), {
+    if (Module.swaplinePage) Module.swaplinePage.failed(UTF8ToString(problem));
+});
+// The game's text field took or lost the focus: the page's own input follows, for the keyboard.
+EM_JS(void, swapline_page_field_focus, (int focused, const char* text), {
+    if (Module.swaplinePage) Module.swaplinePage.keyboard.focusChanged(focused !== 0, UTF8ToString(text));
+});
+// Whether the page has made its audio context (on the first touch or key).
+EM_JS(int, swapline_audio_ready, (), {
+    return Module.swaplineAudio && Module.swaplineAudio.context ? 1 : 0;
+});
+// The phone's motor, where the browser has one (the desktop's rumble).
+EM_JS(void, swapline_vibrate, (int milliseconds), {
+    if (navigator.vibrate) { try { navigator.vibrate(milliseconds); } catch (e) {} }
+});
 // clang-format on
 
 namespace {
@@ -97,7 +121,11 @@ struct Game {
     explicit Game(const BuildSettings& settings) : Settings(settings), Ads(LocalAds(settings.Ads)) {}
     BuildSettings Settings;
     eng::web::WebAudioOutput Sound;
+    // The game plays into this until the page has its audio context: what started before (the
+    // menu's music) then starts where it has got to, as the desktop's late sound device does.
+    eng::LateAudioOutput LateSound;
     eng::web::WebLinkOpener Links;
+    eng::web::WebGiftCodes GiftCodes;
     eng::LocalRewardedVideoService Ads;
     std::unique_ptr<GameSession> Session;
     std::unique_ptr<eng::sdl::Renderer> Renderer;
@@ -115,6 +143,10 @@ struct Game {
     int FramebufferWidth = 0, FramebufferHeight = 0;
     eng::sdl::Letterbox CssBox;  // the canvas in the element's CSS pixels, as of the last frame
     bool FirstDrawn = false;
+    bool FieldFocused = false;  // as the page was last told
+    std::string FieldText;      // the focused field's text, as the page was last told
+    bool ContextLost = false;  // the browser took the WebGL context; nothing is drawn until it is back
+    int ContextRestores = 0;
 };
 
 // The page's one game; it lives as long as the page.
@@ -126,7 +158,7 @@ void Fail(const std::string& why) {
     swapline_page_started(0, why.c_str());
 }
 
-void Frame() {
+void FrameSteps() {
     Game& g = *game;
     eng::Application& app = g.Session->App();
     const double start = emscripten_get_now();
@@ -159,7 +191,18 @@ void Frame() {
         app.Frame(seconds);
     }
     g.Input->AfterFrame();
+    const eng::InputField* field = eng::sdl::FocusedField(app);
+    if ((field != nullptr) != g.FieldFocused || (field && field->Text() != g.FieldText)) {
+        g.FieldFocused = field != nullptr;
+        g.FieldText = field ? field->Text() : std::string();
+        swapline_page_field_focus(g.FieldFocused ? 1 : 0, g.FieldText.c_str());
+    }
+    if (!g.LateSound.Attached() && swapline_audio_ready()) g.LateSound.Attach(&g.Sound);
     const double logicEnd = emscripten_get_now();
+    if (g.ContextLost) {
+        swapline_store_flush();
+        return;
+    }
 
     double ratio = emscripten_get_device_pixel_ratio();
     if (!(ratio > 0)) ratio = 1;
@@ -193,6 +236,60 @@ void Frame() {
     swapline_store_flush();
 }
 
+// A failure inside a frame stops the game with the reason on the page, not a frozen picture.
+void Frame() {
+    try {
+        FrameSteps();
+    } catch (const std::exception& e) {
+        emscripten_cancel_main_loop();
+        eng::Log::Write(std::string("The game stopped: ") + e.what());
+        swapline_page_failed(e.what());
+    } catch (...) {
+        emscripten_cancel_main_loop();
+        eng::Log::Write("The game stopped");
+        swapline_page_failed("an unknown error");
+    }
+}
+
+// The drawing side: renderer and texts, both in the WebGL context.
+bool OpenPainter(Game& g, std::string& error) {
+    g.Renderer = eng::sdl::Renderer::Create(eng::sdl::GlDialect::Es30, error);
+    if (g.Renderer) g.Texts = eng::web::WebTextCache::Open(error);
+    return g.Renderer && g.Texts;
+}
+
+// The browser may take the WebGL context at any time (a GPU reset, memory pressure on a phone):
+// the game pauses as when the page is hidden and draws nothing until the context is back; then
+// every GL resource is made again and the game goes on.
+EM_BOOL OnContextLost(int, const void*, void*) {
+    Game& g = *game;
+    g.ContextLost = true;
+    if (g.Input) g.Input->PageHidden();
+    eng::Log::Write("The browser took the drawing context; the game waits for it");
+    return EM_TRUE;  // asks the browser to give it back
+}
+
+EM_BOOL OnContextRestored(int, const void*, void*) {
+    Game& g = *game;
+    // What the old context held is gone with it; the new renderer and texts start afresh.
+    g.Texts.reset();
+    g.Renderer.reset();
+    // Freeing what belonged to the old context is an error of the new one; it says nothing here.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    std::string error;
+    if (!OpenPainter(g, error) || !g.Renderer->PrepareAll(error)) {
+        emscripten_cancel_main_loop();
+        Fail(error);
+        return EM_TRUE;
+    }
+    g.FramebufferWidth = g.FramebufferHeight = 0;  // sets the canvas's size again
+    g.ContextLost = false;
+    ++g.ContextRestores;
+    eng::Log::Write("The drawing context is back");
+    return EM_TRUE;
+}
+
 bool StartGame(double botSeed, const BuildSettings& settings) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -211,12 +308,21 @@ bool StartGame(double botSeed, const BuildSettings& settings) {
 
     game = new Game(settings);
     std::string error;
-    game->Renderer = eng::sdl::Renderer::Create(eng::sdl::GlDialect::Es30, error);
-    if (game->Renderer) game->Texts = eng::web::WebTextCache::Open(error);
-    if (!game->Renderer || !game->Texts) {
+    if (!OpenPainter(*game, error)) {
         Fail(error);
         return false;
     }
+    emscripten_set_webglcontextlost_callback(CanvasSelector, nullptr, EM_FALSE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(CanvasSelector, nullptr, EM_FALSE, OnContextRestored);
+    // A drawn game shows the effects that only a drawn frame has, as the window does, and the
+    // phone's motor gives the game's short vibrations. A page cannot close itself: no Exit.
+    kit::Cosmetics::Drawn = true;
+    kit::Quitting::Offered = false;
+    // The site's server checks gift codes where the settings carry no key (a site never should).
+    RemoteGiftCodes::Install(&game->GiftCodes);
+    eng::Haptics::SetMotor([](float seconds) {
+        swapline_vibrate(static_cast<int>(std::lround(std::clamp(seconds, 0.0f, 5.0f) * 1000)));
+    });
 
     const bool bot = botSeed >= 0;
     SessionConfig config;
@@ -224,7 +330,7 @@ bool StartGame(double botSeed, const BuildSettings& settings) {
     if (!bot) config.DataDir = SaveFolder;
     if (bot) config.Seed = static_cast<uint64_t>(botSeed);
     config.Settings = game->Settings;
-    config.Sound = &game->Sound;
+    config.Sound = &game->LateSound;
     config.Links = &game->Links;
     config.Ads = &game->Ads;
     config.FirstScene.clear();
@@ -314,27 +420,32 @@ EMSCRIPTEN_KEEPALIVE const char* swapline_run_script(const char* text, double se
     return reply.c_str();
 }
 
-// For tests, which touch the screen where a player would: the drawn button of that object name as
-// {"x","y","width","height"} in the canvas element's CSS pixels; "null" when none is drawn.
+// For tests, which touch the screen where a player would: the drawn button (or, with no such button,
+// the drawn UI element) of that object name as {"x","y","width","height"} in the canvas element's
+// CSS pixels; "null" when none is drawn.
 EMSCRIPTEN_KEEPALIVE const char* swapline_button_rect(const char* name) {
     reply = "null";
     if (!game || !name) return reply.c_str();
+    const eng::UiRect* found = nullptr;
     for (eng::Component* component : game->Session->App().GetWorld().ComponentsInOrder()) {
-        auto* button = dynamic_cast<eng::Button*>(component);
-        if (!button || button->Owner().Name() != name || !eng::IsDrawn(button->Owner())) continue;
-        const auto* rect = button->Owner().Get<eng::UiRect>();
+        const bool button = dynamic_cast<eng::Button*>(component) != nullptr;
+        if (!button && !dynamic_cast<eng::UiRect*>(component)) continue;
+        if (component->Owner().Name() != name || !eng::IsDrawn(component->Owner())) continue;
+        const auto* rect = component->Owner().Get<eng::UiRect>();
         if (!rect) continue;
-        const eng::Rect canvasRect = rect->CanvasRect();
-        const eng::Vec2 topLeft = game->CssBox.ToWindow({canvasRect.X, canvasRect.Y});
-        const float scale = game->CssBox.Scale();
-        qa::Json json;
-        json["x"] = topLeft.x;
-        json["y"] = topLeft.y;
-        json["width"] = canvasRect.Width * scale;
-        json["height"] = canvasRect.Height * scale;
-        reply = qa::Dump::ToLine(json);
-        break;
+        found = rect;
+        if (button) break;
     }
+    if (!found) return reply.c_str();
+    const eng::Rect canvasRect = found->CanvasRect();
+    const eng::Vec2 topLeft = game->CssBox.ToWindow({canvasRect.X, canvasRect.Y});
+    const float scale = game->CssBox.Scale();
+    qa::Json json;
+    json["x"] = topLeft.x;
+    json["y"] = topLeft.y;
+    json["width"] = canvasRect.Width * scale;
+    json["height"] = canvasRect.Height * scale;
+    reply = qa::Dump::ToLine(json);
     return reply.c_str();
 }
 
@@ -346,6 +457,34 @@ EMSCRIPTEN_KEEPALIVE const char* swapline_object_position(const char* name) {
     const eng::Vec3 position = object->Position();
     reply = qa::Dump::ToLine(qa::Json::array({position.x, position.y, position.z}));
     return reply.c_str();
+}
+
+// For the page: the server's answer to a gift code the shop asked about (WebGiftCodes).
+EMSCRIPTEN_KEEPALIVE void swapline_gift_code_answer(const char* code, const char* verdict, int grant) {
+    if (game && code && verdict) game->GiftCodes.Answered(code, verdict, grant);
+}
+
+// For the page: what its text input holds now, for the focused field (filtered as typing is).
+EMSCRIPTEN_KEEPALIVE void swapline_type_text(const char* text) {
+    if (!game || !text) return;
+    if (eng::InputField* field = eng::sdl::FocusedField(game->Session->App()))
+        if (field->Text() != text) field->SetTextFromUser(text);
+}
+
+// For the page: the on-screen keyboard closed; the field lets go.
+EMSCRIPTEN_KEEPALIVE void swapline_end_typing() {
+    if (game) eng::sdl::UnfocusFields(game->Session->App());
+}
+
+// For the page: whether a text field is drawn at that point (CSS pixels of the canvas), so that a
+// touch there opens the keyboard while it is still the touch's own moment.
+EMSCRIPTEN_KEEPALIVE int swapline_field_at(double x, double y) {
+    if (!game) return 0;
+    eng::Application& app = game->Session->App();
+    const eng::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+    if (!game->CssBox.OnCanvas(point)) return 0;
+    eng::UiRect* hit = app.Ui().HitTest(app.GetWorld(), game->CssBox.ToCanvas(point));
+    return hit && hit->Owner().Get<eng::InputField>() ? 1 : 0;
 }
 
 // For the benchmark: the frame costs since the last reset, as FrameStats::Json.
@@ -360,7 +499,8 @@ EMSCRIPTEN_KEEPALIVE void swapline_reset_frame_stats() {
 
 // For the benchmark: {"memory": bytes of the wasm memory, "top": the heap's end (sbrk), "inUse":
 // bytes the allocator has handed out, "botRuns": runs the computer player has finished,
-// "gameSeconds": the game time since the page started}.
+// "gameSeconds": the game time since the page started, "contextRestores": how often the game made its
+// drawing anew on a WebGL context the browser gave back}.
 EMSCRIPTEN_KEEPALIVE const char* swapline_memory() {
     const struct mallinfo info = mallinfo();
     qa::Json json;
@@ -369,6 +509,7 @@ EMSCRIPTEN_KEEPALIVE const char* swapline_memory() {
     json["inUse"] = static_cast<double>(info.uordblks);
     json["botRuns"] = game ? game->BotRuns : 0;
     json["gameSeconds"] = game ? game->Session->App().Timing().Game : 0.0;
+    json["contextRestores"] = game ? game->ContextRestores : 0;
     reply = qa::Dump::ToLine(json);
     return reply.c_str();
 }

@@ -10,7 +10,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { request as httpRequest, createServer } from 'node:http';
+import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -18,9 +20,9 @@ import { colourCount, decodePng } from './png.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
-const site = resolve(process.env.SWAPLINE_WEB_DIR || join(root, 'build-web'));
+const site = resolve(process.env.SWAPLINE_WEB_DIR || join(root, 'build-web/site'));
 const nativeGame = resolve(process.env.SWAPLINE_NATIVE || join(root, 'build/swapline'));
-const artefacts = resolve(process.env.SWAPLINE_WEB_ARTEFACTS || join(site, 'test-artefacts'));
+const artefacts = resolve(process.env.SWAPLINE_WEB_ARTEFACTS || join(site, '../test-artefacts'));
 // A phone's screen in CSS pixels (9:16), with touch.
 const phone = { viewport: { width: 405, height: 720 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
 
@@ -36,9 +38,9 @@ function findChromium() {
     throw new Error('no chromium on PATH (tools/ensure-deps.sh --web installs it; CHROMIUM names another)');
 }
 
-function serve() {
+function serve(...options) {
     return new Promise((resolvePromise, reject) => {
-        const server = spawn(process.execPath, [join(root, 'web/serve.mjs'), '--dir', site, '--port', '0'],
+        const server = spawn(process.execPath, [join(root, 'web/serve.mjs'), '--dir', site, '--port', '0', ...options],
             { stdio: ['ignore', 'pipe', 'inherit'] });
         server.once('error', reject);
         server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
@@ -129,6 +131,11 @@ async function screenshot(page, name) {
 async function startRun(page) {
     await tapButton(page, 'PlayBtn');
     await tapButton(page, 'SingleGameBtn');
+    return passHelp(page);
+}
+
+// From the run's first help page past the countdown.
+async function passHelp(page) {
     await waitForState(page, 'the run', (s) => s.scene === 'Level 1');
     for (let i = 1; ; ++i) {
         const s = await state(page);
@@ -401,5 +408,407 @@ describe('the browser version', () => {
         // The script did reach the run and play it.
         assert.equal(webDumps.at(-1).scene, 'Level 1');
         await context.close();
+    });
+});
+
+// A server of the test's own in front of the site's: counts what goes over the wire and, told to,
+// answers nothing at all (a network that hangs).
+function proxy(target) {
+    const state = { hang: false, bytes: 0, requests: [] };
+    const server = createServer((request, response) => {
+        state.requests.push(request.url);
+        if (state.hang) return;  // never answered
+        const forward = httpRequest(new URL(request.url, target), { method: request.method, headers: request.headers },
+            (answer) => {
+                response.writeHead(answer.statusCode, answer.headers);
+                answer.on('data', (chunk) => { state.bytes += chunk.length; });
+                answer.pipe(response);
+            });
+        forward.on('error', () => response.destroy());
+        request.pipe(forward);
+    });
+    return new Promise((done) => server.listen(0, '127.0.0.1', () => {
+        state.url = `http://127.0.0.1:${server.address().port}/`;
+        state.close = () => { server.closeAllConnections(); server.close(); };
+        done(state);
+    }));
+}
+
+// One raw request, the path sent exactly as given.
+function rawGet(base, path, method = 'GET', body = null) {
+    return new Promise((done, fail) => {
+        const { hostname, port } = new URL(base);
+        const request = httpRequest({ hostname, port, path, method, headers: body ? { 'Content-Type': 'application/json' } : {} },
+            (response) => {
+                const chunks = [];
+                response.on('data', (chunk) => chunks.push(chunk));
+                response.on('end', () => done({ status: response.statusCode, headers: response.headers,
+                    body: Buffer.concat(chunks).toString('utf8') }));
+            });
+        request.on('error', fail);
+        request.end(body);
+    });
+}
+
+const menuReady = (page) => waitForState(page, 'the menu', (s) => s.buttons.some((b) => b.name === 'PlayBtn' && b.interactable));
+
+async function touchCentre(page, name) {
+    const rect = await page.evaluate((n) => swaplinePage.buttonRect(n), name);
+    assert.ok(rect, `${name} is not drawn`);
+    await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+function hide(page) {
+    return page.evaluate(() => {
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+}
+
+describe('the browser version, as the desktop has it and whatever the browser does', () => {
+    test('the help pages and the run show the pictures and effects the window shows, and a lost heart vibrates', async () => {
+        const script = join(mkdtempSync(join(tmpdir(), 'swapline-look-')), 'help.qa');
+        writeFileSync(script, 'run 2\npress PlayBtn\nrun 1\npress SingleGameBtn\nrun 1\ndump\n');
+        const native = spawnSync(nativeGame, ['--screenshot', script + '.png', '--script', script, '--seed', '3'],
+            { encoding: 'utf8', env: { ...process.env, ...(process.env.DISPLAY ? {} : { SDL_VIDEODRIVER: 'offscreen' }) } });
+        assert.equal(native.status, 0, native.stderr);
+        const nativeHelp = JSON.parse(native.stdout.trim().split('\n').at(-1));
+        const context = await browser.newContext(phone);
+        await context.addInitScript(() => {
+            window.vibrations = [];
+            navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
+        });
+        const page = await openGame(context);
+        await tapButton(page, 'PlayBtn');
+        await tapButton(page, 'SingleGameBtn');
+        const help = await waitForState(page, 'the first help page', (s) => s.buttons.some((b) => b.name === 'HelpPanel 1 Next'));
+        // The same screen, object for object: the help picture and the red edge flash included.
+        assert.ok(nativeHelp.shown.includes('_HelpPicture 1') && nativeHelp.shown.includes('_EdgeFlash'));
+        assert.deepEqual(help.shown, nativeHelp.shown);
+        // The run: nobody swaps, so a cube of the other colour soon costs a heart.
+        await passHelp(page);
+        assert.deepEqual(await page.evaluate(() => window.vibrations), [], 'nothing lost yet');
+        await page.waitForFunction(() => window.vibrations.length > 0, null, { timeout: 30000 });
+        const pulse = await page.evaluate(() => window.vibrations[0]);
+        assert.ok(pulse > 0 && pulse < 1000, `a short pulse (${pulse} ms)`);
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    });
+
+    test('the menu music plays from the first touch on', async () => {
+        const context = await browser.newContext(phone);
+        const page = await openGame(context);
+        await menuReady(page);
+        const looping = () => page.evaluate(() => {
+            const audio = Module.swaplineAudio;
+            return audio.context ? [...audio.voices.values()].filter((voice) => voice.node.loop).length : -1;
+        });
+        assert.equal(await looping(), -1, 'no sound before a touch');
+        // A touch on nothing (the title), as a player's first one may be.
+        await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height * 0.25);
+        await page.waitForFunction(() => Module.swaplineAudio.context && Module.swaplineAudio.context.state === 'running');
+        await page.waitForTimeout(300);
+        assert.equal(await looping(), 1, "the menu's loop plays");
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    });
+
+    test('the gift code field opens a numeric keyboard on a touch and closes it on leaving', async () => {
+        const context = await browser.newContext(phone);
+        const page = await openGame(context);
+        await tapButton(page, 'ShopBtn');
+        await tapButton(page, 'PlusBtn');
+        await waitForState(page, 'the code panel', (s) => s.shown.includes('CodeInput'));
+        await touchCentre(page, 'CodeInput');
+        await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('inputmode')), 'numeric');
+        // The phone's keyboard types into the real input, which feeds the drawn field.
+        await page.keyboard.type('123456789');
+        await page.waitForTimeout(200);
+        assert.ok((await state(page)).buttons.some((b) => b.name === 'OkBtn' && !b.interactable), 'nine digits are no code');
+        await page.keyboard.type('0');
+        await waitForState(page, 'OK to take ten digits', (s) => s.buttons.some((b) => b.name === 'OkBtn' && b.interactable));
+        await page.keyboard.press('Backspace');
+        await waitForState(page, 'OK to wait for the tenth digit', (s) => s.buttons.some((b) => b.name === 'OkBtn' && !b.interactable));
+        // A touch beside the field: the field lets go, and so does the input (the keyboard closes).
+        await touchCentre(page, 'CodeHint');
+        await page.waitForFunction(() => document.activeElement === null || document.activeElement.id !== 'typing');
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    });
+
+    test('two tabs: one plays, the other offers to play there, and no purchase is lost', async () => {
+        const context = await browser.newContext(phone);
+        const first = await openGame(context);
+        const start = await waitForState(first, 'the menu', (s) => s.buttons.some((b) => b.name === 'ShopBtn'));
+        const second = await context.newPage();
+        second.problems = [];
+        await second.goto(url);
+        await second.waitForFunction(() => /open in another tab/.test(document.getElementById('notice').textContent), null, { timeout: 15000 });
+        assert.equal(await second.evaluate(() => swaplinePage.firstFrameAt), 0, 'the second tab plays nothing');
+        await tapButton(first, 'ShopBtn');
+        await tapButton(first, 'SpeedUpItem AddBtn');
+        await waitForState(first, 'the first purchase', (s) => s.prefs.SpeedUpMaxNum === start.prefs.SpeedUpMaxNum + 1);
+        await second.click('#notice button');
+        await waitForFirstFrame(second);
+        const taken = await waitForState(second, 'the menu', (s) => s.buttons.some((b) => b.name === 'ShopBtn'));
+        assert.equal(taken.prefs.SpeedUpMaxNum, start.prefs.SpeedUpMaxNum + 1, 'the second tab has the first one\'s purchase');
+        await first.waitForFunction(() => /playing in another tab/.test(document.getElementById('notice').textContent));
+        // The second tab's own change (the music off).
+        await tapButton(second, 'SettingBtn');
+        await tapButton(second, 'MusicBtn');
+        await tapButton(second, 'SettingOkBtn');
+        await waitForState(second, 'the music off', (s) => s.prefs.Music === 0);
+        await second.waitForFunction(() => swaplinePage.store.settled());
+        await second.close();
+        // The first tab, reloaded, plays again and finds both.
+        await first.reload();
+        await waitForFirstFrame(first);
+        const both = await state(first);
+        assert.equal(both.prefs.SpeedUpMaxNum, start.prefs.SpeedUpMaxNum + 1);
+        assert.equal(both.prefs.Music, 0);
+        await context.close();
+    });
+
+    test('a change made while a write is on its way is written even when the page is hidden', async () => {
+        const context = await browser.newContext(phone);
+        const page = await openGame(context);
+        const start = await waitForState(page, 'the menu', (s) => s.buttons.some((b) => b.name === 'ShopBtn'));
+        await tapButton(page, 'ShopBtn');
+        // A slow disk: each IndexedDB write takes four seconds.
+        await page.evaluate(() => {
+            const syncfs = Module.FS.syncfs;
+            Module.FS.syncfs = (populate, done) => syncfs.call(Module.FS, populate, (error) => setTimeout(() => done(error), 4000));
+        });
+        await tapButton(page, 'ExtraChanceItem AddBtn');
+        await waitForState(page, 'the purchase', (s) => s.prefs.ExtraChanceNum === start.prefs.ExtraChanceNum + 1);
+        assert.ok(await page.evaluate(() => swaplinePage.store.syncing), 'its write is on its way');
+        await tapButton(page, 'ShopBackBtn');
+        await tapButton(page, 'SettingBtn');
+        await tapButton(page, 'MusicBtn');
+        await tapButton(page, 'SettingOkBtn');
+        await waitForState(page, 'the music off', (s) => s.prefs.Music === 0);
+        assert.ok(await page.evaluate(() => swaplinePage.store.syncing), 'the first write is still on its way');
+        // Hidden now: a hidden page draws no frames, so no frame's flush will come.
+        await page.evaluate(() => Module.pauseMainLoop());
+        await hide(page);
+        await page.waitForFunction(() => swaplinePage.store.settled(), null, { timeout: 15000 });
+        const other = await context.newPage();
+        await page.close();
+        await other.goto(url);
+        await waitForFirstFrame(other);
+        const kept = await state(other);
+        assert.equal(kept.prefs.ExtraChanceNum, start.prefs.ExtraChanceNum + 1);
+        assert.equal(kept.prefs.Music, 0);
+        await context.close();
+    });
+
+    test('a lost WebGL context pauses the run, and the game draws again once it is back', async () => {
+        const context = await browser.newContext(phone);
+        const page = await openGame(context);
+        await startRun(page);
+        await page.evaluate(() => {
+            window.loseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+            window.loseContext.loseContext();
+        });
+        const paused = await waitForState(page, 'the pause', (s) => s.timeScale === 0);
+        assert.ok(paused.buttons.some((b) => b.binding === 'SceneManager.Resume'));
+        await page.evaluate(() => window.loseContext.restoreContext());
+        await page.waitForFunction(() => swaplinePage.memory().contextRestores === 1);
+        await page.waitForTimeout(500);
+        const picture = await screenshot(page, 'restored.png');
+        assert.ok(colourCount(picture) > 200, `the restored game shows only ${colourCount(picture)} colours`);
+        await tapButton(page, 'ResumeButton');
+        await waitForState(page, 'the run going on', (s) => s.timeScale === 1);
+        assert.deepEqual(page.problems.filter((p) => !/CONTEXT_LOST|context lost/i.test(p)), []);
+        await context.close();
+    });
+
+    test('a download that fails and a frame that throws say so, with a reload button', async () => {
+        const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+        await context.route(/\.wasm$/, (route) => route.abort());
+        const page = await context.newPage();
+        await page.goto(url);
+        await page.waitForFunction(() => /could not be downloaded/.test(document.getElementById('notice').textContent), null, { timeout: 15000 });
+        assert.equal(await page.textContent('#notice button'), 'Reload');
+        assert.equal(await page.isVisible('#loading'), false);
+        await context.unroute(/\.wasm$/);
+        // The reload button loads the game.
+        await page.click('#notice button');
+        await waitForFirstFrame(page);
+        await page.evaluate(() => { Module.swaplineStore.flush = () => { throw new Error('the disk is gone'); }; });
+        await page.waitForFunction(() => /stopped/.test(document.getElementById('notice').textContent), null, { timeout: 10000 });
+        assert.match(await page.textContent('#notice'), /the disk is gone/);
+        assert.equal(await page.textContent('#notice button'), 'Reload');
+        // The download showed its progress.
+        assert.ok(await page.evaluate(() => swaplinePage.download.received > 0));
+        await context.close();
+    });
+
+    test('the installed game starts on a network that never answers', async () => {
+        const hub = await proxy(url);
+        const context = await browser.newContext(phone);
+        const page = await context.newPage();
+        await page.goto(hub.url);
+        await waitForFirstFrame(page);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+        hub.hang = true;
+        const started = Date.now();
+        await page.reload({ waitUntil: 'commit', timeout: 20000 });
+        await waitForFirstFrame(page);
+        assert.ok(Date.now() - started < 12000, `started after ${Date.now() - started} ms`);
+        await menuReady(page);
+        await context.close();
+        hub.close();
+    });
+
+    test('a touch the system cancels presses nothing', async () => {
+        const context = await browser.newContext(phone);
+        const page = await openGame(context);
+        await menuReady(page);
+        const cdp = await context.newCDPSession(page);
+        const rect = await page.evaluate(() => swaplinePage.buttonRect('ShopBtn'));
+        const point = { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2, id: 1 };
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+        await page.waitForTimeout(200);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+        await page.waitForTimeout(500);
+        assert.ok(!(await state(page)).buttons.some((b) => b.name === 'ShopBackBtn'), 'the shop stayed closed');
+        // The same touch let go in the ordinary way opens it.
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+        await page.waitForTimeout(200);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await waitForState(page, 'the shop', (s) => s.buttons.some((b) => b.name === 'ShopBackBtn'));
+        await context.close();
+    });
+
+    test('the menu offers no Exit, which a page could not do', async () => {
+        const context = await browser.newContext(phone);
+        const page = await openGame(context);
+        const menu = await menuReady(page);
+        assert.ok(!menu.shown.includes('ExitBtn'), 'no Exit button');
+        assert.ok(menu.buttons.some((b) => b.name === 'HelpBtn'), 'the other menu buttons are there');
+        await context.close();
+    });
+
+    test('the server serves only the site: no build files, no way out, no server error', async () => {
+        const names = readdirSync(site).map((name) => name.replace(/\.(br|gz)$/, ''));
+        for (const name of names)
+            assert.match(name, /^(index\.html|sw\.js|manifest\.webmanifest|settings\.toml|icon[\w-]*\.(svg|png)|swapline\.[0-9a-f]{12}\.(js|wasm))$/,
+                `${name} does not belong in the site`);
+        const cases = [
+            ['/', 200], ['/index.html', 200], ['/CMakeCache.txt', 404], ['/compile_commands.json', 404],
+            ['/Makefile', 404], ['//', 400], ['//etc/passwd', 400], ['/%E0%A4%A', 400], ['/%', 400],
+            ['/..%2f..%2fCMakeCache.txt', 404], ['/../CMakeCache.txt', 404], ['/%2e%2e/CMakeCache.txt', 404],
+            ['/.hidden', 404], ['/nothing-here', 404], ['/site', 404], ['/redeem', 404],
+        ];
+        for (const [path, status] of cases) {
+            const answer = await rawGet(url, path);
+            assert.equal(answer.status, status, `${path}: ${answer.status}`);
+        }
+        // The game's code is named by its contents and kept for good; the rest is asked again cheaply.
+        const wasm = names.find((name) => name.endsWith('.wasm'));
+        const code = await rawGet(url, '/' + wasm);
+        assert.match(code.headers['cache-control'], /immutable/);
+        const pageAnswer = await rawGet(url, '/');
+        assert.equal(pageAnswer.headers['cache-control'], 'no-cache');
+        assert.ok(pageAnswer.headers.etag);
+    });
+
+    test('gift codes: the key stays with the server, which checks codes for the page', async () => {
+        const folder = mkdtempSync(join(tmpdir(), 'swapline-codes-'));
+        const key = '00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff';
+        const settings = join(folder, 'settings.toml');
+        writeFileSync(settings, `[store]\nweb_page = "https://store.example/swapline"\n\n[giftcode]\nkey = "${key}"\n`);
+        const tool = join(dirname(nativeGame), 'swapline-giftcode');
+        const issued = spawnSync(tool, ['--settings', settings, '--ledger', join(folder, 'ledger.sqlite'), 'issue', '--grant', '500', '--count', '3'],
+            { encoding: 'utf8' });
+        assert.equal(issued.status, 0, issued.stderr);
+        const codes = issued.stdout.trim().split('\n');
+        // The site made with those settings carries everything but the key.
+        const siteCopy = join(folder, 'site');
+        const made = spawnSync('cmake', [`-DROOT=${root}`, `-DOUT=${join(site, '../out')}`, `-DSITE=${siteCopy}`,
+            `-DSETTINGS=${settings}`, '-P', join(root, 'platform/web/Site.cmake')], { encoding: 'utf8' });
+        assert.equal(made.status, 0, made.stderr);
+        const shipped = readFileSync(join(siteCopy, 'settings.toml'), 'utf8');
+        assert.match(shipped, /store\.example/);
+        for (const name of readdirSync(siteCopy).filter((n) => !/\.(br|gz|png|wasm)$/.test(n)))
+            assert.ok(!readFileSync(join(siteCopy, name), 'utf8').includes(key), `${name} publishes the key`);
+
+        const keyed = await serve('--settings', settings);
+        try {
+            const base = keyed.url;
+            const ask = (code) => rawGet(base, '/redeem', 'POST', JSON.stringify({ code }));
+            assert.deepEqual(JSON.parse((await ask(codes[0])).body), { result: 'valid', grant: 500 });
+            assert.deepEqual(JSON.parse((await ask('0000000000')).body), { result: 'invalid' });
+            // The page: a code goes to the server, and a code the store used is not taken again.
+            const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+            const page = await context.newPage();
+            page.problems = [];
+            await page.goto(base);
+            await waitForFirstFrame(page);
+            const before = await menuReady(page);
+            await tapButton(page, 'ShopBtn');
+            const enter = async (code) => {
+                await tapButton(page, 'PlusBtn');
+                await waitForState(page, 'the code panel', (s) => s.shown.includes('CodeInput'));
+                await touchCentre(page, 'CodeInput');
+                await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+                await page.keyboard.type(code);
+                await tapButton(page, 'OkBtn');
+                const answered = await waitForState(page, 'the answer', (s) => (s.shown.includes('greenText') &&
+                    !/Checking/.test(s.texts.greenText)) || s.shown.includes('redText'));
+                await tapButton(page, 'CodeCloseBtn');
+                return answered;
+            };
+            const granted = await enter(codes[1]);
+            assert.equal(granted.texts.greenText, 'You Got 500 Diamonds!');
+            assert.equal(granted.prefs.TotalCoins, before.prefs.TotalCoins + 500);
+            assert.equal(granted.prefs[codes[1]], 1, 'the store keeps the code as used');
+            assert.equal((await enter(codes[1])).texts.redText, 'This Code Is Used!');
+            assert.equal((await enter('1234567890')).texts.redText, 'This Code Is Invalid!');
+            // Ten tries a minute from one address; beyond that, nothing is decided.
+            for (let i = 0; i < 8; ++i) await ask('0000000000');
+            const refused = await ask(codes[2]);
+            assert.equal(refused.status, 429);
+            const busy = await enter(codes[2]);
+            assert.equal(busy.texts.redText, 'Too many tries: wait a minute.');
+            assert.equal((await state(page)).prefs.TotalCoins, before.prefs.TotalCoins + 500, 'nothing granted');
+            await context.close();
+        } finally {
+            keyed.server.removeAllListeners('exit');
+            keyed.server.kill();
+        }
+        // A server with no key (a plain static host): the page says plainly that codes cannot be checked.
+        const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+        const page = await openGame(context);
+        await tapButton(page, 'ShopBtn');
+        await tapButton(page, 'PlusBtn');
+        await waitForState(page, 'the code panel', (s) => s.shown.includes('CodeInput'));
+        await touchCentre(page, 'CodeInput');
+        await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+        await page.keyboard.type(codes[0]);
+        await tapButton(page, 'OkBtn');
+        const unchecked = await waitForState(page, 'the answer', (s) => s.shown.includes('redText'));
+        assert.equal(unchecked.texts.redText, 'Gift codes cannot be checked here now.');
+        // Nothing was decided, so the code can be tried again.
+        assert.equal(unchecked.prefs[codes[0]], undefined);
+        await context.close();
+    });
+
+    test('the maskable icon fills its square to the edges', () => {
+        const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+        const maskable = manifest.icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+        assert.equal(maskable.length, 1);
+        const icon = decodePng(readFileSync(join(site, maskable[0].src)));
+        const at = (x, y) => [...icon.pixels.subarray((y * icon.width + x) * icon.channels, (y * icon.width + x + 1) * icon.channels)];
+        const corner = at(0, 0);
+        for (const [x, y] of [[0, 0], [icon.width - 1, 0], [0, icon.height - 1], [icon.width - 1, icon.height - 1],
+                               [icon.width >> 1, 0], [0, icon.height >> 1]]) {
+            const pixel = at(x, y);
+            if (icon.channels === 4) assert.equal(pixel[3], 255, `(${x}, ${y}) is not opaque`);
+            assert.deepEqual(pixel, corner, `(${x}, ${y}) differs from the corner`);
+        }
     });
 });
