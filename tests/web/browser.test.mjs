@@ -695,7 +695,7 @@ describe('the browser version, as the desktop has it and whatever the browser do
     test('the server serves only the site: no build files, no way out, no server error', async () => {
         const names = readdirSync(site).map((name) => name.replace(/\.(br|gz)$/, ''));
         for (const name of names)
-            assert.match(name, /^(index\.html|sw\.js|manifest\.webmanifest|settings\.toml|icon[\w-]*\.(svg|png)|swapline\.[0-9a-f]{12}\.(js|wasm))$/,
+            assert.match(name, /^(index\.html|sw\.js|manifest\.webmanifest|settings\.toml|copyright\.html|icon[\w-]*\.(svg|png)|swapline\.[0-9a-f]{12}\.(js|wasm))$/,
                 `${name} does not belong in the site`);
         const cases = [
             ['/', 200], ['/index.html', 200], ['/CMakeCache.txt', 404], ['/compile_commands.json', 404],
