@@ -14,6 +14,10 @@
 
 #include <string_view>
 
+namespace eng {
+class Object;
+}
+
 namespace swapline {
 
 class Activations;
@@ -29,6 +33,21 @@ class PlayerMovement;
 class RedPlayerCollisions;
 class SceneManager;
 class Spawner;
+
+// The marks a side's track may carry besides cubes, lines and fires, as its runners' trigger handlers
+// meet them (Side::TrackMarks): the lane markers that swap a pair and the stones of an attack. The
+// single run's track has none; a versus side names its own (versus/TrackMarkContact.h).
+struct NoTrackMarks {
+    // What the marks add to each trigger handler of the side.
+    struct HandlerParts {};
+    // Whether the side's pair follows the lane markers now.
+    static constexpr bool FollowsLaneMarkers() { return false; }
+    // The tests before the colours' ones, and the end of a contact.
+    template <class Handler, class Slot>
+    static void Contact(Handler&, Slot*, eng::Object&) {}
+    template <class Handler>
+    static void ContactEnds(Handler&, const eng::Object&) {}
+};
 
 // Scene "Level 1".
 struct SingleRunSide {
@@ -76,6 +95,8 @@ struct SingleRunSide {
     // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand), which a speed
     // press in the countdown hides (Activations.HandImage).
     static constexpr bool HasEasyCubes = true;
+    // No lane markers, no stones.
+    using TrackMarks = NoTrackMarks;
 
     // The versus run's parts, which the single run has none of: the pair's colour order (State),
     // the speed ratio of the motion and the extra cubes (IsVersus); the win reward

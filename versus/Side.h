@@ -34,6 +34,8 @@ class SceneManager2;
 class SceneManager3;
 class Spawner2;
 class Spawner3;
+template <class Side>
+struct TrackMarkContact;
 
 // What both versus sides share: no orange fight, no colour bar, no easy cubes; the colour order of
 // the pair, the speed ratio and the extra cubes; one kind of group and cube for both tracks (the
@@ -91,6 +93,8 @@ struct PlayerSide : VersusSideBase {
     using PlayerAnimations = swapline::PlayerAnimations2;
     // The other side of the race.
     using Rival = BotSide;
+    // The lane markers and the stones (versus/TrackMarkContact.h).
+    using TrackMarks = TrackMarkContact<PlayerSide>;
     using ButtonSide = PlayerSide;
     // Both sides spend the player's shields and extra hearts, held on this side (HeldUpgrades.h).
     using UpgradesSide = PlayerSide;
@@ -144,6 +148,7 @@ struct BotSide : VersusSideBase {
     using Activations = swapline::Activations3;
     using PlayerAnimations = swapline::PlayerAnimations3;
     using Rival = PlayerSide;
+    using TrackMarks = TrackMarkContact<BotSide>;
     // The computer has no speed button; its SpeedUp and SpeedDown, which nothing calls, look at the
     // player's countdown, fast run and touch.
     using ButtonSide = PlayerSide;
