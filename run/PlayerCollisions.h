@@ -29,8 +29,9 @@
 // again (RearmMilestones, ScoreStartsAgain), and placing a hit or shield effect (ShowSlotEffect).
 // The hooks written here are the single run's; a side's class may hide one with its own. The side's
 // class names the lane whose ratio label a cube plays (LeftLabelBelowX, RatioLabelState). The parts
-// only some sides have (the easy cubes, the colour bar, the orange fight, the extra cubes, the lane
-// markers) stand under `if constexpr` on the side's traits, and their fields in the mixins below.
+// only some sides have (the easy cubes, the colour bar, the orange fight) stand under `if constexpr`
+// on the side's traits; what both versus sides add (the extra cubes, the lane markers) is
+// versus/VersusPlayerCollisions.h, which hides the hooks it changes.
 
 #include <array>
 #include <string>
@@ -78,34 +79,9 @@ struct MilestoneFlagsOf<Side, true> {
         SideFields<Side>::Instance.PlayerCollisions.CanActiveGreen;
 };
 
-// The extra cubes: the adder that lays them on this side's track and the count laid so far in the
-// run, class-wide and owned here (SideFields). Nothing on a side without them.
-template <class Side, bool Has = Side::IsVersus>
-struct ExtraCubePartsOf {};
-
-template <class Side>
-struct ExtraCubePartsOf<Side, true> {
-    static constexpr eng::ClassField<int>& ExtraCubeCounter =
-        SideFields<Side>::Instance.PlayerCollisions.ExtraCubeCounter;
-    typename Side::CubeAdderController* cubeAdderController = nullptr;
-};
-
-// The lane markers: the side's PlayerMovement, which swaps the pair, and the result of the last fit
-// test. Nothing on a side without them.
-template <class Side, bool Has = Side::IsVersus>
-struct LaneMarkerPartsOf {};
-
-template <class Side>
-struct LaneMarkerPartsOf<Side, true> {
-    typename Side::PlayerMovement* playerMovement = nullptr;
-    bool NeedChange = false;
-};
-
 template <class Side>
 class PlayerCollisionsOf : public eng::Component,
-                           public MilestoneFlagsOf<Side>,
-                           public ExtraCubePartsOf<Side>,
-                           public LaneMarkerPartsOf<Side> {
+                           public MilestoneFlagsOf<Side> {
 public:
     using SideSlot = typename Side::PlayerCollisions;
 
@@ -220,10 +196,6 @@ public:
         const SideSlot* collisions = slot.Get<SideSlot>();
         return collisions && collisions->IsRed();
     }
-    // A lane marker asks for the arrangement `state` ("R B", "B N", ...; left slot first): the pair
-    // swaps when the present one does not fit.
-    void CheckForChange(std::string_view state)
-        requires Side::IsVersus;
 
     // Hooks, called on the side's class; what is written here is the single run's way.
     // A right cube came down: the ratio label of its lane plays (the left one below the side's
@@ -258,12 +230,6 @@ protected:
     // is removed; null without a template.
     eng::Object* PlaceSlotEffect(eng::Handle<eng::Object> temp_paritcle, const eng::Template& paritclePref,
                                  float y_offset);
-    // The fit test of a lane marker; it keeps its answer in NeedChange.
-    bool CheckState(std::string_view state)
-        requires Side::IsVersus;
-    // Every further tenth point brings one extra cube, at most one per right cube.
-    void CheckForCreateExtraCube()
-        requires Side::IsVersus;
     // Pieces of the special runners' starts that a side's own starts share.
     void MakeShieldBubble();
     void MakeFastRunTrail();
@@ -312,8 +278,6 @@ void PlayerCollisionsOf<Side>::Awake() {
     if (Controller) {
         if (!sceneManager) sceneManager = Controller->Get<typename Side::SceneManager>();
         if (!activations) activations = Controller->Get<typename Side::Activations>();
-        if constexpr (Side::IsVersus)
-            if (!this->playerMovement) this->playerMovement = Controller->Get<typename Side::PlayerMovement>();
     }
 }
 
@@ -323,7 +287,6 @@ void PlayerCollisionsOf<Side>::Start() {
     HitedPlayerIsRed = false;
     HitedPlayerIsBlue = false;
     IsColored = false;
-    if constexpr (Side::IsVersus) this->ExtraCubeCounter = 0;
     Side::SceneManager::Score = 0;
     this->CanActivePurple = true;
     this->CanActiveBlack = true;
@@ -346,7 +309,6 @@ void PlayerCollisionsOf<Side>::TrueCollision(eng::Object& goj) {
     Side::SceneManager::Score += static_cast<int>(Side::Activations::ScoreRatio);
     const int score = Side::SceneManager::Score;
     self.ShowRightCube(score);
-    if constexpr (Side::IsVersus) CheckForCreateExtraCube();
 
     // Every milestone the new score has reached is reached, in this order; only this slot's flags
     // decide, read afresh for each, since reaching one clears its flag.
@@ -365,30 +327,8 @@ void PlayerCollisionsOf<Side>::PlayRatioLabel(const eng::Object& cube) {
 
 template <class Side>
 void PlayerCollisionsOf<Side>::ShowRightCube(int score) {
-    if constexpr (Side::IsVersus) {
-        // The score pops only when it brings an extra cube.
-        SetText(ScoreText, score);
-        PlayOnce(CollectClip, 0.5f);
-    } else {
-        ShowScore(score);
-        PlayOnce(CollectClip);
-    }
-}
-
-template <class Side>
-void PlayerCollisionsOf<Side>::CheckForCreateExtraCube()
-    requires Side::IsVersus
-{
-    // (The constraint keeps this off the single run; `if constexpr` also keeps compilers that
-    // instantiate constrained members of an explicit instantiation from reading the body.)
-    if constexpr (Side::IsVersus) {
-        // A score that jumps past several tens is caught up one cube at a time, on later cubes.
-        if (this->ExtraCubeCounter < Side::SceneManager::Score / 10) {
-            this->ExtraCubeCounter += 1;
-            if (this->cubeAdderController) this->cubeAdderController->CreateCube();
-            PlayState(ScoreRextAnim, "Increase Animation");
-        }
-    }
+    ShowScore(score);
+    PlayOnce(CollectClip);
 }
 
 template <class Side>
@@ -494,13 +434,7 @@ void PlayerCollisionsOf<Side>::FalseCollision(bool PlayerWasRed) {
 template <class Side>
 void PlayerCollisionsOf<Side>::ScoreStartsAgain() {
     Side::SceneManager::Score = 0;
-    if constexpr (Side::IsVersus) {
-        // The extra cubes count again from the new score, and the 0 comes without the pop.
-        this->ExtraCubeCounter = 0;
-        SetText(ScoreText, 0);
-    } else {
-        ShowScore(0);
-    }
+    ShowScore(0);
     SetColor(0, ScoreColor(1));
 }
 
@@ -570,27 +504,6 @@ void PlayerCollisionsOf<Side>::SetScoreLimitations() {
     GreenScore = ScoreLimitations[1];
     BlackScore = ScoreLimitations[2];
     OrangeScore = ScoreLimitations[3];
-}
-
-template <class Side>
-void PlayerCollisionsOf<Side>::CheckForChange(std::string_view state)
-    requires Side::IsVersus
-{
-    if constexpr (Side::IsVersus)
-        if (CheckState(state) && this->playerMovement) this->playerMovement->Change();
-}
-
-template <class Side>
-bool PlayerCollisionsOf<Side>::CheckState(std::string_view state)
-    requires Side::IsVersus
-{
-    if constexpr (Side::IsVersus) {
-        this->NeedChange = false;
-        this->NeedChange = Side::RobotController::NeedsChange(Side::PlayerMovement::State.Get(), state);
-        return this->NeedChange;
-    } else {
-        return false;
-    }
 }
 
 template <class Side>

@@ -13,6 +13,7 @@ namespace swapline {
 
 static_assert(PlayerCollisions2::StaticClassName == PlayerSide::Names::PlayerCollisions);
 template class PlayerCollisionsOf<PlayerSide>;
+template class VersusPlayerCollisionsOf<PlayerSide>;
 
 void PlayerCollisions2::WriteState(eng::StateWriter& out) const {
     auto pressable = [](eng::StateWriter& item, const eng::Button* button) {

@@ -1,5 +1,5 @@
 #pragma once
-// A slot of the player's pair (scene "Level 2"): every side's slot rules (PlayerCollisionsOf), with
+// A slot of the player's pair (scene "Level 2"): both versus sides' slot rules (VersusPlayerCollisionsOf), with
 // the player's differences.
 //
 // - The purple, green and black milestones do not start their runners: they unlock the boost
@@ -16,14 +16,15 @@
 #include <string_view>
 
 #include "platform/ui/Button.h"
-#include "run/PlayerCollisions.h"
+#include "versus/VersusPlayerCollisions.h"
 #include "versus/VersusFields.h"
 
 namespace swapline {
 
 extern template class PlayerCollisionsOf<PlayerSide>;
+extern template class VersusPlayerCollisionsOf<PlayerSide>;
 
-class PlayerCollisions2 final : public PlayerCollisionsOf<PlayerSide> {
+class PlayerCollisions2 final : public VersusPlayerCollisionsOf<PlayerSide> {
     ENG_COMPONENT(PlayerCollisions2)
 public:
     static constexpr float LeftLabelBelowX = -3;

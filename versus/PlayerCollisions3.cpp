@@ -11,5 +11,6 @@ namespace swapline {
 
 static_assert(PlayerCollisions3::StaticClassName == BotSide::Names::PlayerCollisions);
 template class PlayerCollisionsOf<BotSide>;
+template class VersusPlayerCollisionsOf<BotSide>;
 
 }  // namespace swapline

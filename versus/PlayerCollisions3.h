@@ -1,5 +1,5 @@
 #pragma once
-// A slot of the computer's pair (scene "Level 2"): every side's slot rules (PlayerCollisionsOf),
+// A slot of the computer's pair (scene "Level 2"): both versus sides' slot rules (VersusPlayerCollisionsOf),
 // with the computer's differences: its milestones start its special runners by themselves, as in the
 // single run but without the easy cubes and the colour bar; the orange one leaves the scene's light
 // alone; the ratio labels split at x 5, the middle of its track; and it always obeys the lane
@@ -7,14 +7,15 @@
 
 #include <string_view>
 
-#include "run/PlayerCollisions.h"
+#include "versus/VersusPlayerCollisions.h"
 #include "versus/VersusFields.h"
 
 namespace swapline {
 
 extern template class PlayerCollisionsOf<BotSide>;
+extern template class VersusPlayerCollisionsOf<BotSide>;
 
-class PlayerCollisions3 final : public PlayerCollisionsOf<BotSide> {
+class PlayerCollisions3 final : public VersusPlayerCollisionsOf<BotSide> {
     ENG_COMPONENT(PlayerCollisions3)
 public:
     static constexpr float LeftLabelBelowX = 5;
