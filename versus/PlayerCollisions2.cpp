@@ -1,6 +1,7 @@
 #include "versus/PlayerCollisions2.h"
 
 #include "platform/StateWriter.h"
+#include "run/PlayerCollisions.inl"
 #include "versus/Activations2.h"
 #include "versus/CubeAdderController.h"
 #include "versus/PlayerMovement2.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A slot of the player's pair (scene "Level 2"): both versus sides' slot rules (VersusPlayerCollisionsOf), with
-// the player's differences.
+// A slot of the player's pair (scene "Level 2"): both versus sides' slot rules
+// (VersusPlayerCollisionsOf), with the player's differences.
 //
 // - The purple, green and black milestones do not start their runners: they unlock the boost
 //   buttons (PinkBtn, GrayBtn, BlackBtn) with stars and a sound, and the player starts the runner
@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "platform/ui/Button.h"
-#include "versus/VersusPlayerCollisions.h"
 #include "versus/VersusFields.h"
+#include "versus/VersusPlayerCollisions.h"
 
 namespace swapline {
 

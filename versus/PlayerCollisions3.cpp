@@ -1,5 +1,6 @@
 #include "versus/PlayerCollisions3.h"
 
+#include "run/PlayerCollisions.inl"
 #include "versus/Activations3.h"
 #include "versus/CubeAdderController.h"
 #include "versus/PlayerMovement3.h"

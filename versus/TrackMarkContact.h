@@ -54,7 +54,8 @@ template <class Handler>
 void TrackMarkContact<Side>::Contact(Handler& handler, typename Side::PlayerCollisions* slot,
                                      eng::Object& touched) {
     if (FollowsLaneMarkers() && slot && touched.CompareTag(Side::RobotController::Tag)) {
-        if (const auto* marker = touched.Get<typename Side::RobotController>()) slot->CheckForChange(marker->Stete);
+        if (const auto* marker = touched.Get<typename Side::RobotController>())
+            slot->CheckForChange(marker->Stete);
     }
     using PowerUps = typename Side::PowerUpController;
     if (touched.CompareTag("Stones") && !PowerUps::ColliderStones) {

@@ -59,7 +59,8 @@ protected:
 template <class Side>
 void VersusPlayerCollisionsOf<Side>::Awake() {
     PlayerCollisionsOf<Side>::Awake();
-    if (this->Controller && !playerMovement) playerMovement = this->Controller->template Get<typename Side::PlayerMovement>();
+    if (this->Controller && !playerMovement)
+        playerMovement = this->Controller->template Get<typename Side::PlayerMovement>();
 }
 
 template <class Side>
