@@ -108,8 +108,6 @@ struct SingleRunSide {
     static constexpr bool HasAutoRun = false;
     static constexpr bool HasBotGauge = false;
     static constexpr bool HasSpeedButton = true;
-    // The side whose speed button, countdown and fast run guard a speed press (SpeedUp, SpeedDown).
-    using ButtonSide = SingleRunSide;
     // The side that keeps the run's count of the shields and extra hearts it holds (HeldUpgrades.h);
     // both sides of a race hold one set.
     using UpgradesSide = SingleRunSide;

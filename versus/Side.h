@@ -95,7 +95,6 @@ struct PlayerSide : VersusSideBase {
     using Rival = BotSide;
     // The lane markers and the stones (versus/TrackMarkContact.h).
     using TrackMarks = TrackMarkContact<PlayerSide>;
-    using ButtonSide = PlayerSide;
     // Both sides spend the player's shields and extra hearts, held on this side (HeldUpgrades.h).
     using UpgradesSide = PlayerSide;
 
@@ -149,9 +148,6 @@ struct BotSide : VersusSideBase {
     using PlayerAnimations = swapline::PlayerAnimations3;
     using Rival = PlayerSide;
     using TrackMarks = TrackMarkContact<BotSide>;
-    // The computer has no speed button; its SpeedUp and SpeedDown, which nothing calls, look at the
-    // player's countdown, fast run and touch.
-    using ButtonSide = PlayerSide;
     using UpgradesSide = PlayerSide;
 
     static constexpr bool SharesMilestoneFlags = false;
