@@ -7,7 +7,7 @@
 // What it must guarantee:
 // - Each fixed step the carrier moves by speed * 50 / 75 along z (single precision, multiplied
 //   first), and nothing else: its x and y stay as found at start.
-// - Each run starts with the side's speed at 0 and, in the versus run, its speed ratio at 1.
+// - Each run starts with the side's speed at 0 and, on a side with a speed ratio, that at 1.
 // - The speed button, on a side that has one, changes the speed only outside the side's countdown
 //   and fast run, but always moves the side's watched touch (PlayerMovement.TouchIndex) to 1 while
 //   held and back to 0.
@@ -68,7 +68,7 @@ template <class Side>
 void CameraControllerOf<Side>::Start() {
     speed = 0.0f;
     // A race that ended with the computer on stones must not leave the next one slowed.
-    if constexpr (Side::IsVersus) SideFields<Side>::Instance.CameraController.SpeedRatio = 1.0f;
+    if constexpr (Side::HasSpeedRatio) SideFields<Side>::Instance.CameraController.SpeedRatio = 1.0f;
     CameraPos = Owner().Position();
 }
 

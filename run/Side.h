@@ -98,12 +98,17 @@ struct SingleRunSide {
     // No lane markers, no stones.
     using TrackMarks = NoTrackMarks;
 
-    // The versus run's parts, which the single run has none of: the pair's colour order (State),
-    // the speed ratio of the motion and the extra cubes (IsVersus); the win reward
-    // (HasRewardedCoins); the auto-run that steers the pair (HasAutoRun); the computer's own gauge
-    // (HasBotGauge). The speed button and its gauge (HasSpeedButton) belong to a side the player
-    // drives.
-    static constexpr bool IsVersus = false;
+    // The versus run's parts, which the single run has none of: the pair's colour order, which
+    // every swap exchanges (HasPairOrder, PlayerMovement.State); the factor on the motion
+    // (HasSpeedRatio, CameraController.SpeedRatio); the extra cubes (HasExtraCubes,
+    // PlayerCollisions.ExtraCubeCounter); a rival side whose icons show the same held upgrades
+    // (HasRival, Side::Rival); the win reward (HasRewardedCoins); the auto-run that steers the pair
+    // (HasAutoRun); the computer's own gauge (HasBotGauge). The speed button and its gauge
+    // (HasSpeedButton) belong to a side the player drives.
+    static constexpr bool HasPairOrder = false;
+    static constexpr bool HasSpeedRatio = false;
+    static constexpr bool HasExtraCubes = false;
+    static constexpr bool HasRival = false;
     static constexpr bool HasRewardedCoins = false;
     static constexpr bool HasAutoRun = false;
     static constexpr bool HasBotGauge = false;

@@ -52,7 +52,11 @@ struct VersusSideBase {
     static constexpr bool HasOrangeFight = false;
     static constexpr bool HasColorBar = false;
     static constexpr bool HasEasyCubes = false;
-    static constexpr bool IsVersus = true;
+    // The pair's colour order, the speed ratio, the extra cubes and the rival (run/Side.h).
+    static constexpr bool HasPairOrder = true;
+    static constexpr bool HasSpeedRatio = true;
+    static constexpr bool HasExtraCubes = true;
+    static constexpr bool HasRival = true;
 
     // The milestones of both versus sides: the orange one is out of reach.
     static constexpr int FirstScoreLimitations[4] = {30, 70, 200, 500000};
