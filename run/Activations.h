@@ -57,7 +57,7 @@ class OrangeFight;
 
 // The other side of a versus race, whose extra-heart and shield icons show the same held counts.
 // Nothing on a side without a rival.
-template <class Side, bool Has = Side::IsVersus>
+template <class Side, bool Has = Side::HasRival>
 struct RivalIconsOf {};
 
 template <class Side>
@@ -256,7 +256,7 @@ void ActivationsOf<Side>::SetHearts() {
     if (lifes >= 0) ShowFirst(Hearts, lifes);
     const int extraHearts = HeldUpgrades<Side>::ExtraHearts();
     ShowFirst(ExtraHearts, extraHearts);
-    if constexpr (Side::IsVersus)
+    if constexpr (Side::HasRival)
         if (this->rivalActivations) ShowFirst(this->rivalActivations->ExtraHearts, extraHearts);
 }
 
@@ -264,7 +264,7 @@ template <class Side>
 void ActivationsOf<Side>::SetShields() {
     const int shields = HeldUpgrades<Side>::Shields();
     ShowFirst(Shields, shields);
-    if constexpr (Side::IsVersus)
+    if constexpr (Side::HasRival)
         if (this->rivalActivations) ShowFirst(this->rivalActivations->Shields, shields);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Trigger handler of a slot's blue runner model: the mirror of RedPlayerCollisions. Its tests run
-// "Red Line", "Blue Line", "Blue Cube", "Red Cube", each reading the tag afresh; on a versus track
-// a lane marker and stones come first (TrackMarkContact.h).
+// "Red Line", "Blue Line", "Blue Cube", "Red Cube", each reading the tag afresh; the marks of a
+// versus track come first (Side::TrackMarks).
 // RunnerCollisionsOf<Side, false> is the handler of every side; BluePlayerCollisions is the single run's.
 
 #include "run/RunnerCollisions.h"

@@ -7,10 +7,10 @@
 // What it must guarantee:
 // - Each fixed step the carrier moves by speed * 50 / 75 along z (single precision, multiplied
 //   first), and nothing else: its x and y stay as found at start.
-// - Each run starts with the side's speed at 0 and, in the versus run, its speed ratio at 1.
-// - The speed button changes the speed only outside the countdown and the fast run, but always
-//   moves the watched touch (PlayerMovement.TouchIndex) to 1 while held and back to 0. The
-//   countdown, fast run and touch are those of the side that has the button (Side::ButtonSide).
+// - Each run starts with the side's speed at 0 and, on a side with a speed ratio, that at 1.
+// - The speed button, on a side that has one, changes the speed only outside the side's countdown
+//   and fast run, but always moves the side's watched touch (PlayerMovement.TouchIndex) to 1 while
+//   held and back to 0.
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -47,10 +47,19 @@ public:
     void FixedUpdate() override;
 
     // Bound to pressing and releasing the speed button.
-    void SpeedUp();
-    void SpeedDown();
+    void SpeedUp()
+        requires Side::HasSpeedButton;
+    void SpeedDown()
+        requires Side::HasSpeedButton;
 
     static float StepOf(float trackSpeed) { return TrackStepOf(trackSpeed); }
+
+protected:
+    // A press or release of the speed button of ButtonSide: this side's speed becomes newSpeed unless
+    // that side's countdown runs or its fast run is on, and that side's watched touch becomes
+    // touchIndex.
+    template <class ButtonSide>
+    void PressSpeed(float newSpeed, int touchIndex);
 };
 
 // ---- the rules ---------------------------------------------------------------------------------
@@ -59,7 +68,7 @@ template <class Side>
 void CameraControllerOf<Side>::Start() {
     speed = 0.0f;
     // A race that ended with the computer on stones must not leave the next one slowed.
-    if constexpr (Side::IsVersus) SideFields<Side>::Instance.CameraController.SpeedRatio = 1.0f;
+    if constexpr (Side::HasSpeedRatio) SideFields<Side>::Instance.CameraController.SpeedRatio = 1.0f;
     CameraPos = Owner().Position();
 }
 
@@ -70,17 +79,24 @@ void CameraControllerOf<Side>::FixedUpdate() {
 }
 
 template <class Side>
-void CameraControllerOf<Side>::SpeedUp() {
-    using Button = typename Side::ButtonSide;
-    if (!Button::Spawner::IsStartTime && !Button::Activations::IsInFastRun) speed = FastSpeed.Get();
-    Button::PlayerMovement::TouchIndex = 1;
+void CameraControllerOf<Side>::SpeedUp()
+    requires Side::HasSpeedButton
+{
+    PressSpeed<Side>(FastSpeed.Get(), 1);
 }
 
 template <class Side>
-void CameraControllerOf<Side>::SpeedDown() {
-    using Button = typename Side::ButtonSide;
-    if (!Button::Spawner::IsStartTime && !Button::Activations::IsInFastRun) speed = SlowSpeed.Get();
-    Button::PlayerMovement::TouchIndex = 0;
+void CameraControllerOf<Side>::SpeedDown()
+    requires Side::HasSpeedButton
+{
+    PressSpeed<Side>(SlowSpeed.Get(), 0);
+}
+
+template <class Side>
+template <class ButtonSide>
+void CameraControllerOf<Side>::PressSpeed(float newSpeed, int touchIndex) {
+    if (!ButtonSide::Spawner::IsStartTime && !ButtonSide::Activations::IsInFastRun) speed = newSpeed;
+    ButtonSide::PlayerMovement::TouchIndex = touchIndex;
 }
 
 extern template class CameraControllerOf<SingleRunSide>;

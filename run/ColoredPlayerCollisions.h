@@ -5,7 +5,7 @@
 // "Blue Cube", "Fire".
 //
 // A line counts in the blinking phase, and all the time while the side's pair follows the lane
-// markers (TrackMarkContact.h), which the special runner then follows as well. Such a pair knows
+// markers (Side::TrackMarks), which the special runner then follows as well. Such a pair knows
 // its order only by the markers' swaps, and a group's first marker and the lines behind it set its
 // order and its colours together: read by the same runner, whichever model is shown, they keep the
 // two in step, and the pair comes back in the order its State names. (Read apart, a marker that fell
@@ -20,12 +20,11 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "run/Side.h"
-#include "run/TrackMarkContact.h"
 
 namespace swapline {
 
 template <class Side>
-class ColoredPlayerCollisionsOf : public eng::Component, public StonesContactOf<Side> {
+class ColoredPlayerCollisionsOf : public eng::Component, public Side::TrackMarks::HandlerParts {
 public:
     typename Side::PlayerCollisions* playerCollisions = nullptr;  // the own slot
     float ZOffset = 0;  // forward offset of the smoke when this runner dies by fire
@@ -43,10 +42,10 @@ void ColoredPlayerCollisionsOf<Side>::OnTriggerEnter(eng::Collider& other) {
     using Slot = typename Side::PlayerCollisions;
 
     // A line records the colour to return to while blinking, or always on a pair steered by markers.
-    const bool linesCount = Slot::IsBlinking || FollowsLaneMarkers<Side>();
+    const bool linesCount = Slot::IsBlinking || Side::TrackMarks::FollowsLaneMarkers();
     if (touched.CompareTag("Red Line") && linesCount) playerCollisions->RedPlayerIsActive = true;
     // Stones and the lane markers, where the track has them.
-    TrackMarkContact<Side>(*this, playerCollisions, touched);
+    Side::TrackMarks::Contact(*this, playerCollisions, touched);
     if (touched.CompareTag("Blue Line") && linesCount) playerCollisions->RedPlayerIsActive = false;
     if (touched.CompareTag("Red Cube")) playerCollisions->TrueCollision(touched);
     if (touched.CompareTag("Blue Cube")) playerCollisions->TrueCollision(touched);
@@ -59,7 +58,7 @@ void ColoredPlayerCollisionsOf<Side>::OnTriggerEnter(eng::Collider& other) {
 
 template <class Side>
 void ColoredPlayerCollisionsOf<Side>::OnTriggerExit(eng::Collider& other) {
-    TrackMarkContactEnds<Side>(*this, other.Owner());
+    Side::TrackMarks::ContactEnds(*this, other.Owner());
 }
 
 extern template class ColoredPlayerCollisionsOf<SingleRunSide>;

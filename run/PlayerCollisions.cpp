@@ -1,6 +1,7 @@
 #include "run/PlayerCollisions.h"
 
 #include "run/Activations.h"
+#include "run/PlayerCollisions.inl"
 #include "run/OrangeFight.h"
 #include "run/PlayerMovement.h"
 #include "run/SceneManager.h"

@@ -62,7 +62,7 @@ void PlayerMovementOf<Side>::Start() {
     TouchIndex = 0;
     CanMove = true;
     if constexpr (Side::HasAutoRun) IsOnAutoRun = false;
-    if constexpr (Side::IsVersus) State = std::string("B R");
+    if constexpr (Side::HasPairOrder) State = std::string("B R");
     const float middleZ = MiddlePoint ? MiddlePoint->Position().z : 0.0f;
     if (LeftPlayer) LeftPlayer->SetPosition({pointLU.x, LeftPlayer->Position().y, middleZ + pointLU.z});
     if (RightPlayer) RightPlayer->SetPosition({pointRU.x, RightPlayer->Position().y, middleZ + pointRU.z});
@@ -86,7 +86,7 @@ void PlayerMovementOf<Side>::Swap() {
     const eng::Vec3 right = RightPlayer->Position();
     LeftPlayer->SetPosition(right);
     RightPlayer->SetPosition(left);
-    if constexpr (Side::IsVersus) State = ExchangedWords(State);
+    if constexpr (Side::HasPairOrder) State = ExchangedWords(State);
 }
 
 template <class Side>

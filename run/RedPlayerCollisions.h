@@ -1,8 +1,8 @@
 #pragma once
 // Trigger handler of a slot's red runner model. It tests the touched object's tag against
 // "Blue Line", "Red Line", "Red Cube", "Blue Cube" in this order, reading the tag afresh for each
-// test, so a line it retags "Passed" meets no later test (and no later runner). On a versus track
-// a lane marker and stones come first (TrackMarkContact.h).
+// test, so a line it retags "Passed" meets no later test (and no later runner). The marks of a
+// versus track come first (Side::TrackMarks).
 // RunnerCollisionsOf<Side, true> is the handler of every side; RedPlayerCollisions is the single run's.
 
 #include "run/RunnerCollisions.h"

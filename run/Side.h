@@ -14,6 +14,10 @@
 
 #include <string_view>
 
+namespace eng {
+class Object;
+}
+
 namespace swapline {
 
 class Activations;
@@ -29,6 +33,21 @@ class PlayerMovement;
 class RedPlayerCollisions;
 class SceneManager;
 class Spawner;
+
+// The marks a side's track may carry besides cubes, lines and fires, as its runners' trigger handlers
+// meet them (Side::TrackMarks): the lane markers that swap a pair and the stones of an attack. The
+// single run's track has none; a versus side names its own (versus/TrackMarkContact.h).
+struct NoTrackMarks {
+    // What the marks add to each trigger handler of the side.
+    struct HandlerParts {};
+    // Whether the side's pair follows the lane markers now.
+    static constexpr bool FollowsLaneMarkers() { return false; }
+    // The tests before the colours' ones, and the end of a contact.
+    template <class Handler, class Slot>
+    static void Contact(Handler&, Slot*, eng::Object&) {}
+    template <class Handler>
+    static void ContactEnds(Handler&, const eng::Object&) {}
+};
 
 // Scene "Level 1".
 struct SingleRunSide {
@@ -76,19 +95,24 @@ struct SingleRunSide {
     // runs open with the tutorial stretch and its hand hint (Spawner.NeedShowHand), which a speed
     // press in the countdown hides (Activations.HandImage).
     static constexpr bool HasEasyCubes = true;
+    // No lane markers, no stones.
+    using TrackMarks = NoTrackMarks;
 
-    // The versus run's parts, which the single run has none of: the pair's colour order (State),
-    // the speed ratio of the motion and the extra cubes (IsVersus); the win reward
-    // (HasRewardedCoins); the auto-run that steers the pair (HasAutoRun); the computer's own gauge
-    // (HasBotGauge). The speed button and its gauge (HasSpeedButton) belong to a side the player
-    // drives.
-    static constexpr bool IsVersus = false;
+    // The versus run's parts, which the single run has none of: the pair's colour order, which
+    // every swap exchanges (HasPairOrder, PlayerMovement.State); the factor on the motion
+    // (HasSpeedRatio, CameraController.SpeedRatio); the extra cubes (HasExtraCubes,
+    // PlayerCollisions.ExtraCubeCounter); a rival side whose icons show the same held upgrades
+    // (HasRival, Side::Rival); the win reward (HasRewardedCoins); the auto-run that steers the pair
+    // (HasAutoRun); the computer's own gauge (HasBotGauge). The speed button and its gauge
+    // (HasSpeedButton) belong to a side the player drives.
+    static constexpr bool HasPairOrder = false;
+    static constexpr bool HasSpeedRatio = false;
+    static constexpr bool HasExtraCubes = false;
+    static constexpr bool HasRival = false;
     static constexpr bool HasRewardedCoins = false;
     static constexpr bool HasAutoRun = false;
     static constexpr bool HasBotGauge = false;
     static constexpr bool HasSpeedButton = true;
-    // The side whose speed button, countdown and fast run guard a speed press (SpeedUp, SpeedDown).
-    using ButtonSide = SingleRunSide;
     // The side that keeps the run's count of the shields and extra hearts it holds (HeldUpgrades.h);
     // both sides of a race hold one set.
     using UpgradesSide = SingleRunSide;

@@ -154,8 +154,8 @@ struct SideFields {
         [[no_unique_address]] FieldIf<Side::HasAutoRun, bool> IsOnAutoRun{Names::PlayerMovement,
                                                                           "IsOnAutoRun", false};
         // The pair's colour order, left word first ("B R", "R B"), which every swap exchanges.
-        [[no_unique_address]] FieldIf<Side::IsVersus, std::string> State{Names::PlayerMovement, "State",
-                                                                         std::string("B R")};
+        [[no_unique_address]] FieldIf<Side::HasPairOrder, std::string> State{Names::PlayerMovement, "State",
+                                                                             std::string("B R")};
     } PlayerMovement;
 
     struct CameraControllerFields {
@@ -164,15 +164,15 @@ struct SideFields {
         eng::ClassField<float> SlowSpeed{Names::CameraController, "SlowSpeed", Side::SlowSpeed};
         eng::ClassField<float> VeryFastSpeed{Names::CameraController, "VeryFastSpeed", Side::VeryFastSpeed};
         // The factor on the side's own motion (stones slow the computer's pair).
-        [[no_unique_address]] FieldIf<Side::IsVersus, float> SpeedRatio{Names::CameraController, "SpeedRatio",
-                                                                        1.0f};
+        [[no_unique_address]] FieldIf<Side::HasSpeedRatio, float> SpeedRatio{Names::CameraController,
+                                                                             "SpeedRatio", 1.0f};
     } CameraController;
 
     struct PlayerCollisionsFields {
         eng::ClassField<bool> IsBlinking{Names::PlayerCollisions, "IsBlinking", false};
         // Extra cubes the side has added in this run.
-        [[no_unique_address]] FieldIf<Side::IsVersus, int> ExtraCubeCounter{Names::PlayerCollisions,
-                                                                            "ExtraCubeCounter", 0};
+        [[no_unique_address]] FieldIf<Side::HasExtraCubes, int> ExtraCubeCounter{Names::PlayerCollisions,
+                                                                                 "ExtraCubeCounter", 0};
         eng::ClassField<int> OrangeScore{Names::PlayerCollisions, "OrangeScore", 0};
         // One set of milestone flags for both slots, on a side that shares them; elsewhere each
         // slot has its own (MilestoneFlagsOf in PlayerCollisions.h).

@@ -19,7 +19,8 @@
 //                                was the farthest when the stretch became due);
 //   StartTimer(), AtStart()      the countdown and the start of running at its end; the text
 //                                countdown here and its start are the ones a side takes unless its
-//                                class has its own.
+//                                class has its own;
+//   BeforeSpeedIsChosen()        a step of the start before the speed button's choice (none here).
 //
 // What it must guarantee:
 // - Groups alternate red and blue strictly.
@@ -116,6 +117,7 @@ protected:
     void ShowCount(const char* text);
     eng::Sequence StartTimer();
     void AtStart();
+    void BeforeSpeedIsChosen() {}
 
     eng::SequenceHandle timer_;
 
@@ -306,9 +308,7 @@ void SpawnerOf<Side>::AtStart() {
     IsStartTime = false;
     Side::SceneManager::ComeBackToGame = false;
     if constexpr (Side::HasEasyCubes) Show(Self().HandImage, false);
-    // The versus gauge starts from rest before the speed is chosen.
-    if constexpr (Side::IsVersus)
-        if (activations) activations->ResetSpeedSlider();
+    Self().BeforeSpeedIsChosen();
     // The speed button held through the countdown starts the run fast.
     if constexpr (Side::HasSpeedButton) {
         if (HaveToIncrease) {

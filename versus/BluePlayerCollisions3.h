@@ -1,5 +1,6 @@
 #pragma once
 #include "run/BluePlayerCollisions.h"
+#include "versus/VersusRunnerCollisions.h"
 #include "versus/VersusFields.h"
 
 namespace swapline {
@@ -8,7 +9,7 @@ extern template class RunnerCollisionsOf<BotSide, false>;
 
 // The computer's blue runners (scene "Level 2"): a lane marker and stones come before the cubes
 // and lines (TrackMarkContact), and the end of a stones contact is reported.
-class BluePlayerCollisions3 final : public RunnerCollisionsOf<BotSide, false> {
+class BluePlayerCollisions3 final : public VersusRunnerCollisionsOf<BotSide, false> {
     ENG_COMPONENT(BluePlayerCollisions3)
 };
 

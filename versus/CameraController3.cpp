@@ -15,4 +15,8 @@ void CameraController3::FixedUpdate() {
     Owner().SetPosition(GPPos);
 }
 
+void CameraController3::SpeedUp() { PressSpeed<PlayerSide>(FastSpeed.Get(), 1); }
+
+void CameraController3::SpeedDown() { PressSpeed<PlayerSide>(SlowSpeed.Get(), 0); }
+
 }  // namespace swapline

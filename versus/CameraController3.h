@@ -29,6 +29,12 @@ public:
     static float OwnStep() { return SpeedRatio * StepOf(speed); }
 
     void FixedUpdate() override;
+
+    // The computer has no speed button, and nothing calls these: a press would set the computer's
+    // speed to its FastSpeed or SlowSpeed under the player's countdown and fast run, and move the
+    // player's watched touch, as the player's button does.
+    void SpeedUp();
+    void SpeedDown();
 };
 
 }  // namespace swapline

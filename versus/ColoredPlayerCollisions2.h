@@ -1,5 +1,6 @@
 #pragma once
 #include "run/ColoredPlayerCollisions.h"
+#include "versus/TrackMarkContact.h"
 #include "versus/VersusFields.h"
 
 namespace swapline {

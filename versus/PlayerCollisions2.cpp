@@ -1,6 +1,7 @@
 #include "versus/PlayerCollisions2.h"
 
 #include "platform/StateWriter.h"
+#include "run/PlayerCollisions.inl"
 #include "versus/Activations2.h"
 #include "versus/CubeAdderController.h"
 #include "versus/PlayerMovement2.h"
@@ -13,6 +14,7 @@ namespace swapline {
 
 static_assert(PlayerCollisions2::StaticClassName == PlayerSide::Names::PlayerCollisions);
 template class PlayerCollisionsOf<PlayerSide>;
+template class VersusPlayerCollisionsOf<PlayerSide>;
 
 void PlayerCollisions2::WriteState(eng::StateWriter& out) const {
     auto pressable = [](eng::StateWriter& item, const eng::Button* button) {

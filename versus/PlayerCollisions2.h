@@ -1,6 +1,6 @@
 #pragma once
-// A slot of the player's pair (scene "Level 2"): every side's slot rules (PlayerCollisionsOf), with
-// the player's differences.
+// A slot of the player's pair (scene "Level 2"): both versus sides' slot rules
+// (VersusPlayerCollisionsOf), with the player's differences.
 //
 // - The purple, green and black milestones do not start their runners: they unlock the boost
 //   buttons (PinkBtn, GrayBtn, BlackBtn) with stars and a sound, and the player starts the runner
@@ -16,14 +16,15 @@
 #include <string_view>
 
 #include "platform/ui/Button.h"
-#include "run/PlayerCollisions.h"
 #include "versus/VersusFields.h"
+#include "versus/VersusPlayerCollisions.h"
 
 namespace swapline {
 
 extern template class PlayerCollisionsOf<PlayerSide>;
+extern template class VersusPlayerCollisionsOf<PlayerSide>;
 
-class PlayerCollisions2 final : public PlayerCollisionsOf<PlayerSide> {
+class PlayerCollisions2 final : public VersusPlayerCollisionsOf<PlayerSide> {
     ENG_COMPONENT(PlayerCollisions2)
 public:
     static constexpr float LeftLabelBelowX = -3;

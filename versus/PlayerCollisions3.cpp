@@ -1,5 +1,6 @@
 #include "versus/PlayerCollisions3.h"
 
+#include "run/PlayerCollisions.inl"
 #include "versus/Activations3.h"
 #include "versus/CubeAdderController.h"
 #include "versus/PlayerMovement3.h"
@@ -11,5 +12,6 @@ namespace swapline {
 
 static_assert(PlayerCollisions3::StaticClassName == BotSide::Names::PlayerCollisions);
 template class PlayerCollisionsOf<BotSide>;
+template class VersusPlayerCollisionsOf<BotSide>;
 
 }  // namespace swapline

@@ -1,20 +1,21 @@
 #pragma once
-// A slot of the computer's pair (scene "Level 2"): every side's slot rules (PlayerCollisionsOf),
-// with the computer's differences: its milestones start its special runners by themselves, as in the
+// A slot of the computer's pair (scene "Level 2"): both versus sides' slot rules
+// (VersusPlayerCollisionsOf), with the computer's differences: its milestones start its special runners by themselves, as in the
 // single run but without the easy cubes and the colour bar; the orange one leaves the scene's light
 // alone; the ratio labels split at x 5, the middle of its track; and it always obeys the lane
 // markers, which is how it steers. Its shields and extra hearts are the player's saved ones.
 
 #include <string_view>
 
-#include "run/PlayerCollisions.h"
 #include "versus/VersusFields.h"
+#include "versus/VersusPlayerCollisions.h"
 
 namespace swapline {
 
 extern template class PlayerCollisionsOf<BotSide>;
+extern template class VersusPlayerCollisionsOf<BotSide>;
 
-class PlayerCollisions3 final : public PlayerCollisionsOf<BotSide> {
+class PlayerCollisions3 final : public VersusPlayerCollisionsOf<BotSide> {
     ENG_COMPONENT(PlayerCollisions3)
 public:
     static constexpr float LeftLabelBelowX = 5;

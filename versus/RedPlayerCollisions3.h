@@ -1,5 +1,6 @@
 #pragma once
 #include "run/RedPlayerCollisions.h"
+#include "versus/VersusRunnerCollisions.h"
 #include "versus/VersusFields.h"
 
 namespace swapline {
@@ -8,7 +9,7 @@ extern template class RunnerCollisionsOf<BotSide, true>;
 
 // The computer's red runners (scene "Level 2"): a lane marker and stones come before the cubes
 // and lines (TrackMarkContact), and the end of a stones contact is reported.
-class RedPlayerCollisions3 final : public RunnerCollisionsOf<BotSide, true> {
+class RedPlayerCollisions3 final : public VersusRunnerCollisionsOf<BotSide, true> {
     ENG_COMPONENT(RedPlayerCollisions3)
 };
 

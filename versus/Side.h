@@ -34,6 +34,8 @@ class SceneManager2;
 class SceneManager3;
 class Spawner2;
 class Spawner3;
+template <class Side>
+struct TrackMarkContact;
 
 // What both versus sides share: no orange fight, no colour bar, no easy cubes; the colour order of
 // the pair, the speed ratio and the extra cubes; one kind of group and cube for both tracks (the
@@ -50,7 +52,11 @@ struct VersusSideBase {
     static constexpr bool HasOrangeFight = false;
     static constexpr bool HasColorBar = false;
     static constexpr bool HasEasyCubes = false;
-    static constexpr bool IsVersus = true;
+    // The pair's colour order, the speed ratio, the extra cubes and the rival (run/Side.h).
+    static constexpr bool HasPairOrder = true;
+    static constexpr bool HasSpeedRatio = true;
+    static constexpr bool HasExtraCubes = true;
+    static constexpr bool HasRival = true;
 
     // The milestones of both versus sides: the orange one is out of reach.
     static constexpr int FirstScoreLimitations[4] = {30, 70, 200, 500000};
@@ -91,7 +97,8 @@ struct PlayerSide : VersusSideBase {
     using PlayerAnimations = swapline::PlayerAnimations2;
     // The other side of the race.
     using Rival = BotSide;
-    using ButtonSide = PlayerSide;
+    // The lane markers and the stones (versus/TrackMarkContact.h).
+    using TrackMarks = TrackMarkContact<PlayerSide>;
     // Both sides spend the player's shields and extra hearts, held on this side (HeldUpgrades.h).
     using UpgradesSide = PlayerSide;
 
@@ -144,9 +151,7 @@ struct BotSide : VersusSideBase {
     using Activations = swapline::Activations3;
     using PlayerAnimations = swapline::PlayerAnimations3;
     using Rival = PlayerSide;
-    // The computer has no speed button; its SpeedUp and SpeedDown, which nothing calls, look at the
-    // player's countdown, fast run and touch.
-    using ButtonSide = PlayerSide;
+    using TrackMarks = TrackMarkContact<BotSide>;
     using UpgradesSide = PlayerSide;
 
     static constexpr bool SharesMilestoneFlags = false;

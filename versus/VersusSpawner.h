@@ -59,6 +59,10 @@ public:
     void WriteState(eng::StateWriter& out) const override;
 
     // Steps of every side's track laying (SpawnerOf).
+    // The side's gauge starts from rest before the speed is chosen.
+    void BeforeSpeedIsChosen() {
+        if (this->activations) this->activations->ResetSpeedSlider();
+    }
     int NextGroupIndex();
     eng::Vec3 GroupPlace(eng::Vec3 position) const { return {Side::TrackX, position.y, position.z}; }
     void SetUpGroup(eng::Object& group);

@@ -7,6 +7,7 @@
 
 #include "run/CameraController.h"
 #include "tests/versus/Level2Fixture.h"
+#include "versus/CameraController3.h"
 
 namespace swapline::testing {
 namespace {
@@ -89,6 +90,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersusPairMotionTest,
                              // Stones slow only the computer's own term.
                              Motion{"Stones", "-0.12", "0.24", "0.3"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The computer has no speed button, and no code presses its SpeedUp or SpeedDown; a press sets the
+// computer's speed under the player's countdown and fast run, and moves the player's watched touch.
+struct ComputerPress {
+    const char* Name;
+    const char* Guard;  // the player's field that holds the speed, or none
+    bool Up;
+    const char* Speed;  // the computer's speed after the press: its own field, or the one before
+};
+
+void PrintTo(const ComputerPress& c, std::ostream* os) { *os << c.Name; }
+
+class ComputerSpeedPressTest : public VersusMotionTest,
+                               public ::testing::WithParamInterface<ComputerPress> {};
+
+TEST_P(ComputerSpeedPressTest, APressReadsThePlayersGuardsAndMovesThePlayersTouch) {
+    StartRunning();
+    const ComputerPress press = GetParam();
+    ASSERT_TRUE(SetField("CameraController3.speed", "0.5"));
+    ASSERT_TRUE(SetField("PlayerMovement3.TouchIndex", "0"));
+    ASSERT_TRUE(SetField("PlayerMovement2.TouchIndex", press.Up ? "0" : "1"));
+    if (*press.Guard) ASSERT_TRUE(SetField(press.Guard, "true"));
+    auto& computer = Found(Named("BotPair").Get<CameraController3>(), "no CameraController3 on BotPair");
+    if (press.Up)
+        computer.SpeedUp();
+    else
+        computer.SpeedDown();
+    const float expected = *press.Speed ? FieldFloat(press.Speed) : 0.5f;
+    EXPECT_EQ(FieldFloat("CameraController3.speed"), expected);
+    EXPECT_EQ(FieldInt("PlayerMovement2.TouchIndex"), press.Up ? 1 : 0);
+    EXPECT_EQ(FieldInt("PlayerMovement3.TouchIndex"), 0) << "the computer's touch is not the button's";
+    EXPECT_EQ(FieldFloat("CameraController2.speed"), FieldFloat("CameraController2.SlowSpeed"))
+        << "the player's speed is the player's button's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputerSpeedPressTest,
+    ::testing::Values(ComputerPress{"Up", "", true, "CameraController3.FastSpeed"},
+                      ComputerPress{"Down", "", false, "CameraController3.SlowSpeed"},
+                      ComputerPress{"UpInThePlayersCountdown", "Spawner2.IsStartTime", true, ""},
+                      ComputerPress{"DownInThePlayersFastRun", "Activations2.IsInFastRun", false, ""},
+                      ComputerPress{"UpInTheComputersFastRun", "Activations3.IsInFastRun", true,
+                                    "CameraController3.FastSpeed"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace swapline::testing
