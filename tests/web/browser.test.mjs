@@ -121,6 +121,14 @@ async function tapButton(page, name) {
     await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
+// From the menu: the settings panel, the music switched off, kept with OK.
+async function turnMusicOff(page) {
+    await tapButton(page, 'SettingBtn');
+    await tapButton(page, 'MusicBtn');
+    await tapButton(page, 'SettingOkBtn');
+    await waitForState(page, 'the music off', (s) => s.prefs.Music === 0);
+}
+
 async function screenshot(page, name) {
     const png = await page.screenshot();
     writeFileSync(join(artefacts, name), png);
@@ -556,10 +564,7 @@ describe('the browser version, as the desktop has it and whatever the browser do
         assert.equal(taken.prefs.SpeedUpMaxNum, start.prefs.SpeedUpMaxNum + 1, 'the second tab has the first one\'s purchase');
         await first.waitForFunction(() => /playing in another tab/.test(document.getElementById('notice').textContent));
         // The second tab's own change (the music off).
-        await tapButton(second, 'SettingBtn');
-        await tapButton(second, 'MusicBtn');
-        await tapButton(second, 'SettingOkBtn');
-        await waitForState(second, 'the music off', (s) => s.prefs.Music === 0);
+        await turnMusicOff(second);
         await second.waitForFunction(() => swaplinePage.store.settled());
         await second.close();
         // The first tab, reloaded, plays again and finds both.
@@ -585,10 +590,7 @@ describe('the browser version, as the desktop has it and whatever the browser do
         await waitForState(page, 'the purchase', (s) => s.prefs.ExtraChanceNum === start.prefs.ExtraChanceNum + 1);
         assert.ok(await page.evaluate(() => swaplinePage.store.syncing), 'its write is on its way');
         await tapButton(page, 'ShopBackBtn');
-        await tapButton(page, 'SettingBtn');
-        await tapButton(page, 'MusicBtn');
-        await tapButton(page, 'SettingOkBtn');
-        await waitForState(page, 'the music off', (s) => s.prefs.Music === 0);
+        await turnMusicOff(page);
         assert.ok(await page.evaluate(() => swaplinePage.store.syncing), 'the first write is still on its way');
         // Hidden now: a hidden page draws no frames, so no frame's flush will come.
         await page.evaluate(() => Module.pauseMainLoop());
