@@ -3,7 +3,7 @@
 # make build  configure and build only
 # make bench  build and run the benchmarks
 # make fuzz   build the fuzz harnesses with clang and run each for FUZZ_SECONDS (default 60)
-# make web    build the browser version into build-web/ (emscripten; see the README)
+# make web    build the browser version into build-web/ (emscripten; see docs/browser.md)
 # make serve-web  build it and serve build-web/ on WEB_HOST:WEB_PORT (default 127.0.0.1:8080)
 #                 (WEB_SETTINGS=FILE: the settings file the site ships)
 # make test-web   build both versions and run only the browser test (headless Chromium)

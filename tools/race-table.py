@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures the race's balance: batch races of the player's side against the computer's pair, at
-each skill and hardship level, and the table the README shows.
+each skill and hardship level, and the table docs/balance.md shows.
 
     tools/race-table.py [--binary build/swapline] [--races 100] [--seed 2001] [--max-seconds 600]
                         [--skills 0.5,0.8,1] [--levels Easy,Medium,Hard] [--speed-up-max N]

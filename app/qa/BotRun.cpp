@@ -224,7 +224,7 @@ std::string BotRun::Line(int64_t run, const BotRunResult& result) {
 std::string BotRun::RaceLine(int64_t run, const std::string& hardship, const BotRunResult& result) {
     Json line = Json::object();
     line["run"] = run;
-    // What a script needs to play the race again (README, "Computer player").
+    // What a script needs to play the race again (docs/qa.md, "Computer player").
     line["seed"] = result.Seed;
     line["skill"] = result.Skill;
     line["hardship"] = hardship;

@@ -148,7 +148,7 @@ TEST_F(Level2Fixture, AFullSkillPlayerChasesARivalThatRunsAhead) {
 
 const std::vector<std::string> Clock = {"--now", "01/15/2027 10:00:00"};
 
-// The script that replays a batch race line, as the README gives it: the batch's store, the line's
+// The script that replays a batch race line, as docs/qa.md gives it: the batch's store, the line's
 // upgrade and hardship, the race's scene, the line's skill and frames, and checks of its outcome.
 std::string ReplayScript(const nlohmann::json& line) {
     std::ostringstream script;
