@@ -43,12 +43,17 @@ TEST(Wiring, ACheckNamesEachMissingFieldWithItsComponentAndObject) {
     EXPECT_EQ(check.Missing()[0], "Needs on \"Child\": Target is not set");
 }
 
-TEST(Wiring, AWiredSceneLoadsWithTheCheckOn) {
-    Application app({});
-    app.SetChecksWiring(true);
-    app.RegisterScene("Wired", [](World& world) { Build(world, false); });
-    app.LoadSceneNow("Wired");
-    EXPECT_EQ(app.SceneName(), "Wired");
+// The loads that go on: a wired scene with the check on, a forgetful one with it off.
+TEST(Wiring, AWiredSceneOrAnUncheckedOneLoads) {
+    for (const bool forget : {false, true}) {
+        SCOPED_TRACE(forget ? "forgotten, unchecked" : "wired, checked");
+        Application app({});
+        app.SetChecksWiring(!forget);
+        app.RegisterScene("S", [forget](World& world) { Build(world, forget); });
+        app.LoadSceneNow("S");
+        EXPECT_EQ(app.SceneName(), "S");
+        EXPECT_EQ(app.GetWorld().Roots().size(), 3u);  // Target, Wired, Parent
+    }
 }
 
 TEST(WiringDeathTest, ASceneWithAForgottenReferenceStopsAtItsLoad) {
@@ -61,14 +66,6 @@ TEST(WiringDeathTest, ASceneWithAForgottenReferenceStopsAtItsLoad) {
             app.LoadSceneNow("Forgetful");
         },
         "scene \"Forgetful\": Needs on \"Child\": Target is not set");
-}
-
-TEST(Wiring, WithTheCheckOffAForgottenReferenceLoads) {
-    Application app({});
-    app.SetChecksWiring(false);
-    app.RegisterScene("Forgetful", [](World& world) { Build(world, true); });
-    app.LoadSceneNow("Forgetful");
-    EXPECT_EQ(app.SceneName(), "Forgetful");
 }
 
 }  // namespace
