@@ -111,7 +111,9 @@ TEST_P(ComputerSpeedPressTest, APressReadsThePlayersGuardsAndMovesThePlayersTouc
     ASSERT_TRUE(SetField("CameraController3.speed", "0.5"));
     ASSERT_TRUE(SetField("PlayerMovement3.TouchIndex", "0"));
     ASSERT_TRUE(SetField("PlayerMovement2.TouchIndex", press.Up ? "0" : "1"));
-    if (*press.Guard) ASSERT_TRUE(SetField(press.Guard, "true"));
+    if (*press.Guard) {
+        ASSERT_TRUE(SetField(press.Guard, "true"));
+    }
     auto& computer = Found(Named("BotPair").Get<CameraController3>(), "no CameraController3 on BotPair");
     if (press.Up)
         computer.SpeedUp();
