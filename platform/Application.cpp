@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Camera.h"
 #include "platform/ClassField.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideoService.h"
+#include "platform/Wiring.h"
 
 namespace eng {
 
@@ -76,6 +79,16 @@ void Application::DoLoadScene() {
     world_.BeginBuilding();
     scenes_.find(name)->second(world_);
     world_.FinishBuilding();
+    if (checksWiring_) CheckWiring();
+}
+
+void Application::CheckWiring() const {
+    WiringCheck check;
+    check.CheckAll(world_.Roots());
+    if (check.Missing().empty()) return;
+    for (const std::string& missing : check.Missing())
+        std::fprintf(stderr, "scene \"%s\": %s\n", sceneName_.c_str(), missing.c_str());
+    std::abort();
 }
 
 void Application::SetShakenCamera(Camera* camera) { shakenCamera_ = camera; }

@@ -72,6 +72,16 @@ public:
     void LoadSceneNow(std::string_view name);
     const std::string& SceneName() const { return sceneName_; }
 
+    // Whether loading a scene checks that every component of it has the references it cannot do
+    // without (Wiring.h), and stops the program, naming each missing one, when one is not set: on
+    // in debug builds, and in the test programs, which turn it on.
+#ifdef NDEBUG
+    static constexpr bool ChecksWiringByDefault = false;
+#else
+    static constexpr bool ChecksWiringByDefault = true;
+#endif
+    void SetChecksWiring(bool on) { checksWiring_ = on; }
+
     void Frame(double realSeconds);
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -92,6 +102,7 @@ public:
 
 private:
     void DoLoadScene();
+    void CheckWiring() const;
 
     World world_;
     TimeState time_;
@@ -115,6 +126,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool quitRequested_ = false;
+    bool checksWiring_ = ChecksWiringByDefault;
     Application* previous_ = nullptr;
 };
 

@@ -20,6 +20,7 @@ namespace eng {
 class Object;
 class Collider;
 class StateWriter;
+class WiringCheck;
 
 // Declares the component's class name, used by the QA dump and class-wide fields.
 #define ENG_COMPONENT(Name)                                         \
@@ -50,6 +51,10 @@ public:
     // What the component shows of its own fields to the state dump (see StateWriter.h); nothing
     // unless it says.
     virtual void WriteState(StateWriter& /*out*/) const {}
+
+    // The references this component cannot do without once its scene is built (see Wiring.h);
+    // none unless it says.
+    virtual void RequireWiring(WiringCheck& /*check*/) const {}
 
     Object& Owner() const { return *owner_; }
     bool Enabled() const { return enabled_; }

@@ -43,6 +43,7 @@
 #include "platform/Sequence.h"
 #include "platform/StateWriter.h"
 #include "platform/Template.h"
+#include "platform/Wiring.h"
 #include "platform/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -119,6 +120,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The rival's icons, on a side with a rival.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        if constexpr (Side::HasRival) check.Require("rivalActivations", this->rivalActivations);
+    }
     // The gauge's step, highest ratio and drawn fill, and which extra-heart and shield icons show
     // (those made at start share their template's name, so the dump's shown list cannot count them).
     void WriteState(eng::StateWriter& out) const override;

@@ -18,6 +18,7 @@
 #include "platform/Collider.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Wiring.h"
 #include "platform/World.h"
 #include "run/Side.h"
 
@@ -31,6 +32,12 @@ public:
 
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
+
+    // The own slot, and what the side's track marks need.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("playerCollisions", playerCollisions);
+        Side::TrackMarks::RequireWiring(*this, check);
+    }
 };
 
 // ---- the rules ---------------------------------------------------------------------------------

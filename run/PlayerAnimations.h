@@ -23,6 +23,7 @@
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
+#include "platform/Wiring.h"
 #include "platform/World.h"
 #include "run/Side.h"
 
@@ -50,6 +51,11 @@ public:
     typename Side::Activations* activations = nullptr;
 
     void Awake() override;
+    // Both slots.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("LeftPlayerCollisions", LeftPlayerCollisions);
+        check.Require("RightPlayerCollisions", RightPlayerCollisions);
+    }
 
     void RunAnimation();
     void IdleAnimation();

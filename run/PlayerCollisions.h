@@ -53,6 +53,7 @@
 #include "platform/Sequence.h"
 #include "platform/Template.h"
 #include "platform/World.h"
+#include "platform/Wiring.h"
 #include "platform/ui/Text.h"
 #include "run/SideFields.h"
 
@@ -170,6 +171,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The other slot, on which every milestone's runner starts too. (The models, texts, clips and
+    // controller components may be missing: the step that needs one is skipped.)
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("playerCollisions", playerCollisions);
+    }
 
     void TrueCollision(eng::Object& goj);
     void FalseCollision(bool PlayerWasRed);

@@ -19,6 +19,7 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Wiring.h"
 #include "run/SideFields.h"
 
 namespace swapline {
@@ -49,6 +50,12 @@ public:
     static std::string ExchangedWords(const std::string& state);
 
     void Start() override;
+    // The pair and the point its slots start from.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("MiddlePoint", MiddlePoint);
+        check.Require("LeftPlayer", LeftPlayer);
+        check.Require("RightPlayer", RightPlayer);
+    }
     void Update() override;
 
 protected:

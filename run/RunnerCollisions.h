@@ -6,6 +6,7 @@
 
 #include "platform/Collider.h"
 #include "platform/Component.h"
+#include "platform/Wiring.h"
 #include "run/PlainRunnerContact.h"
 #include "run/Side.h"
 
@@ -19,6 +20,13 @@ public:
 
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
+
+    // Both slots, and what the side's track marks need.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("playerCollisions", playerCollisions);
+        check.Require("OtherPlayerCollisions", OtherPlayerCollisions);
+        Side::TrackMarks::RequireWiring(*this, check);
+    }
 };
 
 // ---- the rules ---------------------------------------------------------------------------------

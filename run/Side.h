@@ -47,6 +47,9 @@ struct NoTrackMarks {
     static void Contact(Handler&, Slot*, eng::Object&) {}
     template <class Handler>
     static void ContactEnds(Handler&, const eng::Object&) {}
+    // The references of HandlerParts that a handler cannot do without (platform/Wiring.h).
+    template <class Check>
+    static void RequireWiring(const HandlerParts&, Check&) {}
 };
 
 // Scene "Level 1".

@@ -47,6 +47,7 @@
 #include "platform/Random.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
+#include "platform/Wiring.h"
 #include "platform/World.h"
 #include "platform/ui/Text.h"
 #include "run/SideFields.h"
@@ -88,6 +89,10 @@ public:
     int ZOffset = 0;
 
     void Awake() override;
+    // The object that carries the track, on which every piece and group is laid.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("EnvironmentParent", EnvironmentParent);
+    }
     void Update() override;
 
     // Lays the first stretch (five track slots).

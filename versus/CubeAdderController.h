@@ -18,6 +18,7 @@
 #include "platform/Handle.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
+#include "platform/Wiring.h"
 
 namespace swapline {
 
@@ -41,6 +42,8 @@ public:
     bool NeedCreate = false;
 
     void Start() override;
+    // The added cubes ride on the track.
+    void RequireWiring(eng::WiringCheck& check) const override { check.Require("EnvironmentGP", EnvironmentGP); }
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
     // Whether a line is known, the distance beyond it and whether a cube waits.

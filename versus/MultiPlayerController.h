@@ -11,6 +11,7 @@
 #include <array>
 
 #include "platform/Component.h"
+#include "platform/Wiring.h"
 
 namespace swapline {
 
@@ -33,6 +34,11 @@ public:
     std::array<int, 2> LimitedIndexes{0, 1};
 
     void Start() override;
+    // Each batch goes to both spawners.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("spawner2", spawner2);
+        check.Require("spawner3", spawner3);
+    }
 
     // Makes one batch and hands it to both spawners; either spawner asks for one when its list has
     // run dry.

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/Object.h"
+#include "platform/Wiring.h"
 #include "versus/Side.h"
 
 namespace swapline {
@@ -37,6 +38,11 @@ struct TrackMarkContact {
     // The end of a contact: stones left behind.
     template <class Handler>
     static void ContactEnds(Handler& handler, const eng::Object& touched);
+
+    // Every handler reports its stones.
+    static void RequireWiring(const HandlerParts& parts, eng::WiringCheck& check) {
+        check.Require("powerUpController", parts.powerUpController);
+    }
 };
 
 // ---- the rules ---------------------------------------------------------------------------------

@@ -38,6 +38,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The other slot, the extra cubes' adder and the side's PlayerMovement.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        PlayerCollisionsOf<Side>::RequireWiring(check);
+        check.Require("cubeAdderController", cubeAdderController);
+        check.Require("playerMovement", playerMovement);
+    }
 
     // A lane marker asks for the arrangement `state`: the pair swaps when the present one does not
     // fit.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/StateWriter.h"
+#include "platform/Wiring.h"
 #include "run/LineGroups.h"
 #include "run/Spawner.h"
 
@@ -49,6 +50,11 @@ public:
     int& CollectableGPNum = this->AppearCounter;
 
     VersusSpawnerOf() { SavedIndexes.reserve(ReservedIndexes); }
+
+    // The shared sequence comes from the race's MultiPlayerController.
+    void RequireWiring(eng::WiringCheck& check) const override {
+        check.Require("multiPlayerController", multiPlayerController);
+    }
 
     // A batch of the shared sequence.
     void SetIndexes(const int* indexes, int count);

@@ -75,6 +75,7 @@ std::unique_ptr<GameSession> GameSession::Create(SessionConfig config, std::stri
     services.Ads = s.config_.Ads;
     services.Seed = s.config_.Seed;
     s.app_ = std::make_unique<eng::Application>(services);
+    s.app_->SetChecksWiring(s.config_.ChecksWiring);
     RegisterScenes(*s.app_);
 
     if (!s.config_.FirstScene.empty() && !s.LoadSceneNow(s.config_.FirstScene, &error)) return nullptr;

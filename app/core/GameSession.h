@@ -49,6 +49,8 @@ struct SessionConfig {
     // The scene loaded at start; empty: none until LoadSceneNow (so a test or a script can write
     // prefs that the first scene reads when it starts).
     std::string FirstScene = "Menu";
+    // Every scene's load checks the components' references (eng::Application::SetChecksWiring).
+    bool ChecksWiring = eng::Application::ChecksWiringByDefault;
 };
 
 class GameSession {

@@ -32,6 +32,8 @@ SessionConfig GameFixture::DefaultConfig() {
     config.Seed = 1;
     config.Now = eng::ParseStamp(DefaultNow);
     config.FirstScene.clear();
+    // A scene built without a reference its components cannot do without stops the test.
+    config.ChecksWiring = true;
     return config;
 }
 
