@@ -82,14 +82,16 @@ template <class Side>
 void CameraControllerOf<Side>::SpeedUp()
     requires Side::HasSpeedButton
 {
-    PressSpeed<Side>(FastSpeed.Get(), 1);
+    // (Guarded again: clang 14's explicit instantiation of the class also instantiates members whose
+    // constraint fails.)
+    if constexpr (Side::HasSpeedButton) PressSpeed<Side>(FastSpeed.Get(), 1);
 }
 
 template <class Side>
 void CameraControllerOf<Side>::SpeedDown()
     requires Side::HasSpeedButton
 {
-    PressSpeed<Side>(SlowSpeed.Get(), 0);
+    if constexpr (Side::HasSpeedButton) PressSpeed<Side>(SlowSpeed.Get(), 0);
 }
 
 template <class Side>
